@@ -2,6 +2,7 @@
 
 #include "common/ActivityLog.h"
 #include "common/ClaimLookups.h"
+#include "common/PrintRecord.h"
 #include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "entry/DiagnosisData.h"
@@ -99,8 +100,10 @@ AfterPrint WriteAfterPrint(const SaveContext &x, const RecordMark &written, cons
     takeClaimTurn(x.db, key);
     // Marked printed only now that the printer returned; the clerk's answer
     // stands whatever else was saved meanwhile.
-    if (markPrinted)
+    if (markPrinted) {
+        holdPrintRecord(x.db, QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("isForm2Printed")}, key);
         x.db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1 WHERE IDNum = ?"), {key});
+    }
     if (!allCaseRates)
         return done;
     // Read before anything of them is written: the window takes its rows as

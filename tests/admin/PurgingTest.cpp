@@ -256,7 +256,8 @@ TEST_P(Purging, AClaimChangedWhileTheQuestionIsOpenIsNotPurged)
         auto &w = searched(0);
         w.gridPurging->setRow(rowOf(w, "103"));
         ui_.expectMessage(c.question, ui::Answer::Yes).whenShown([this] {
-            fresh().openAnother()->execute("UPDATE Medicare.tbMedActual SET MedDrug = 250 WHERE IDNum = '103'");
+            fresh().openAnother()->execute(
+                "UPDATE Medicare.tbMedActual SET MedDrug = COALESCE(MedDrug, 0) + 250 WHERE IDNum = '103'");
         });
         ui_.expectMessage("Claim 103 was changed in another window or at another workstation while you were asked "
                           "to delete it; nothing was deleted.")

@@ -101,8 +101,15 @@ TEST_P(AmountLookups, StatementOfAccountIsDeletedOnlyWithItsRewrite)
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedSOA (IDNum, UserID, Phicamount) VALUES ('1', 'E1', 5000), ('2', 'E1', 10)"));
     EXPECT_THROW(DeleteSOA(db(), "1"), std::logic_error) << "outside a save";
 
+    // Each save as the computation's runs it: the claim's statement rows
+    // measured in its unit before they are rewritten.
+    const auto measured = [this] {
+        static_cast<db::Database &>(db()).noteMeasured(
+            {QStringLiteral("Medicare.tbMedSOA"), {QStringLiteral("*")}, QStringLiteral("IDNum = ?"), {QStringLiteral("1")}});
+    };
     {
         db::Transaction save(db());
+        measured();
         DeleteSOA(db(), "1");
         EXPECT_THROW(db().execute(QStringLiteral("INSERT INTO Medicare.tbMedSOA (IDNum, NoSuchColumn) VALUES ('1', 1)")),
                      db::DbError)
@@ -115,6 +122,7 @@ TEST_P(AmountLookups, StatementOfAccountIsDeletedOnlyWithItsRewrite)
 
     {
         db::Transaction save(db());
+        measured();
         DeleteSOA(db(), "1");
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedSOA (IDNum, UserID, Phicamount) VALUES ('1', 'E1', 3000)"));
         save.commit();

@@ -13,19 +13,32 @@
 using namespace cd;
 using cd::test::at;
 
-class ServiceClasses : public test::ProgramTest {};
+class ServiceClasses : public test::ProgramTest {
+protected:
+    // As the computation's save stores the mark: in its unit, the claim's
+    // row measured before it is replaced.
+    void storeLate(const QString &key, bool late)
+    {
+        db::Database &d = db();
+        db::Transaction save(d);
+        d.noteMeasured({QStringLiteral("Medicare.tbMedLateSubmission"), {QStringLiteral("*")}, QStringLiteral("IDNum = ?"),
+                        {key.trimmed()}});
+        modTemp::gLateSubmission().UpdateLateSubmission(d, key, late);
+        save.commit();
+    }
+};
 
 TEST_P(ServiceClasses, LateSubmissionMarkTrimmedStoredAndRead)
 {
     auto &late = modTemp::gLateSubmission();
     EXPECT_EQ(&late, &modTemp::gLateSubmission()) << "one instance";
     test::admission(db(), "100", "H", "2024-01-01 08:00", "2024-01-05 08:00");
-    late.UpdateLateSubmission(db(), " 100 ", true);
+    storeLate(" 100 ", true);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT LateSubmission FROM Medicare.tbMedLateSubmission WHERE IDNum = '100'"))
                   .toLongLong(),
               1);
     EXPECT_TRUE(late.LateSubmissionInfo(db(), "100 "));
-    late.UpdateLateSubmission(db(), "100", false);
+    storeLate("100", false);
     EXPECT_FALSE(late.LateSubmissionInfo(db(), "100"));
     db().execute(QStringLiteral("UPDATE Medicare.tbMedLateSubmission SET LateSubmission = NULL"));
     EXPECT_FALSE(late.LateSubmissionInfo(db(), "100")) << "NULL is not late";
@@ -44,13 +57,13 @@ TEST_P(ServiceClasses, LateSubmissionMarkStoredAgainKeepsItsDate)
         const db::Recordset rs = db().query(mark);
         return rs.isEmpty() ? QString() : rs.text(QStringLiteral("LateSubmission")) + u'|' + rs.text(QStringLiteral("UpdatedOn"));
     };
-    late.UpdateLateSubmission(db(), "100", true);
+    storeLate("100", true);
     db().execute(QStringLiteral("UPDATE Medicare.tbMedLateSubmission SET UpdatedOn = ?"),
                  {QDateTime(QDate(2024, 1, 20), QTime(14, 5, 33))});
     const QString set = row();
-    late.UpdateLateSubmission(db(), "100", true);
+    storeLate("100", true);
     EXPECT_EQ(row(), set);
-    late.UpdateLateSubmission(db(), "100", false);
+    storeLate("100", false);
     EXPECT_NE(row(), set);
     EXPECT_FALSE(late.LateSubmissionInfo(db(), "100"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLateSubmission")).toLongLong(), 1);

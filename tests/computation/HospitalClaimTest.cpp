@@ -5,6 +5,8 @@
 // counted in no charges of the claim.
 #include "common/AdditionalClass.h"
 #include "common/AmountLookups.h"
+#include "common/ClaimRows.h"
+#include "common/SaveTurns.h"
 #include "computation/ManualComputation.h"
 #include "followup/PaymentData.h"
 #include "followup/PaymentRules.h"
@@ -187,7 +189,15 @@ TEST_P(HospitalClaim, NoneForAClaimTheMemberFilesNorForOnePurged)
     save(*w);
     ASSERT_EQ(claimLines("1001"), QStringList{"5600|1"});
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, ForPurging) VALUES ('1001', 'H1', '1')"));
-    EXPECT_TRUE(modTemp::gAdditional().PurgeData(db(), QStringLiteral("1001"), QStringLiteral("E001")));
+    {
+        // As the purging window runs it: the claim's rows noted as the clerk
+        // is asked, then the purge in the claim's turn, measured by them.
+        const ClaimRowsMark asked = ClaimRowsMark::note(db(), {QStringLiteral("1001")});
+        ClaimUnit unit(db(), QStringLiteral("1001"));
+        asked.ensureUnchanged(db());
+        EXPECT_TRUE(modTemp::gAdditional().PurgeData(db(), QStringLiteral("1001"), QStringLiteral("E001")));
+        unit.commit();
+    }
     EXPECT_EQ(claimLines("1001"), QStringList());
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Billing.tbBillDailyBill WHERE IDNum = '1001'")), 4)
         << "the charges stay";

@@ -2,6 +2,7 @@
 // steps, each kept with when and by whom, and a step it does not know; the
 // member list by number or name and type; an ICD code's description; the
 // claim's filed flag.
+#include "common/RecordMark.h"
 #include "platform/db/DbError.h"
 #include "tests/support/TestDatabase.h"
 
@@ -93,13 +94,20 @@ TEST_P(ClaimEntryProcedures, AnIcdCodesDescriptionAndTheFiledFlag)
         return db().scalar(QStringLiteral("SELECT isFiled FROM Medicare.tbMedPatient WHERE IDNum = ?"),
                            {QString::fromLatin1(key)});
     };
-    const QString call = QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus");
-    db().call(call, {QStringLiteral("1001 "), 1});
+    // As the filed box writes it (entry/SpecialTab.cpp): the mark read in
+    // the claim's turn, then the flag.
+    const auto file = [this](const QString &key, int on) {
+        RecordMark stored = RecordMark::ofClaim(key.trimmed());
+        stored.note(db(), {QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("isFiled")},
+                           QStringLiteral("IDNum = ?"), {key.trimmed()}});
+        stored.save(db(), [&] { db().call(QStringLiteral("Medicare..Medic_UpdatePatientFiledStatus"), {key, on}); });
+    };
+    file(QStringLiteral("1001 "), 1);
     EXPECT_EQ(filed("1001").toInt(), 1);
-    db().call(call, {QStringLiteral("1001"), 0});
+    file(QStringLiteral("1001"), 0);
     EXPECT_EQ(filed("1001").toInt(), 0);
     // A claim without a saved header gets none from the flag.
-    db().call(call, {QStringLiteral("1002"), 1});
+    file(QStringLiteral("1002"), 1);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient")).toInt(), 1);
 }
 

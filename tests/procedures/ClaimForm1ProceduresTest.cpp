@@ -234,9 +234,15 @@ TEST_P(ClaimForm1Procedures, TheMaternityRecordIsWrittenWholeAndReadBack)
     args[19] = QStringLiteral("03/09/2024 14:05:00");
     args[29] = QStringLiteral("03/11/2024 09:30:00");
     const QString save = QStringLiteral("Medicare..Medic_SaveMaternity");
-    db().call(save, args);
+    // As the maternity window saves: its mark holds the whole row, which
+    // the save replaces (entry/Maternity.h).
+    const auto asMaternity = [&](const db::Params &a) {
+        asForm1(QStringLiteral("4001"), {wholeRowsOf("Medicare.tbMedMaternity", "4001")},
+                [&] { db().call(save, a); });
+    };
+    asMaternity(args);
     args[5] = QStringLiteral("AGE 13");
-    db().call(save, args); // a second save replaces the record
+    asMaternity(args); // a second save replaces the record
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedMaternity")), 1);
 
     const db::Recordset rs = db().call(QStringLiteral("Medicare..Medic_GetMaternityInfo"), {QStringLiteral("4001")});

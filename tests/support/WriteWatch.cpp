@@ -236,152 +236,6 @@ WriteShape readInsert(const QString &s, const db::Params &params)
 
 // ----------------------------------------------------------- the watch
 
-// The writers the watch found unmeasured when it came in, by table, kind of
-// write and the columns an update sets: each is to be measured by its
-// window's mark, or declared, and taken off this list. A writer not on it
-// fails the running test.
-struct PendingWrite {
-    const char *table;
-    const char *kind;
-    const char *columns; // separated by blanks; empty for a deletion
-};
-const PendingWrite kPending[] = {
-    {"billing.tbbilldailybill", "delete", ""},
-    {"billing.tbbillsoasummary", "delete", ""},
-    {"build_file.tbcochargeitem", "update", "category classification medtype"},
-    {"medicare.medic_compensable", "delete", ""},
-    {"medicare.medic_compensable", "update", "isdistribute phicamount"},
-    {"medicare.medic_dailymedicare", "delete", ""},
-    {"medicare.medic_dailymedicareactual", "delete", ""},
-    {"medicare.medic_deptlogbook", "delete", ""},
-    {"medicare.medic_dumpcompensable", "delete", ""},
-    {"medicare.medic_dumpcompensable", "update", "amountallowed iscompensable ishmo qtyallowed"},
-    {"medicare.medic_dumptransmittal", "delete", ""},
-    {"medicare.medic_logbook", "delete", ""},
-    {"medicare.medic_underpaid", "delete", ""},
-    {"medicare.tbmedactual", "delete", ""},
-    {"medicare.tbmedactual", "update",
-     "casetype claimcode countprinting docpaidby drugsoutside firsticdrvs firsticdrvsamount"
-     " firstmultiplier iscataract isptb laboutside meddrug medor medothers medroomboard membertype"
-     " operationtype packageid packageidsecondary paidby patientdrug patientor patientothers"
-     " patientroomboard patienttype ruv rvs secondicdrvs secondicdrvsamount secondmultiplier userid"},
-    {"medicare.tbmedactual_package", "delete", ""},
-    {"medicare.tbmedactualdoctor", "delete", ""},
-    {"medicare.tbmedactualdoctor", "update", "actualpf firstcaseratepf secondcaseratepf"},
-    {"medicare.tbmedclaim", "delete", ""},
-    {"medicare.tbmedclaim", "update",
-     "actualdrug actualor actualothers actualoutside actualroomboard isform2charges meddrug medor"
-     " medothers medoutside medroomboard patientdrug patientor patientothers patientoutside"
-     " patientroomboard"},
-    {"medicare.tbmedclaimdoctor", "delete", ""},
-    {"medicare.tbmedclaimdoctor", "update",
-     "actualpf dateperformed doccode doctorname doctornumber1 doctornumber2 doctype medicarepf patientpf"
-     " serviceperformed"},
-    {"medicare.tbmedclaimdrugpurchase", "delete", ""},
-    {"medicare.tbmedclaimexampurchase", "delete", ""},
-    {"medicare.tbmedclaimform3", "delete", ""},
-    {"medicare.tbmedclaimreceipt", "delete", ""},
-    {"medicare.tbmedcm", "delete", ""},
-    {"medicare.tbmedcomputedlog", "delete", ""},
-    {"medicare.tbmedconfinementinfo", "delete", ""},
-    {"medicare.tbmedconfinementinfo", "update",
-     "abpackagedayseven abpackagedaythree abpackagedayzero abpackageothers abpackagerig accomodationtype"
-     " brachyproceduredates btproceduredates cataractpreauth chemoproceduredates enewborncarebcgv"
-     " enewborncareep enewborncareestsc enewborncarehepab enewborncareidon enewborncarensombfebfi"
-     " enewborncaretcc enewborncarevka enewborncarewotn hemoproceduredates imrtproceduredates"
-     " isbrachyprocedure isbtprocedure ischemoprocedure ishemoprocedure isimrtprocedure ispatientreferred"
-     " ispdprocedure isrcobaltprocedure isrlinacprocedure issdprocedure laboratorynumber"
-     " lefteyeiolexpirydate lefteyeiolstickernumber lmppackage mcppackagefirst mcppackagefourth"
-     " mcppackagesecond mcppackagethird nameofreferralhci ncpfiltercardno newborncarepackge"
-     " newbornhearingscreeningregistrycardno newbornhearingscreeningtestleftear"
-     " newbornhearingscreeningtestrightear ntpcardno patientdisposition pdproceduredates"
-     " preferredihcpaccrecode rcobaltproceduredates referraladdress referralreason referredbyhciname"
-     " righteyeiolexpirydate righteyeiolstickernumber rlinacproceduredates sdproceduredates tbdotspackge"
-     " zbpcode"},
-    {"medicare.tbmeddiagnosis", "delete", ""},
-    {"medicare.tbmeddiagnosis", "update", "dateofoperation diagnosis icdcode laterality relatedoperation rvscode"},
-    {"medicare.tbmeddoctorpfpayment", "delete", ""},
-    {"medicare.tbmeddoctors", "delete", ""},
-    {"medicare.tbmeddoctors", "update",
-     "actualpf datepaid docorder doctype medicarepf net ornumber payment taxablepf taxrate vat wtax"},
-    {"medicare.tbmedform1", "delete", ""},
-    {"medicare.tbmedform1", "update",
-     "cancelled cancelledby cancelleddate cancelledremarks membernumber uncancelledby uncancelleddate"},
-    {"medicare.tbmedhospital", "update",
-     "accountnum activatephase1 activatephase1_2 administrator admintitle benefitsimplementationdate"
-     " eclaimspassword eclaimsusername formsimplementationdate hospitalemail isallowshowreportdescription"
-     " mssd newbornpackageid pcf"},
-    {"medicare.tbmedicoutdischarges", "delete", ""},
-    {"medicare.tbmedicoutdischarges", "update", "datedischarges groupnum"},
-    {"medicare.tbmedlatesubmission", "delete", ""},
-    {"medicare.tbmedletterofunderpaid", "delete", ""},
-    {"medicare.tbmedmaternity", "delete", ""},
-    {"medicare.tbmedmember", "delete", ""},
-    {"medicare.tbmedmember", "update",
-     "barangay birthdate employernum firstname housestreet lastname membersex membertype middlename"
-     " province zipcode"},
-    {"medicare.tbmedpackage", "update", "isallowslashing iszbenefit meddrugs medor medothers medroomboard"},
-    {"medicare.tbmedpatient", "delete", ""},
-    {"medicare.tbmedpatient", "update",
-     "admdate admittingdiagnosis age aprauthrep aprdatesigned aprreasoncode aprreasondesc"
-     " aprrelcode aprreldesc aprsignedby aprthumbmarkedby barangay batchtype caseratetype casetype"
-     " condition dateappealmain dateapproved datedenied datedeniedmain dcrdate debitmemo deniedby"
-     " deniedremarks doctorrefunded encoderid firsticdrvs firstname footerremarks form2printed"
-     " formsavecount formsavedby formsaveddate forpurging hospnum illnesscode indexnumber iscashmeds"
-     " isdenied isfiled isform2printed isletterprinted isletterprintedrth ispbef isrefunded istbdotspatient"
-     " lastname membernumber membertype middlename patientdays province ptb reasondenied reasondeniedmain"
-     " refiledbatch refileddate refilednum refunddate relationship rvs secondicdrvs sex street tagrefiled"
-     " tagtransmittal totalrefunded trackingnumber transbatch transdate transmembertype transmittalnum"
-     " transuserid updateuserid vouchernum zipcode"},
-    {"medicare.tbmedpatientcase", "delete", ""},
-    {"medicare.tbmedpatientcase", "update", "casetype"},
-    {"medicare.tbmedpayment", "delete", ""},
-    {"medicare.tbmedpayment", "update", "amount apvnum datepaid drugamt oramt ornumber othersamt roomboardamt tax"},
-    {"medicare.tbmedpettycash", "delete", ""},
-    {"medicare.tbmedprenatalconsultation", "delete", ""},
-    {"medicare.tbmedqo", "delete", ""},
-    {"medicare.tbmedrelationship", "delete", ""},
-    {"medicare.tbmedrelationship", "update", "membernumber relationship"},
-    {"medicare.tbmedsignatory", "delete", ""},
-    {"medicare.tbmedsignatory", "update", "isactive officialcapacity signatoryname"},
-    {"medicare.tbmedsoa", "delete", ""},
-    {"medicare.tbmedsoadiscount", "delete", ""},
-    {"medicare.tbmedsoahmo", "delete", ""},
-    {"medicare.tbmedstatisticsreport", "delete", ""},
-    {"medicare.tbmedtransmittal", "delete", ""},
-    {"medicare.tbmedtransmittallogs", "delete", ""},
-    {"medicare.tbmedtransmittalreport", "delete", ""},
-    {"medicare.tbmedtype", "update", "eclaimscode"},
-    {"medicare.tbmedusersetting", "delete", ""},
-    {"medicare.tbphicotherhospital", "delete", ""},
-    {"medicare.tbphicotherhospital", "update", "ordernum"},
-    {"medicare.tbqualityobjective", "delete", ""},
-    {"medicare.tbqualityobjective", "update",
-     "cancelform1 membernumber remarks step1date step1userid step1username step2date step2userid"
-     " step2username step3date step3userid step3username step4date step4username"},
-    {"medicare.tbtestscratch", "delete", ""},
-    {"patient_data.tbhospitalinfo", "update",
-     "accreditationno address1 addressline2 beds category company municipality province street zipcode"},
-    {"patient_data.tbmaster", "update", "own_phicmembernumber"},
-    {"patient_data.tboutpatient", "update", "isadjust ischemo used_phicmembernumber"},
-    {"patient_data.tbpatient", "update", "condition isadjust isradiotherapy kelmundo used_phicmembernumber"},
-    {"patient_data.tbpatienthistory", "update", "admdiagnosis"},
-};
-
-bool pending(const WriteShape &w)
-{
-    const QString kind = w.kind == WriteShape::Kind::Delete ? QStringLiteral("delete") : QStringLiteral("update");
-    for (const PendingWrite &p : kPending) {
-        if (w.table != QLatin1String(p.table) || kind != QLatin1String(p.kind))
-            continue;
-        const QStringList columns = QString::fromLatin1(p.columns).split(u' ', Qt::SkipEmptyParts);
-        if (std::all_of(w.sets.begin(), w.sets.end(), [&columns](const QString &c) { return columns.contains(c); }))
-            return true;
-    }
-    return false;
-}
-
-
 int &fixtureDepth()
 {
     static int depth = 0;
@@ -562,10 +416,7 @@ private:
             report(QStringLiteral("the write watch cannot tell which rows \"%1\" writes").arg(statement.simplified()));
             return;
         }
-        // A test of the watch, and a survey, see it as it is to be, with no
-        // writer pending.
-        static const bool survey = !qEnvironmentVariableIsEmpty("CLAIMSDESK_WRITE_WATCH_LOG");
-        if (!tablesOf(db).contains(w.table) || (findingTakers().empty() && !survey && pending(w)))
+        if (!tablesOf(db).contains(w.table))
             return;
         std::vector<const db::MeasuredRows *> ofTable;
         for (const db::MeasuredRows &m : db.measured())
@@ -647,12 +498,15 @@ const std::vector<DeclaredWrite> &declaredWrites()
                                     "no two units draw one number, and nobody edits the row")});
         const QString work = QStringLiteral("a clerk's work rows, built afresh by each reading (for the clerk, "
                                             "or for the user whose computation a print shows): nobody's record");
-        for (const char *table : {"medic_chargesbycategory", "medic_chargesstatement", "medic_dumpactualdoctor",
-                                  "medic_dumpcharges", "medic_dumpdoctors"})
-            l.push_back({QStringLiteral("medicare.") + QLatin1String(table), both, {}, work});
+        for (const char *table : {"medicare.medic_chargesbycategory", "medicare.medic_chargesstatement",
+                                  "medicare.medic_dumpactualdoctor", "medicare.medic_dumpcharges",
+                                  "medicare.medic_dumpdoctors", "medicare.medic_underpaid", "medicare.medic_dailymedicare",
+                                  "medicare.medic_dailymedicareactual", "medicare.medic_deptlogbook",
+                                  "medicare.medic_logbook", "billing.tbbillsoasummary", "medicare.tbmedtransmittalreport"})
+            l.push_back({QLatin1String(table), both, {}, work});
         const QString claimWork = QStringLiteral("a claim's work rows, built afresh by each reading of that claim "
                                                  "(they name no clerk): nobody's record");
-        for (const char *table : {"medic_dumpactual", "medic_dumptable"})
+        for (const char *table : {"medic_dumpactual", "medic_dumptable", "tbmedsoadiscount"})
             l.push_back({QStringLiteral("medicare.") + QLatin1String(table), both, {}, claimWork});
         l.push_back({QStringLiteral("medicare.tbmedpatient"), {QStringLiteral("update")},
                      {QStringLiteral("formsavecount"), QStringLiteral("formsavedby"), QStringLiteral("formsaveddate"),
@@ -661,6 +515,18 @@ const std::vector<DeclaredWrite> &declaredWrites()
                                     "measured: no clerk types it, and the count is written only where it still "
                                     "stands as the window read it"),
                      true});
+        l.push_back({QStringLiteral("medicare.tbqualityobjective"), {QStringLiteral("update")},
+                     {QStringLiteral("step1date"), QStringLiteral("step1username"), QStringLiteral("step1userid"),
+                      QStringLiteral("step2date"), QStringLiteral("step2username"), QStringLiteral("step2userid"),
+                      QStringLiteral("step3date"), QStringLiteral("step3username"), QStringLiteral("step3userid"),
+                      QStringLiteral("membernumber")},
+                     QStringLiteral("a save's record of its step of the claim's quality objective (when, by whom, "
+                                    "and the member number the claim was saved under), written in the claim's turn: "
+                                    "no clerk types it")});
+        l.push_back({QStringLiteral("medicare.tbmedpatient"), {QStringLiteral("update")},
+                     {QStringLiteral("trackingnumber")},
+                     QStringLiteral("the insurer's answer for the claim, written in the claim's turn as the "
+                                    "insurer's service gives it: no clerk types it, and the latest answer stands")});
         return l;
     }();
     return list;
