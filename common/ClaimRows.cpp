@@ -46,12 +46,11 @@ void ClaimRowsMark::ensureUnchanged(db::Database &db) const
         // the bill's line of the hospital's claim go as they stand.
         RecordMark now = RecordMark::ofClaim(key);
         for (const QString &table : procedures::claimWorkTables())
-            now.note(db, wholeRows(table, key));
+            now.hold(db, wholeRows(table, key));
         const QString bill = hospitalClaimBillOf(classifyClaimKey(key));
         if (!bill.isEmpty())
-            now.note(db, {bill, {QStringLiteral("*")}, QStringLiteral("IDNum = ? AND RevenueID = ?"),
+            now.hold(db, {bill, {QStringLiteral("*")}, QStringLiteral("IDNum = ? AND RevenueID = ?"),
                           {key, QString::fromLatin1(kHospitalClaimRevenue)}});
-        now.ensureUnchanged(db);
     }
 }
 

@@ -125,6 +125,13 @@ void RecordMark::ensureUnchanged(db::Database &db) const
         db.noteMeasured({noted.part.table, noted.part.columns, noted.part.where, noted.part.args});
 }
 
+RecordMark &RecordMark::hold(db::Database &db, RecordPart part)
+{
+    parts_.push_back(readPart(db, part, true));
+    db.noteMeasured({part.table, part.columns, part.where, part.args});
+    return *this;
+}
+
 RecordMark RecordMark::readAgain(db::Database &db) const
 {
     RecordMark again = *this;

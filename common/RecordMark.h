@@ -87,6 +87,10 @@ public:
     // otherwise than noted; else the unit has measured them
     // (db::Database::noteMeasured) and may write them.
     void ensureUnchanged(db::Database &db) const;
+    // Inside a unit of work that writes what it finds there (no earlier read
+    // to hold it to): reads the part now, holding its rows, and the unit has
+    // measured it. noted() answers what it read.
+    RecordMark &hold(db::Database &db, RecordPart part);
     // The same record read again now (inside the save, after its writes):
     // what the window knows once that save is committed.
     RecordMark readAgain(db::Database &db) const;

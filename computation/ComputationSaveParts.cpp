@@ -50,8 +50,7 @@ void measureComputationSave(db::Database &db, const ComputationSaveScope &scope)
 {
     RecordMark stored = RecordMark::ofClaim(scope.keys.value(0));
     for (RecordPart &part : computationSaveParts(scope))
-        stored.note(db, std::move(part));
-    stored.ensureUnchanged(db);
+        stored.hold(db, std::move(part));
 }
 
 RecordMark reviewRowsMark(db::Database &db, const QString &key)

@@ -548,13 +548,12 @@ void measureAsStored(const SaveContext &x, const QString &key, const ChangedPart
     const QString k = key.trimmed();
     RecordMark stored = RecordMark::ofClaim(k);
     for (RecordPart &part : savesOwnParts(k))
-        stored.note(x.db, std::move(part));
+        stored.hold(x.db, std::move(part));
     for (RecordPart &part : computedClaimParts(k))
         if (!writesClerks(computedPartOf(part), changed))
-            stored.note(x.db, std::move(part));
+            stored.hold(x.db, std::move(part));
     if (!isSavedClaim(x.db, k))
-        stored.note(x.db, {kHeader, {QStringLiteral("*")}, QStringLiteral("IDNum = ?"), {k}});
-    stored.ensureUnchanged(x.db);
+        stored.hold(x.db, {kHeader, {QStringLiteral("*")}, QStringLiteral("IDNum = ?"), {k}});
 }
 
 } // namespace

@@ -80,9 +80,8 @@ void writeFiledFlag(db::Database &db, const QString &idNum, bool filed)
     // to write; else it still holds the one the box showed, which the
     // write changes.
     RecordMark stored = RecordMark::ofClaim(key);
-    stored.note(db, {QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("isFiled")}, QStringLiteral("IDNum = ?"),
+    stored.hold(db, {QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("isFiled")}, QStringLiteral("IDNum = ?"),
                      {key}});
-    stored.ensureUnchanged(db);
     const QVariant held = stored.noted(0, QStringLiteral("isFiled"));
     if (!held.isNull() && held.toBool() == filed)
         return;

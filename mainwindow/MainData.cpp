@@ -2,6 +2,7 @@
 
 #include "common/SaveTurns.h"
 #include "common/ActivityLog.h"
+#include "common/RecordMark.h"
 #include "platform/components/ClaimKey.h"
 #include "mainwindow/MainRules.h"
 
@@ -90,19 +91,19 @@ bool setTherapyFlag(db::Database &db, const QString &idNum, TherapyFlag flag, bo
     const int value = on ? 1 : 0;
     // The flag is on the claim's stay, the row of the claim's turn.
     ClaimUnit t(db, idNum);
-    const db::Recordset patient =
-        db.query(QStringLiteral("SELECT HospNum, COALESCE(%2, 0) AS Flag FROM %1 WHERE IDNum = ?").arg(table, column),
-                 {idNum});
+    const db::Recordset patient = db.query(QStringLiteral("SELECT HospNum FROM %1 WHERE IDNum = ?").arg(table), {idNum});
     if (patient.isEmpty())
         return false;
     const QString hospNum = patient.text(QStringLiteral("HospNum"));
-    // The click names the flag's new value, read here in the claim's turn:
-    // the one column is all it writes, and a flag already so is left alone.
-    if (patient.flag(QStringLiteral("Flag")) == on) {
+    // The click names the flag's new value, held as it stands in the claim's
+    // turn: the one column is all it writes, and a flag already so is left
+    // alone.
+    RecordMark stored = RecordMark::ofClaim(idNum);
+    stored.hold(db, {table, {column}, QStringLiteral("IDNum = ?"), {idNum}});
+    if (stored.noted(0, column).toInt() == value) {
         t.commit();
         return true;
     }
-    db.noteMeasured({table, {column}, QStringLiteral("IDNum = ?"), {idNum}});
     if (db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE IDNum = ?").arg(table, column), {value, idNum}) == 0)
         return false;
     // A change of the hospital's patient data is recorded with it.

@@ -234,7 +234,7 @@ void measureSending(db::Database &db, const std::vector<QString> &claims)
         QStringLiteral("TransmittalNum"), QStringLiteral("RefiledDate"), QStringLiteral("TagRefiled"),
         QStringLiteral("RefiledBatch"), QStringLiteral("RefiledNum"),    QStringLiteral("BatchType"),
         QStringLiteral("transuserid"), QStringLiteral("IndexNumber"),    QStringLiteral("CaseRateType")};
-    // A few hundred claims a part, each read once to note and once to hold.
+    // A few hundred claims a part, read once as the unit holds them.
     constexpr size_t kChunk = 200;
     RecordMark mark = RecordMark::ofRecord();
     for (size_t from = 0; from < claims.size(); from += kChunk) {
@@ -244,22 +244,19 @@ void measureSending(db::Database &db, const std::vector<QString> &claims)
             marks << QStringLiteral("?");
             keys.push_back(claims[i].trimmed());
         }
-        mark.note(db, {QStringLiteral("Medicare.tbMedPatient"), columns,
+        mark.hold(db, {QStringLiteral("Medicare.tbMedPatient"), columns,
                        QStringLiteral("IDNum IN (%1)").arg(marks.join(QStringLiteral(", "))), keys});
     }
-    // Read in the turns the unit holds: nobody can have changed them since.
-    mark.ensureUnchanged(db);
 }
 
 void measureQualityObjective(db::Database &db, const std::vector<QString> &claims)
 {
     RecordMark mark = RecordMark::ofRecord();
     for (const QString &id : claims)
-        mark.note(db, {QStringLiteral("Medicare.tbQualityObjective"),
+        mark.hold(db, {QStringLiteral("Medicare.tbQualityObjective"),
                        {QStringLiteral("Step4Date"), QStringLiteral("Step4UserName")},
                        QStringLiteral("IDNum = ?"),
                        {id.trimmed()}});
-    mark.ensureUnchanged(db);
 }
 
 void measureRemoval(db::Database &db, const QString &idNum, bool refiled, bool logs)
@@ -268,12 +265,11 @@ void measureRemoval(db::Database &db, const QString &idNum, bool refiled, bool l
     measureSending(db, {key});
     const QStringList whole{QStringLiteral("*")};
     RecordMark mark = RecordMark::ofRecord();
-    mark.note(db, {QStringLiteral("Medicare.Medic_DumpTransmittal"), whole, QStringLiteral("TRIM(IdNum) = ?"), {key}});
-    mark.note(db, {QStringLiteral("Medicare.tbMedTransmittal"), whole, QStringLiteral("IDNum = ? AND isRefiled = ?"),
+    mark.hold(db, {QStringLiteral("Medicare.Medic_DumpTransmittal"), whole, QStringLiteral("TRIM(IdNum) = ?"), {key}});
+    mark.hold(db, {QStringLiteral("Medicare.tbMedTransmittal"), whole, QStringLiteral("IDNum = ? AND isRefiled = ?"),
                    {key, refiled}});
     if (logs)
-        mark.note(db, {QStringLiteral("Medicare.tbMedTransmittalLogs"), whole, QStringLiteral("IDNum = ?"), {key}});
-    mark.ensureUnchanged(db);
+        mark.hold(db, {QStringLiteral("Medicare.tbMedTransmittalLogs"), whole, QStringLiteral("IDNum = ?"), {key}});
 }
 
 bool carriesShownNumber(db::Database &db, const QString &idNum, bool refiled, const QString &shownNumber)
