@@ -85,21 +85,17 @@ ClaimRowsMark asked(db::Database &db, const QStringList &idNums)
 
 bool purgeOne(db::Database &db, const QString &idNum, const QString &employeeCode, const ClaimRowsMark &asked)
 {
-    ClaimUnit t(db, idNum);
-    asked.ensureUnchanged(db);
-    const bool purged = modTemp::gAdditional().PurgeData(db, idNum, employeeCode);
-    t.commit();
-    return purged;
+    return modTemp::gAdditional().PurgeData(db, idNum, employeeCode, asked);
 }
 
 int purgeAll(db::Database &db, const QStringList &idNums, const QString &employeeCode, const ClaimRowsMark &asked)
 {
-    // Every claim's turn first, by key, before any is purged.
+    // Every claim's turn first, by key, before any is purged; one changed
+    // since the question refuses them all.
     ClaimUnit t(db, idNums);
-    asked.ensureUnchanged(db);
     int purged = 0;
     for (const QString &key : idNums)
-        if (!key.isEmpty() && modTemp::gAdditional().PurgeData(db, key, employeeCode))
+        if (!key.isEmpty() && modTemp::gAdditional().PurgeData(db, key, employeeCode, asked))
             ++purged;
     t.commit();
     return purged;

@@ -36,9 +36,13 @@ RecordPart AdditionalClass::PettycashPart(const QString &idNum)
             {idNum.trimmed()}};
 }
 
-bool AdditionalClass::PurgeData(db::Database &db, const QString &idNum, const QString &employeeCode)
+bool AdditionalClass::PurgeData(db::Database &db, const QString &idNum, const QString &employeeCode,
+                                const ClaimRowsMark &asked)
 {
+    ClaimUnit unit(db, idNum);
+    asked.ensureUnchanged(db, idNum);
     const db::Recordset rs = db.call(QStringLiteral("Medicare.dbo.Medic_PurgeMarkedPermanently"), {idNum, employeeCode});
+    unit.commit();
     return !rs.isEmpty() && rs.integer(QStringLiteral("Purged")) == 1;
 }
 
@@ -94,11 +98,6 @@ void AdditionalClass::InsertPettycash(const QString &idNum, const QString &orNum
                                       const QString &paymentFor, const QString &entry)
 {
     InsertPettycash(globals().db(), idNum, orNumber, datePaid, paymentFor, entry);
-}
-bool AdditionalClass::PurgeData(const QString &idNum)
-{
-    const auto &user = globals().gUser;
-    return PurgeData(globals().db(), idNum, user ? user->employeecode : QString());
 }
 bool AdditionalClass::GetKelmundo(const QString &idNum) { return GetKelmundo(globals().db(), idNum); }
 bool AdditionalClass::SavePaymentDoctor(const QString &idNum, const QString &orNumber, const QString &docCode,

@@ -7,6 +7,7 @@
 //
 // A supervisor's access code is never read back: the account's identifier
 // is all that the class keeps of it.
+#include "common/ClaimRows.h"
 #include "common/RecordMark.h"
 #include "platform/db/Database.h"
 
@@ -37,10 +38,11 @@ public:
     // its caller measures before it saves a voucher.
     static RecordPart PettycashPart(const QString &idNum);
 
-    // Removes a claim marked for purging, recording who did it; false when
-    // the claim was not marked (it stays).
-    bool PurgeData(db::Database &db, const QString &idNum, const QString &employeeCode);
-    bool PurgeData(const QString &idNum);
+    // Removes a claim marked for purging, recording who did it, in the
+    // claim's turn and only as the clerk saw it when asked (`asked`, noted
+    // then): refused (RecordChanged), nothing deleted, where another save
+    // changed it since; false when the claim was not marked (it stays).
+    bool PurgeData(db::Database &db, const QString &idNum, const QString &employeeCode, const ClaimRowsMark &asked);
 
     // The claim's admitting membership type into PHICCode and
     // PHICDescription; false (both empty) when it has none.

@@ -25,9 +25,12 @@ public:
     // them, and the claims' work rows and their hospital claim's bill line,
     // read now.
     void ensureUnchanged(db::Database &db) const;
+    // The same for the one claim `idNum`, which must be among those noted.
+    void ensureUnchanged(db::Database &db, const QString &idNum) const;
     bool isEmpty() const { return marks_.empty(); }
 
 private:
+    static void ensureClaimUnchanged(db::Database &db, const QString &key, const RecordMark &mark);
     std::vector<std::pair<QString, RecordMark>> marks_;
 };
 

@@ -193,12 +193,29 @@ TEST_P(ServiceClasses, DoctorPaymentInOneTransaction)
     EXPECT_FALSE(a.SavePaymentDoctor(db(), "1", "OR11", "D1", 999, "someday", 0, 999, 0, 999, 0, "E1", "1"));
 }
 
-TEST_P(ServiceClasses, PurgeThroughTheSharedInstance)
+// The purge deletes a claim only as the clerk saw it when asked: changed
+// since, or never asked about, it stays.
+TEST_P(ServiceClasses, PurgeOnlyWhatTheClerkWasAskedAbout)
 {
-    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, ForPurging) VALUES ('9', '1')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, ForPurging) VALUES ('9', '1'), ('8', '1')"));
     test::logIn(fresh(), "E42");
-    modTemp::gAdditional().PurgeData("9");
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient")).toLongLong(), 0);
+    db::Database &program = globals().db();
+    const auto stays = [&](const char *key) {
+        return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                           {QString::fromLatin1(key)})
+                   .toLongLong() == 1;
+    };
+
+    const ClaimRowsMark asked = ClaimRowsMark::note(program, {QStringLiteral("9"), QStringLiteral("8")});
+    fresh().openAnother()->execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET FooterRemarks = 'seen' WHERE IDNum = '8'"));
+    EXPECT_THROW(modTemp::gAdditional().PurgeData(program, "8", "E42", asked), RecordChanged);
+    EXPECT_TRUE(stays("8")) << "changed while the question was open";
+    EXPECT_THROW(modTemp::gAdditional().PurgeData(program, "8", "E42", ClaimRowsMark::note(program, {"9"})),
+                 std::invalid_argument);
+    EXPECT_TRUE(stays("8")) << "never asked about";
+
+    EXPECT_TRUE(modTemp::gAdditional().PurgeData(program, "9", globals().gUser->employeecode, asked));
+    EXPECT_FALSE(stays("9"));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT userid FROM Medicare.tbMedLogs WHERE IDNum = '9'")).toString(),
               QStringLiteral("E42"));
     resetGlobals();

@@ -193,10 +193,7 @@ TEST_P(HospitalClaim, NoneForAClaimTheMemberFilesNorForOnePurged)
         // As the purging window runs it: the claim's rows noted as the clerk
         // is asked, then the purge in the claim's turn, measured by them.
         const ClaimRowsMark asked = ClaimRowsMark::note(db(), {QStringLiteral("1001")});
-        ClaimUnit unit(db(), QStringLiteral("1001"));
-        asked.ensureUnchanged(db());
-        EXPECT_TRUE(modTemp::gAdditional().PurgeData(db(), QStringLiteral("1001"), QStringLiteral("E001")));
-        unit.commit();
+        EXPECT_TRUE(modTemp::gAdditional().PurgeData(db(), QStringLiteral("1001"), QStringLiteral("E001"), asked));
     }
     EXPECT_EQ(claimLines("1001"), QStringList());
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Billing.tbBillDailyBill WHERE IDNum = '1001'")), 4)
