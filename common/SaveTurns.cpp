@@ -56,13 +56,17 @@ void takeClaimTurn(db::Database &db, const QString &stayKey)
     bool stayFound = false;
     for (const char *stays : {"Patient_Data.tbPatient", "Patient_Data.tbOutPatient"})
         if (!db.lockRows(QStringLiteral("SELECT IDNum FROM %1 WHERE IDNum = ?").arg(QLatin1String(stays)), {key})
-                 .isEmpty())
+                 .isEmpty()) {
             stayFound = true;
+            db.noteMeasured({QLatin1String(stays), {}, QStringLiteral("IDNum = ?"), {key}});
+        }
     // A claim of no stay (a direct filing) is held by its header, which
     // every write of such a claim updates anyway; a new one has none yet,
     // and its key is its own.
-    if (!stayFound)
+    if (!stayFound) {
         db.lockRows(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key});
+        db.noteMeasured({QStringLiteral("Medicare.tbMedPatient"), {}, QStringLiteral("IDNum = ?"), {key}});
+    }
 }
 
 void takeClaimTurns(db::Database &db, const std::vector<QString> &stayKeys)

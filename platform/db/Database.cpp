@@ -56,16 +56,45 @@ std::vector<WriteObserver *> &writeObservers()
     return observers;
 }
 
-// Whether a statement may write rows: told to the write observers.
+// Whether a statement may write rows: told to the write observers (the
+// tests' watch), which read it further. Only a statement that plainly
+// writes none passes untold: one that begins with a word that reads or
+// shapes the schema and holds no second statement. A leading comment, WITH,
+// MERGE, TRUNCATE and anything unknown are told.
 bool writes(const QString &statement)
 {
     qsizetype i = 0;
     while (i < statement.size() && (statement.at(i).isSpace() || statement.at(i) == u'('))
         ++i;
-    const QStringView head = QStringView(statement).mid(i, 7);
-    for (const char *word : {"INSERT", "UPDATE", "DELETE", "REPLACE"})
-        if (head.startsWith(QLatin1String(word), Qt::CaseInsensitive))
+    qsizetype end = i;
+    while (end < statement.size() && statement.at(end).isLetter())
+        ++end;
+    const QStringView head = QStringView(statement).mid(i, end - i);
+    static constexpr const char *kNoRows[] = {"SELECT", "PRAGMA",  "BEGIN",  "COMMIT", "END",    "ROLLBACK",
+                                              "SAVEPOINT", "RELEASE", "SET",  "SHOW",   "CREATE", "DROP",
+                                              "ALTER",  "ANALYZE", "VACUUM", "ATTACH", "DETACH", "REINDEX",
+                                              "LOCK",   "RESET",   "DISCARD", "DEALLOCATE"};
+    const bool plain = std::any_of(std::begin(kNoRows), std::end(kNoRows), [head](const char *word) {
+        return head.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    });
+    if (!plain)
+        return true;
+    // A second statement after a ';' (outside quotes) may write.
+    QChar quote;
+    for (qsizetype at = end; at < statement.size(); ++at) {
+        const QChar c = statement.at(at);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"' || c == u'$') {
+            // A server function's body between $$ is its own text.
+            if (c == u'$')
+                return false;
+            quote = c;
+        } else if (c == u';' && !QStringView(statement).mid(at + 1).trimmed().isEmpty()) {
             return true;
+        }
+    }
     return false;
 }
 

@@ -28,7 +28,9 @@ class Database;
 
 // Rows a unit of work measured before it writes them: the `columns` of the
 // rows of `table` that `where` picks (its values bound), read again in the
-// unit and found as the window read them ("*": whole rows).
+// unit and found as the window read them ("*": whole rows). Without
+// columns, rows the unit holds and measured none of (a claim's turn): the
+// claim the unit works on.
 struct MeasuredRows {
     QString table;
     QStringList columns;
@@ -93,6 +95,7 @@ public:
     // Whether this connection's writes are told to the observers: a test's
     // own connection, standing for another workstation, is not watched.
     void setObserved(bool observed) { observed_ = observed; }
+    bool observed() const { return observed_; }
     // The observers of writes (tests): told in the order added.
     static void addWriteObserver(WriteObserver *observer);
     static void removeWriteObserver(WriteObserver *observer);

@@ -4,6 +4,8 @@
 // another workstation's connection are not the program's.
 #include "common/Globals.h"
 #include "common/RecordMark.h"
+#include "common/SaveTurns.h"
+#include "platform/db/DbError.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WriteWatch.h"
 
@@ -40,6 +42,16 @@ TEST(WriteWatch, ReadsTheTableColumnsAndRowsOfAWrite)
          "medicare.tbmedlogs", {}, "remarks = 'It''s ?' AND IDNum = ?", {"C-1"}},
         {"INSERT INTO Medicare.tbMedLogs (userid, remarks) VALUES (?, ?)", {"E1", "x"}, Kind::Insert,
          "medicare.tbmedlogs", {}, "", {}},
+        // An alias after a line break names the table all the same.
+        {"UPDATE Medicare.tbMedPatient\n    p SET FooterRemarks = ? WHERE p.IDNum = ?", {"A", "C-1"}, Kind::Update,
+         "medicare.tbmedpatient", {"footerremarks"}, "p.IDNum = ?", {"C-1"}},
+        // Each row of a multi-row upsert finds its own key.
+        {"INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, RVSCode) VALUES (?, ?, ?), (?, ?, lower(?)) ON CONFLICT "
+         "(IDNum, DiagID) DO UPDATE SET RVSCode = excluded.RVSCode",
+         {"C-1", 1, "A", "C-2", 2, "B"}, Kind::Update, "medicare.tbmeddiagnosis", {"rvscode"},
+         "(idnum = ? AND diagid = ?) OR (idnum = ? AND diagid = ?)", {"C-1", 1, "C-2", 2}},
+        {"WITH n AS (SELECT IDNum FROM Medicare.tbMedPatient FOR UPDATE) SELECT * FROM n", {}, Kind::Read, "", {}, "",
+         {}},
         // An upsert that finds its key updates that row.
         {"INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, RVSCode) VALUES (?, ?, ?) ON CONFLICT "
          "(IDNum, DiagID) DO UPDATE SET RVSCode = excluded.RVSCode",
@@ -57,6 +69,37 @@ TEST(WriteWatch, ReadsTheTableColumnsAndRowsOfAWrite)
     }
 }
 
+// What the watch cannot read is never let through as a read or an insert:
+// each names why, so that a writer of a new shape fails its tests at once.
+TEST(WriteWatch, WhatItCannotReadIsNamed)
+{
+    const struct {
+        const char *statement;
+        const char *why;
+    } cases[] = {
+        {"-- the footer\nUPDATE Medicare.tbMedPatient SET FooterRemarks = ?", "a comment"},
+        {"/* x */ DELETE FROM Medicare.tbMedPatient", "a comment"},
+        {"UPDATE Medicare.tbMedPatient SET FooterRemarks = ? /* x */ WHERE IDNum = ?", "a comment"},
+        {"WITH gone AS (DELETE FROM Medicare.tbMedPatient RETURNING IDNum) SELECT COUNT(*) FROM gone", "a WITH"},
+        {"WITH c AS (SELECT 1) UPDATE Medicare.tbMedPatient SET FooterRemarks = ?", "a WITH"},
+        {"MERGE INTO Medicare.tbMedPatient p USING x ON p.IDNum = x.IDNum WHEN MATCHED THEN DELETE", "MERGE"},
+        {"SELECT 1; UPDATE Medicare.tbMedPatient SET FooterRemarks = ?", "two statements"},
+        {"UPDATE ONLY Medicare.tbMedPatient SET FooterRemarks = ?", "UPDATE ONLY"},
+        {"UPDATE OR REPLACE Medicare.tbMedPatient SET FooterRemarks = ?", "UPDATE OR"},
+        {"DELETE FROM ONLY Medicare.tbMedPatient", "DELETE FROM ONLY"},
+        {"INSERT OR REPLACE INTO Medicare.tbMedPatient (IDNum) VALUES (?)", "INSERT OR REPLACE"},
+        {"REPLACE INTO Medicare.tbMedPatient (IDNum) VALUES (?)", "REPLACE"},
+        {"TRUNCATE Medicare.tbMedPatient", "TRUNCATE"},
+        {"EXPLAIN ANALYZE DELETE FROM Medicare.tbMedPatient", "EXPLAIN"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.statement);
+        const test::WriteShape w = test::readWrite(QString::fromLatin1(c.statement), {QStringLiteral("x")});
+        EXPECT_EQ(w.kind, test::WriteShape::Kind::Other);
+        EXPECT_TRUE(w.why.contains(QString::fromLatin1(c.why))) << w.why.toStdString();
+    }
+}
+
 class WriteWatchTest : public test::EngineTest {
 protected:
     void SetUp() override
@@ -69,6 +112,10 @@ protected:
         db().execute("INSERT INTO Medicare.tbMedPatient (IDNum, FormSaveCount) VALUES ('C-1', 3), ('C-2', 5)");
         db().execute("INSERT INTO Medicare.Medic_DumpCharges (IDNum, UserID, Position) VALUES ('C-1', 'E0001', '1'), "
                      "('C-1', 'E0002', '1')");
+        db().execute("INSERT INTO Medicare.tbMedSignatory (SignatoryName, OfficialCapacity) VALUES (NULL, 'Cashier')");
+        db().execute("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, Amount) VALUES ('C-1', 'OR-1', 100), "
+                     "('C-1', NULL, 50)");
+        db().execute("INSERT INTO Medicare.tbQualityObjective (IDNum) VALUES ('C-1'), ('C-2')");
     }
     void TearDown() override
     {
@@ -89,6 +136,11 @@ TEST_P(WriteWatchTest, AnUpdateOrDeletionOutsideWhatItsUnitMeasuredIsNamed)
                                 QStringLiteral("SignatoryName = ?"), {QStringLiteral("MARIA SANTOS")}};
     const RecordPart claim{QStringLiteral("Medicare.tbMedPatient"), {QStringLiteral("FooterRemarks")},
                            QStringLiteral("IDNum = ?"), {QStringLiteral("C-1")}};
+    const RecordPart nobody{QStringLiteral("Medicare.tbMedSignatory"), {QStringLiteral("OfficialCapacity")},
+                            QStringLiteral("SignatoryName = ?"), {QVariant()}};
+    const RecordPart firstPayment{QStringLiteral("Medicare.tbMedPayment"), {QStringLiteral("*")},
+                                  QStringLiteral("IdNum = ? AND ORNumber = ?"),
+                                  {QStringLiteral("C-1"), QStringLiteral("OR-1")}};
     struct Case {
         const char *name;
         std::vector<RecordPart> parts; // none: in a unit of its own that measured nothing
@@ -104,7 +156,7 @@ TEST_P(WriteWatchTest, AnUpdateOrDeletionOutsideWhatItsUnitMeasuredIsNamed)
          "UPDATE Medicare.tbMedSignatory SET isActive = 1 WHERE SignatoryName = ?", {"MARIA SANTOS"},
          "sets isactive of 1 row(s) of medicare.tbmedsignatory that its unit of work did not measure"},
         {"rows its part does not pick", {maria}, "UPDATE Medicare.tbMedSignatory SET OfficialCapacity = ?", {"Chief"},
-         "sets officialcapacity of 1 row(s)"},
+         "sets officialcapacity of 2 row(s)"},
         {"a deletion of a row measured in part", {maria},
          "DELETE FROM Medicare.tbMedSignatory WHERE SignatoryName = ?", {"MARIA SANTOS"},
          "deletes 1 row(s) of medicare.tbmedsignatory"},
@@ -112,7 +164,7 @@ TEST_P(WriteWatchTest, AnUpdateOrDeletionOutsideWhatItsUnitMeasuredIsNamed)
          "DELETE FROM Medicare.tbMedSignatory WHERE SignatoryName = ?", {"MARIA SANTOS"}, nullptr},
         {"an insertion", {}, "INSERT INTO Medicare.tbMedSignatory (SignatoryName) VALUES (?)", {"ANA"}, nullptr},
         {"an update in a unit that measured nothing", {}, "UPDATE Medicare.tbMedSignatory SET isActive = 0", {},
-         "sets isactive of 2 row(s)"},
+         "sets isactive of 3 row(s)"},
         {"a counter drawn under its lock", {}, "UPDATE Medicare.tbMedIndexNumber SET TransNum = ?", {"0001"}, nullptr},
         {"work rows", {}, "DELETE FROM Medicare.Medic_DumpCharges WHERE IDNum = ?", {"C-1"}, nullptr},
         {"a save's count on the claim it measured", {claim},
@@ -120,6 +172,33 @@ TEST_P(WriteWatchTest, AnUpdateOrDeletionOutsideWhatItsUnitMeasuredIsNamed)
         {"a save's count on a claim it did not measure", {claim},
          "UPDATE Medicare.tbMedPatient SET FormSaveCount = FormSaveCount + 1 WHERE IDNum = ?", {"C-2"},
          "writes rows of medicare.tbmedpatient that its unit of work did not measure"},
+        {"a save's count set back", {claim}, "UPDATE Medicare.tbMedPatient SET FormSaveCount = 0 WHERE IDNum = ?",
+         {"C-1"}, "sets formsavecount of 1 row(s) of medicare.tbmedpatient to other than one above the count stored"},
+        {"a save's count bound one above the count it found", {claim},
+         "UPDATE Medicare.tbMedPatient SET FormSaveCount = ?, FormSavedBy = ? WHERE IDNum = ? AND "
+         "COALESCE(FormSaveCount, 0) = ?",
+         {4, "E0001", "C-1", 3}, nullptr},
+        // A part's condition that is NULL for a row does not pick it.
+        {"a row whose column its part compares is NULL", {maria},
+         "UPDATE Medicare.tbMedSignatory SET OfficialCapacity = ? WHERE SignatoryName IS NULL", {"Chief"},
+         "sets officialcapacity of 1 row(s) of medicare.tbmedsignatory"},
+        {"a part bound to NULL", {nobody}, "UPDATE Medicare.tbMedSignatory SET OfficialCapacity = ?", {"Chief"},
+         "sets officialcapacity of 3 row(s)"},
+        {"the claim's other payment, of no receipt", {firstPayment},
+         "UPDATE Medicare.tbMedPayment SET Amount = 0 WHERE IdNum = ?", {"C-1"}, "sets amount of 1 row(s)"},
+        {"the deletion of the claim's other payment", {firstPayment}, "DELETE FROM Medicare.tbMedPayment WHERE IdNum = ?",
+         {"C-1"}, "deletes 1 row(s) of medicare.tbmedpayment"},
+        // A declared write holds only on the claim its unit works on.
+        {"a quality objective's step of the claim measured", {claim},
+         "UPDATE Medicare.tbQualityObjective SET Step1UserID = ? WHERE IDNum = ?", {"E0001", "C-1"}, nullptr},
+        {"a quality objective's step of another claim", {claim},
+         "UPDATE Medicare.tbQualityObjective SET Step1UserID = ? WHERE IDNum = ?", {"E0001", "C-2"},
+         "writes 1 row(s) of medicare.tbqualityobjective of a claim its unit of work does not work on"},
+        {"every claim's quality objective member", {claim}, "UPDATE Medicare.tbQualityObjective SET MemberNumber = ?",
+         {"0001"}, "writes 1 row(s) of medicare.tbqualityobjective of a claim"},
+        {"a tracking number in a unit of no claim", {},
+         "UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?", {"T-1", "C-1"},
+         "writes 1 row(s) of medicare.tbmedpatient of a claim its unit of work does not work on"},
         {"an upsert that finds its row", {claim},
          "INSERT INTO Medicare.tbMedPatient (IDNum, FooterRemarks) VALUES (?, ?) ON CONFLICT (IDNum) DO UPDATE SET "
          "FooterRemarks = excluded.FooterRemarks",
@@ -157,6 +236,46 @@ TEST_P(WriteWatchTest, AnUpdateOrDeletionOutsideWhatItsUnitMeasuredIsNamed)
         EXPECT_TRUE(found[0].contains(c.write.simplified())) << "names the statement";
         EXPECT_TRUE(found[0].contains(QStringLiteral("[windows: "))) << "names the windows";
     }
+}
+
+// The claim whose turn a unit takes is the claim it works on; every
+// statement that may write is told to the watch, and what it cannot read
+// is named.
+TEST_P(WriteWatchTest, TheClaimInTurnAndWhatTheWatchCannotRead)
+{
+    test::WatchFindings findings;
+    {
+        ClaimUnit turn(program(), QStringLiteral("C-1"));
+        program().execute("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?", {"T-1", "C-1"});
+        EXPECT_EQ(findings.take(), QStringList());
+        program().execute("UPDATE Medicare.tbMedPatient SET TrackingNumber = ? WHERE IDNum = ?", {"T-2", "C-2"});
+        EXPECT_EQ(findings.take().size(), 1) << "another claim's";
+    }
+    const char *unreadable[] = {
+        "-- a note\nUPDATE Medicare.tbMedSignatory SET isActive = 1",
+        "WITH gone AS (DELETE FROM Medicare.tbMedSignatory RETURNING SignatoryID) SELECT COUNT(*) FROM gone",
+        "SELECT 1; DELETE FROM Medicare.tbMedSignatory",
+        "MERGE INTO Medicare.tbMedSignatory s USING Medicare.tbMedPatient p ON s.SignatoryName = p.IDNum "
+        "WHEN MATCHED THEN DELETE",
+        "INSERT OR REPLACE INTO Medicare.tbMedPatient (IDNum) VALUES ('C-2')",
+        "UPDATE \"medicare\".tbmedsignatory SET isActive = 1",
+    };
+    for (const char *statement : unreadable) {
+        SCOPED_TRACE(statement);
+        db::Transaction unit(program());
+        try {
+            program().execute(QString::fromLatin1(statement));
+        } catch (const db::DbError &) {
+            // an engine that does not know the statement refuses it after the watch
+        }
+        unit.rollback();
+        const QStringList found = findings.take();
+        ASSERT_EQ(found.size(), 1) << found.join(u'\n').toStdString();
+        EXPECT_TRUE(found[0].contains(QStringLiteral("the write watch cannot tell"))) << found[0].toStdString();
+    }
+    program().query("SELECT COUNT(*) FROM Medicare.tbMedSignatory");
+    program().query("WITH n AS (SELECT IDNum FROM Medicare.tbMedPatient) SELECT COUNT(*) FROM n");
+    EXPECT_EQ(findings.take(), QStringList()) << "reads";
 }
 
 // A write in no unit of work is named as such; what the test writes itself,

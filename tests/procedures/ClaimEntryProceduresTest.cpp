@@ -3,6 +3,7 @@
 // member list by number or name and type; an ICD code's description; the
 // claim's filed flag.
 #include "common/RecordMark.h"
+#include "common/SaveTurns.h"
 #include "platform/db/DbError.h"
 #include "tests/support/TestDatabase.h"
 
@@ -17,12 +18,17 @@ class ClaimEntryProcedures : public test::EngineTest {};
 TEST_P(ClaimEntryProcedures, EachStepOfTheQualityObjectiveKeepsWhenAndByWhom)
 {
     const QString call = QStringLiteral("Medicare..sp_Medic_UpdateQualityObjective");
-    db().call(call, {QStringLiteral("1001 "), QStringLiteral("LIZA M. RAMOS"), QStringLiteral("1"),
-                     QStringLiteral("1905-0123-4567"), QStringLiteral("E001")});
-    db().call(call, {QStringLiteral("1001"), QStringLiteral("JUAN CRUZ"), QStringLiteral("2"), QString(),
-                     QStringLiteral("E002")});
-    db().call(call, {QStringLiteral("1001"), QStringLiteral("LIZA M. RAMOS"), QStringLiteral("3"),
-                     QStringLiteral("1905-0123-4567"), QStringLiteral("E001")});
+    // Each step as a save writes it: in the claim's turn.
+    const auto step = [&](const db::Params &args) {
+        ClaimUnit turn(db(), QStringLiteral("1001"));
+        db().call(call, args);
+        turn.commit();
+    };
+    step({QStringLiteral("1001 "), QStringLiteral("LIZA M. RAMOS"), QStringLiteral("1"), QStringLiteral("1905-0123-4567"),
+          QStringLiteral("E001")});
+    step({QStringLiteral("1001"), QStringLiteral("JUAN CRUZ"), QStringLiteral("2"), QString(), QStringLiteral("E002")});
+    step({QStringLiteral("1001"), QStringLiteral("LIZA M. RAMOS"), QStringLiteral("3"), QStringLiteral("1905-0123-4567"),
+          QStringLiteral("E001")});
     const db::Recordset rs = db().query(QStringLiteral(
         "SELECT IDNum, MemberNumber, Step1UserName, Step2UserName, Step2UserID, Step3UserID, Step1Date, Step2Date, "
         "Step3Date FROM Medicare.tbQualityObjective"));

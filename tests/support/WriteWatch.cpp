@@ -105,9 +105,14 @@ qsizetype firstOf(std::initializer_list<qsizetype> positions, qsizetype otherwis
     return best;
 }
 
+// The table a target names, lower case with its database; empty where the
+// watch cannot tell it (a quoted name).
 QString tableName(const QString &target)
 {
-    QString name = target.trimmed().section(u' ', 0, 0).toLower();
+    QString name = target.simplified().section(u' ', 0, 0).toLower();
+    for (const QChar c : name)
+        if (!wordChar(c) && c != u'.')
+            return {};
     name.replace(QLatin1String(".."), QLatin1String("."));
     name.replace(QLatin1String(".dbo."), QLatin1String("."));
     return name.contains(u'.') ? name : QStringLiteral("medicare.") + name;
@@ -139,15 +144,24 @@ WriteShape readUpdate(const QString &s, const db::Params &params)
     const qsizetype where = findTop(s, QLatin1String("WHERE"), set);
     const qsizetype returning = findTop(s, QLatin1String("RETURNING"), set);
     const qsizetype setsEnd = firstOf({from, where, returning}, s.size());
+    int mark = marksIn(QStringView(s).left(set));
     for (const QString &assignment : splitTop(QStringView(s).mid(set + 3, setsEnd - set - 3), u',')) {
         QString left = assignment.section(u'=', 0, 0).trimmed();
+        const QString right = assignment.section(u'=', 1).trimmed();
+        const int marks = marksIn(right);
         if (left.startsWith(u'(')) {
             left = left.mid(1, left.size() - 2);
-            for (const QString &c : left.split(u','))
+            for (const QString &c : left.split(u',')) {
                 w.sets << bareColumn(c);
+                w.setTo << QString(); // one of a list: not read apart
+                w.setArgs.emplace_back();
+            }
         } else {
             w.sets << bareColumn(left);
+            w.setTo << right;
+            w.setArgs.push_back(slice(params, mark, marks));
         }
+        mark += marks;
     }
     if (from >= 0 && from == setsEnd)
         w.from = s.mid(from + 4, firstOf({where, returning}, s.size()) - from - 4).trimmed();
@@ -206,30 +220,70 @@ WriteShape readInsert(const QString &s, const db::Params &params)
     QStringList columns;
     for (const QString &c : s.mid(open + 1, close - open - 1).split(u','))
         columns << bareColumn(c);
-    const qsizetype valuesOpen = s.indexOf(u'(', values), valuesClose = s.indexOf(u')', valuesOpen);
-    const QStringList items = splitTop(QStringView(s).mid(valuesOpen + 1, valuesClose - valuesOpen - 1), u',');
     const qsizetype keyOpen = s.indexOf(u'(', conflict), keyClose = s.indexOf(u')', keyOpen);
-    if (items.size() != columns.size() || keyOpen < 0 || keyOpen > doUpdate)
+    if (keyOpen < 0 || keyOpen > doUpdate)
         return w;
-    int mark = marksIn(QStringView(s).left(valuesOpen));
-    QHash<QString, QVariant> bound;
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        if (items.at(i) == u"?")
-            bound.insert(columns.at(i), mark < int(params.size()) ? params[static_cast<size_t>(mark)] : QVariant());
-        mark += marksIn(items.at(i));
-    }
-    QStringList conditions;
-    for (const QString &k : s.mid(keyOpen + 1, keyClose - keyOpen - 1).split(u',')) {
-        const QString key = bareColumn(k);
-        if (!bound.contains(key))
+    QStringList keys;
+    for (const QString &k : s.mid(keyOpen + 1, keyClose - keyOpen - 1).split(u','))
+        keys << bareColumn(k);
+    // Each row of VALUES (...), (...) finds its own key: the update writes
+    // the rows of every one.
+    QStringList rows;
+    QHash<QString, QVariant> lastBound;
+    qsizetype at = values + 6;
+    int mark = marksIn(QStringView(s).left(at));
+    while (true) {
+        while (at < conflict && (s.at(at).isSpace() || s.at(at) == u','))
+            ++at;
+        if (at >= conflict || s.at(at) != u'(')
+            break;
+        qsizetype close = -1;
+        walk(QStringView(s).mid(at), [&](qsizetype i, int depth, QChar c) {
+            if (depth == 0 && c == u')') {
+                close = at + i;
+                return false;
+            }
+            return true;
+        });
+        if (close < 0)
             return w;
-        conditions << key + QStringLiteral(" = ?");
-        w.args.push_back(bound.value(key));
+        const QStringList items = splitTop(QStringView(s).mid(at + 1, close - at - 1), u',');
+        if (items.size() != columns.size())
+            return w;
+        QHash<QString, QVariant> bound;
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (items.at(i) == u"?")
+                bound.insert(columns.at(i), mark < int(params.size()) ? params[static_cast<size_t>(mark)] : QVariant());
+            mark += marksIn(items.at(i));
+        }
+        QStringList conditions;
+        for (const QString &key : keys) {
+            if (!bound.contains(key))
+                return w;
+            conditions << key + QStringLiteral(" = ?");
+            w.args.push_back(bound.value(key));
+        }
+        rows << conditions.join(QStringLiteral(" AND "));
+        lastBound = bound;
+        at = close + 1;
     }
-    w.where = conditions.join(QStringLiteral(" AND "));
+    if (rows.isEmpty() || findTop(QStringView(s).mid(at, conflict - at), QLatin1String("ON"), 0) != 0)
+        return w;
+    w.where = rows.size() == 1 ? rows.first() : u'(' + rows.join(QStringLiteral(") OR (")) + u')';
     const qsizetype set = findTop(s, QLatin1String("SET"), doUpdate);
-    for (const QString &assignment : splitTop(QStringView(s).mid(set + 3), u','))
+    for (const QString &assignment : splitTop(QStringView(s).mid(set + 3), u',')) {
         w.sets << bareColumn(assignment.section(u'=', 0, 0));
+        // excluded.<column> is the value the one row given binds.
+        const QString right = assignment.section(u'=', 1).trimmed().toLower();
+        const QString column = right.startsWith(QLatin1String("excluded.")) ? right.mid(9) : QString();
+        if (rows.size() == 1 && lastBound.contains(column)) {
+            w.setTo << QStringLiteral("?");
+            w.setArgs.push_back({lastBound.value(column)});
+        } else {
+            w.setTo << QString();
+            w.setArgs.emplace_back();
+        }
+    }
     w.kind = WriteShape::Kind::Update;
     return w;
 }
@@ -260,7 +314,7 @@ QString nameOf(const QWidget *w)
 QString windowsShown()
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return QStringLiteral("no window");
+        return QStringLiteral("no window shown");
     QStringList names;
     if (const QWidget *modal = QApplication::activeModalWidget())
         names << nameOf(modal);
@@ -269,13 +323,10 @@ QString windowsShown()
     for (const QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible())
             names << nameOf(w);
-    // A test may drive a window it never shows: name the windows made.
-    if (names.isEmpty())
-        for (const QWidget *w : QApplication::topLevelWidgets())
-            if (!w->windowTitle().isEmpty())
-                names << nameOf(w) + QStringLiteral(" (not shown)");
     names.removeDuplicates();
-    return names.isEmpty() ? QStringLiteral("no window") : names.join(QStringLiteral(", "));
+    // A window a test drives without showing it is not told from the others
+    // made and left unshown: none is named rather than the wrong one.
+    return names.isEmpty() ? QStringLiteral("no window shown") : names.join(QStringLiteral(", "));
 }
 
 QString kindName(WriteShape::Kind kind)
@@ -367,23 +418,19 @@ private:
         return nullptr;
     }
 
-    // The rows `w` writes that none of `parts` picks.
-    static qint64 outside(db::Database &db, const WriteShape &w, const std::vector<const db::MeasuredRows *> &parts)
+    // The rows `w` writes for which `condition` holds (its values `args`).
+    static qint64 written(db::Database &db, const WriteShape &w, const QString &condition, const db::Params &args)
     {
         QString statement = QStringLiteral("SELECT COUNT(*) FROM %1").arg(w.target);
         if (!w.from.isEmpty())
             statement += QStringLiteral(", ") + w.from;
         QStringList conditions;
-        db::Params args = w.args;
+        db::Params all = w.args;
         if (!w.where.isEmpty())
             conditions << u'(' + w.where + u')';
-        if (!parts.empty()) {
-            QStringList picked;
-            for (const db::MeasuredRows *p : parts) {
-                picked << u'(' + p->where + u')';
-                args.insert(args.end(), p->args.begin(), p->args.end());
-            }
-            conditions << QStringLiteral("NOT (%1)").arg(picked.join(QStringLiteral(" OR ")));
+        if (!condition.isEmpty()) {
+            conditions << condition;
+            all.insert(all.end(), args.begin(), args.end());
         }
         if (!conditions.isEmpty())
             statement += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
@@ -393,13 +440,13 @@ private:
         if (guarded)
             probe.emplace(db);
         try {
-            const qint64 n = db.scalar(statement, args).toLongLong();
+            const qint64 n = db.scalar(statement, all).toLongLong();
             if (probe)
                 probe->commit();
             return n;
         } catch (const db::DbError &e) {
-            // A test database made without that table (the tables known are
-            // read once per engine): the write fails on its own.
+            // A table a test dropped (the tables known are read once per
+            // engine): the write fails on its own.
             const QString why = QString::fromUtf8(e.what());
             if (!why.contains(QLatin1String("no such table")) && !why.contains(QLatin1String("does not exist")))
                 throw;
@@ -407,25 +454,112 @@ private:
         }
     }
 
+    // The rows `w` writes that none of `parts` picks. A part whose
+    // condition is NULL for a row (a NULL column, a value bound as NULL)
+    // does not pick it.
+    static qint64 outside(db::Database &db, const WriteShape &w, const std::vector<const db::MeasuredRows *> &parts)
+    {
+        if (parts.empty())
+            return written(db, w, {}, {});
+        QStringList picked;
+        db::Params args;
+        for (const db::MeasuredRows *p : parts) {
+            picked << u'(' + p->where + u')';
+            args.insert(args.end(), p->args.begin(), p->args.end());
+        }
+        return written(db, w, QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END = 1").arg(picked.join(QStringLiteral(" OR "))),
+                       args);
+    }
+
+    // The rows `w` writes of no claim its unit works on: none whose IDNum
+    // is among the rows the unit measured or holds (a claim's turn), in any
+    // table that has the column.
+    qint64 outsideItsClaims(db::Database &db, const WriteShape &w)
+    {
+        const QStringList target = w.target.simplified().split(u' ');
+        const QString row = (target.size() > 1 ? target.last() : target.first()) + QStringLiteral(".idnum");
+        QStringList claims;
+        db::Params args;
+        for (const db::MeasuredRows &m : db.measured()) {
+            const QString table = tableName(m.table);
+            if (table.isEmpty() || !columnsOf(db, table).contains(QStringLiteral("idnum")))
+                continue;
+            // A part that names the claim by its key names it whether or not
+            // it has rows yet (the turn of a claim never saved).
+            if (m.where.simplified().compare(QLatin1String("IDNum = ?"), Qt::CaseInsensitive) == 0)
+                claims << row + QStringLiteral(" = ?");
+            else
+                claims << QStringLiteral("%1 IN (SELECT idnum FROM %2 WHERE %3)").arg(row, m.table, m.where);
+            args.insert(args.end(), m.args.begin(), m.args.end());
+        }
+        if (claims.isEmpty())
+            return written(db, w, {}, {});
+        return written(db, w, QStringLiteral("CASE WHEN %1 THEN 0 ELSE 1 END = 1").arg(claims.join(QStringLiteral(" OR "))),
+                       args);
+    }
+
+    void checkDeclared(db::Database &db, const QString &statement, const WriteShape &w, const DeclaredWrite &d,
+                       const std::vector<const db::MeasuredRows *> &ofTable)
+    {
+        using Rows = DeclaredWrite::Rows;
+        if (d.rows == Rows::Measured && outside(db, w, ofTable) > 0)
+            report(QStringLiteral("\"%1\" writes rows of %2 that its unit of work did not measure (%3)")
+                       .arg(statement.simplified(), w.table, d.why));
+        if (d.rows == Rows::OfItsClaim) {
+            if (const qint64 n = outsideItsClaims(db, w); n > 0)
+                report(QStringLiteral("\"%1\" writes %2 row(s) of %3 of a claim its unit of work does not work on "
+                                      "(%4)")
+                           .arg(statement.simplified())
+                           .arg(n)
+                           .arg(w.table, d.why));
+        }
+        for (const QString &column : d.risesByOne) {
+            const qsizetype at = w.sets.indexOf(column);
+            if (at < 0)
+                continue;
+            if (w.setTo.value(at).isEmpty()) {
+                report(QStringLiteral("the write watch cannot tell what \"%1\" sets %2 to").arg(statement.simplified(),
+                                                                                             column));
+                continue;
+            }
+            const qint64 n = written(db, w,
+                                     QStringLiteral("CASE WHEN (%1) = COALESCE(%2, 0) + 1 THEN 0 ELSE 1 END = 1")
+                                         .arg(w.setTo.at(at), column),
+                                     w.setArgs.at(static_cast<size_t>(at)));
+            if (n > 0)
+                report(QStringLiteral("\"%1\" sets %2 of %3 row(s) of %4 to other than one above the count stored (%5)")
+                           .arg(statement.simplified(), column)
+                           .arg(n)
+                           .arg(w.table, d.why));
+        }
+    }
+
     void check(db::Database &db, const QString &statement, const db::Params &params)
     {
         const WriteShape w = readWrite(statement, params);
-        if (w.kind == WriteShape::Kind::Insert)
+        if (w.kind == WriteShape::Kind::Insert || w.kind == WriteShape::Kind::Read)
             return;
         if (w.kind == WriteShape::Kind::Other) {
-            report(QStringLiteral("the write watch cannot tell which rows \"%1\" writes").arg(statement.simplified()));
+            report(QStringLiteral("the write watch cannot tell which rows \"%1\" writes (%2)")
+                       .arg(statement.simplified(), w.why));
             return;
         }
-        if (!tablesOf(db).contains(w.table))
+        // SQLite's own catalogue, which an upgrade corrects in place: the
+        // schema's text, no rows of the hospital's.
+        if (db.engine() == db::Engine::SQLite && w.table.endsWith(QLatin1String(".sqlite_master")))
             return;
+        if (w.table.isEmpty() || !tablesOf(db).contains(w.table)) {
+            report(QStringLiteral("the write watch cannot tell which table \"%1\" writes (%2 is none of the "
+                                  "stored tables)")
+                       .arg(statement.simplified(), w.target.simplified()));
+            return;
+        }
         std::vector<const db::MeasuredRows *> ofTable;
         for (const db::MeasuredRows &m : db.measured())
             if (tableName(m.table) == w.table)
                 ofTable.push_back(&m);
         if (const DeclaredWrite *d = declared(w)) {
-            if (d->onMeasuredRows && outside(db, w, ofTable) > 0)
-                report(QStringLiteral("\"%1\" writes rows of %2 that its unit of work did not measure (%3)")
-                           .arg(statement.simplified(), w.table, d->why));
+            checkDeclared(db, statement, w, *d, ofTable);
             return;
         }
         const auto holds = [](const db::MeasuredRows *m, const QString &column) {
@@ -477,15 +611,78 @@ private:
 
 WriteShape readWrite(const QString &statement, const db::Params &params)
 {
-    const QString s = statement.trimmed();
-    const QStringView head = QStringView(s).left(7);
-    if (head.startsWith(QLatin1String("UPDATE"), Qt::CaseInsensitive))
+    WriteShape cannot;
+    const auto unreadable = [&cannot](const QString &why) {
+        cannot.why = why;
+        return cannot;
+    };
+    // A comment may hide what follows it from a reading by words, and the
+    // program writes none: one anywhere is not read.
+    qsizetype start = 0;
+    while (start < statement.size() && (statement.at(start).isSpace() || statement.at(start) == u'('))
+        ++start;
+    bool commented = false, second = false;
+    walk(QStringView(statement), [&](qsizetype i, int, QChar c) {
+        const QChar next = i + 1 < statement.size() ? statement.at(i + 1) : QChar();
+        if ((c == u'-' && next == u'-') || (c == u'/' && next == u'*'))
+            commented = true;
+        if (c == u';' && !QStringView(statement).mid(i + 1).trimmed().isEmpty())
+            second = true;
+        return !commented && !second;
+    });
+    if (commented)
+        return unreadable(QStringLiteral("a comment in the statement"));
+    if (second)
+        return unreadable(QStringLiteral("two statements in one text"));
+    QString s = statement.mid(start).trimmed();
+    if (s.endsWith(u';'))
+        s.chop(1);
+    const QStringList words = s.simplified().split(u' ');
+    const QString head = words.value(0).toUpper(), second_ = words.value(1).toUpper();
+    if (head == u"UPDATE") {
+        if (second_ == u"ONLY" || second_ == u"OR")
+            return unreadable(QStringLiteral("UPDATE ") + second_);
         return readUpdate(s, params);
-    if (head.startsWith(QLatin1String("DELETE"), Qt::CaseInsensitive))
+    }
+    if (head == u"DELETE") {
+        if (words.value(2).toUpper() == u"ONLY")
+            return unreadable(QStringLiteral("DELETE FROM ONLY"));
         return readDelete(s, params);
-    if (head.startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive))
+    }
+    if (head == u"INSERT") {
+        // INSERT OR IGNORE adds rows only; INSERT OR REPLACE deletes the row
+        // of a key it finds.
+        if (second_ == u"OR" && words.value(2).toUpper() != u"IGNORE")
+            return unreadable(QStringLiteral("INSERT OR ") + words.value(2).toUpper());
         return readInsert(s, params);
-    return {};
+    }
+    if (head == u"WITH") {
+        // A common table expression that only reads; one that writes rows
+        // (or a statement after it that does) is not read.
+        bool writes = false;
+        for (const QLatin1String word : {QLatin1String("INSERT"), QLatin1String("UPDATE"), QLatin1String("DELETE"),
+                                         QLatin1String("MERGE"), QLatin1String("REPLACE INTO")})
+            for (qsizetype at = 0; (at = s.indexOf(word, at, Qt::CaseInsensitive)) >= 0; at += word.size()) {
+                const bool whole = (at == 0 || !wordChar(s.at(at - 1))) &&
+                                   (at + word.size() >= s.size() || !wordChar(s.at(at + word.size())));
+                const QString before = s.left(at).simplified().section(u' ', -1).toUpper();
+                // A read that locks rows (FOR UPDATE, FOR NO KEY UPDATE) writes none.
+                if (whole && !(word == QLatin1String("UPDATE") && (before == u"FOR" || before == u"KEY")))
+                    writes = true;
+            }
+        if (!writes) {
+            WriteShape read;
+            read.kind = WriteShape::Kind::Read;
+            return read;
+        }
+        return unreadable(QStringLiteral("a WITH that writes"));
+    }
+    if (head == u"SELECT" || head == u"VALUES" || (head == u"EXPLAIN" && second_ != u"ANALYZE")) {
+        WriteShape read;
+        read.kind = WriteShape::Kind::Read;
+        return read;
+    }
+    return unreadable(head.isEmpty() ? QStringLiteral("an empty statement") : head);
 }
 
 const std::vector<DeclaredWrite> &declaredWrites()
@@ -513,8 +710,8 @@ const std::vector<DeclaredWrite> &declaredWrites()
                       QStringLiteral("encoderid"), QStringLiteral("updateuserid")},
                      QStringLiteral("a save's or print's record of itself (its count, who and when) on the claim it "
                                     "measured: no clerk types it, and the count is written only where it still "
-                                    "stands as the window read it"),
-                     true});
+                                    "stands as the window read it, one above it"),
+                     DeclaredWrite::Rows::Measured, {QStringLiteral("formsavecount")}});
         l.push_back({QStringLiteral("medicare.tbqualityobjective"), {QStringLiteral("update")},
                      {QStringLiteral("step1date"), QStringLiteral("step1username"), QStringLiteral("step1userid"),
                       QStringLiteral("step2date"), QStringLiteral("step2username"), QStringLiteral("step2userid"),
@@ -522,11 +719,13 @@ const std::vector<DeclaredWrite> &declaredWrites()
                       QStringLiteral("membernumber")},
                      QStringLiteral("a save's record of its step of the claim's quality objective (when, by whom, "
                                     "and the member number the claim was saved under), written in the claim's turn: "
-                                    "no clerk types it")});
+                                    "no clerk types it"),
+                     DeclaredWrite::Rows::OfItsClaim});
         l.push_back({QStringLiteral("medicare.tbmedpatient"), {QStringLiteral("update")},
                      {QStringLiteral("trackingnumber")},
                      QStringLiteral("the insurer's answer for the claim, written in the claim's turn as the "
-                                    "insurer's service gives it: no clerk types it, and the latest answer stands")});
+                                    "insurer's service gives it: no clerk types it, and the latest answer stands"),
+                     DeclaredWrite::Rows::OfItsClaim});
         return l;
     }();
     return list;

@@ -35,20 +35,30 @@ struct DeclaredWrite {
     QStringList kinds;
     QStringList columns;
     QString why;
-    // Only on rows its unit measured, whatever the columns measured (a
-    // save's record of itself on the claim it saved).
-    bool onMeasuredRows = false;
+    // The rows it may write: any; only rows of the table its unit measured,
+    // whatever the columns measured (a save's record of itself on the claim
+    // it saved); only rows of a claim its unit works on (IDNum among the
+    // rows it measured or holds the turn of, in any table).
+    enum class Rows { Any, Measured, OfItsClaim };
+    Rows rows = Rows::Any;
+    // Columns (lower case) whose stored number it only raises by one, a
+    // NULL counting as 0 (a save's count).
+    QStringList risesByOne = {};
 };
 const std::vector<DeclaredWrite> &declaredWrites();
 
 // The shape of a statement that writes, as the watch reads it.
 struct WriteShape {
-    enum class Kind { Insert, Update, Delete, Other };
+    // Other: what the watch cannot read (why says what); Read: no rows written.
+    enum class Kind { Insert, Update, Delete, Read, Other };
     Kind kind = Kind::Other;
+    QString why;
     QString table;      // lower case, with its database ("medicare.tbmedpatient")
     QString target;     // as written, with its alias ("Medicare.tbMedPatient p")
     QString from;       // an update's own FROM list, if any
     QStringList sets;   // an update's columns, lower case
+    QStringList setTo;  // what each is set to, empty where not read apart
+    std::vector<db::Params> setArgs; // the values of each of setTo
     QString where;      // the rows it writes, empty for all
     db::Params args;    // the values of `where`
 };

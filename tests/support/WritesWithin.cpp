@@ -323,6 +323,9 @@ void WriteScope::writing(db::Database &, const QString &statement, const db::Par
 
 void WriteScope::measured(db::Database &on, const db::MeasuredRows &part)
 {
+    // Rows held, none of their cells measured (a claim's turn).
+    if (part.columns.isEmpty())
+        return;
     if (!unitMeasured_) {
         unitMeasured_ = true;
         ++measured_;
