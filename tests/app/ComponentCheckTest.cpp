@@ -89,7 +89,7 @@ TEST_P(ComponentCheckOnDatabase, TheComponentsConnectOnTheSharedConnection)
 {
     Globals &g = globals();
     auto user = std::make_unique<CurrentUser>();
-    user->setConnection(fresh().openAnother());
+    connectProgram(*user, fresh());
     user->Connected = true;
     g.gUser = std::move(user);
     RecordedProgress progress;
@@ -102,7 +102,7 @@ TEST_P(ComponentCheckOnDatabase, TheComponentsConnectOnTheSharedConnection)
 
     // After an unlock the components work on the new user's connection.
     auto next = std::make_unique<CurrentUser>();
-    next->setConnection(fresh().openAnother());
+    connectProgram(*next, fresh());
     next->Connected = true;
     g.gUser = std::move(next);
     EXPECT_EQ(g.gPatient->ActiveConnection(), g.gUser->sqlconnection());
@@ -115,7 +115,7 @@ TEST_P(ComponentCheckOnDatabase, TheComponentsConnectOnTheSharedConnection)
 
     // A connection that has gone: the first data component does not connect, and is named.
     auto lost = std::make_unique<CurrentUser>();
-    lost->setConnection(fresh().openAnother());
+    connectProgram(*lost, fresh());
     lost->sqlconnection()->connection().close();
     lost->Connected = true;
     globals().gUser = std::move(lost);

@@ -74,7 +74,7 @@ protected:
         ProgramTest::SetUp();
         globals().gUser = std::make_unique<CurrentUser>();
         globals().gUser->employeecode = QStringLiteral("E001");
-        globals().gUser->setConnection(fresh().openAnother());
+        connectProgram(*globals().gUser, fresh());
         previous_ = nav::installNavigator(&program_);
     }
     void TearDown() override

@@ -44,7 +44,7 @@ protected:
         reports::clearKeptInputs();
         globals().gUser = std::make_unique<CurrentUser>();
         globals().gUser->employeecode = QStringLiteral("E001");
-        globals().gUser->setConnection(fresh().openAnother());
+        connectProgram(*globals().gUser, fresh());
         db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (1, 'SSS')"));
     }
     void TearDown() override

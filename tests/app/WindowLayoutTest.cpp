@@ -514,7 +514,7 @@ protected:
         g.gUser = std::make_unique<CurrentUser>();
         g.gUser->employeecode = QStringLiteral("E001");
         g.gUser->Initial = QStringLiteral("EO");
-        g.gUser->setConnection(fresh().openAnother());
+        connectProgram(*g.gUser, fresh());
         ASSERT_TRUE(connectEntryComponents());
         // The build files component, as start-up connects it: the build files
         // windows list through it.

@@ -42,7 +42,7 @@ protected:
     {
         ProgramTest::SetUp();
         auto user = std::make_unique<CurrentUser>();
-        user->setConnection(fresh().openAnother());
+        connectProgram(*user, fresh());
         user->employeecode = QStringLiteral("CLERK1");
         user->Connected = true;
         globals().gUser = std::move(user);

@@ -3,6 +3,7 @@
 // in with bound values, dates as "yyyy-MM-dd HH:mm".
 #include "common/Globals.h"
 #include "platform/db/Database.h"
+#include "tests/support/ProgramTest.h"
 
 #include <QDateTime>
 #include <QString>
@@ -58,7 +59,7 @@ void logIn(Fresh &fresh, const QString &employeeCode = QStringLiteral("E001"))
 {
     globals().gUser = std::make_unique<CurrentUser>();
     globals().gUser->employeecode = employeeCode;
-    globals().gUser->setConnection(fresh.openAnother());
+    connectProgram(*globals().gUser, fresh);
 }
 
 } // namespace cd::test

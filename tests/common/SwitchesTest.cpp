@@ -1,7 +1,7 @@
 #include "common/Globals.h"
 #include "common/Switches.h"
 #include "platform/db/DbError.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/ProgramTest.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ TEST_P(Switches, SharedConnectionOverloadAndErrorsPassToTheCaller)
 
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedSwitch (IDKey, KeyValue) VALUES (?, ?)"), {"3", 1});
     globals().gUser = std::make_unique<CurrentUser>();
-    globals().gUser->setConnection(fresh().openAnother());
+    connectProgram(*globals().gUser, fresh());
     EXPECT_TRUE(modTemp::GetSwitch("3"));
     EXPECT_FALSE(modTemp::GetModuleSetting("3"));
     resetGlobals();

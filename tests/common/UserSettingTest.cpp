@@ -27,7 +27,7 @@ protected:
     void logIn(const QString &employeeCode)
     {
         auto user = std::make_unique<CurrentUser>();
-        user->setConnection(fresh().openAnother());
+        connectProgram(*user, fresh());
         user->employeecode = employeeCode;
         user->Connected = true;
         globals().gUser = std::move(user);

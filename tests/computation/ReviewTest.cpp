@@ -35,7 +35,7 @@ protected:
         ProgramTest::SetUp();
         Globals &g = globals();
         g.gUser = std::make_unique<CurrentUser>();
-        g.gUser->setConnection(fresh().openAnother());
+        connectProgram(*g.gUser, fresh());
         as("E1");
         grantMenuRights(db(), {QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("P1")});
         g.freezeServerDate(QDateTime(QDate(2024, 3, 20), QTime(10, 0)));

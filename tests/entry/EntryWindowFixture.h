@@ -37,7 +37,7 @@ protected:
         Globals &g = globals();
         g.gUser = std::make_unique<CurrentUser>();
         g.gUser->employeecode = QStringLiteral("E001");
-        g.gUser->setConnection(fresh().openAnother());
+        connectProgram(*g.gUser, fresh());
         grantMenuRights(db(), {QStringLiteral("E001")});
         ASSERT_TRUE(connectEntryComponents());
         g.gSiteCode = QStringLiteral("GRIPAX");

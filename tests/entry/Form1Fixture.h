@@ -46,7 +46,7 @@ protected:
         g.gUser = std::make_unique<CurrentUser>();
         g.gUser->employeecode = QStringLiteral("E001");
         g.gUser->EmployeeName = QStringLiteral("LIZA RAMOS");
-        g.gUser->setConnection(fresh().openAnother());
+        connectProgram(*g.gUser, fresh());
         grantMenuRights(db(), {QStringLiteral("E001")});
         ASSERT_TRUE(connectEntryComponents());
         g.gSiteCode = QStringLiteral("GRIPAX");

@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "entry/EntryError.h"
+#include "tests/support/WriteWatch.h"
 
 #include <QStringList>
 #include <functional>
@@ -18,6 +19,9 @@ public:
     // The tables by their qualified names ("Medicare.tbMedPatient").
     WriteStops(db::Database &db, QStringList tables) : db_(db), tables_(std::move(tables))
     {
+        // The triggers and their counter are the test's own, on the
+        // program's connection (SQLite's temporary triggers are its own).
+        const FixtureWrites own;
         if (db_.engine() == db::Engine::SQLite) {
             db_.execute(QStringLiteral("CREATE TEMP TABLE stop_at (n INTEGER, k INTEGER)"));
             int i = 0;
@@ -46,6 +50,7 @@ public:
     {
         if (db_.engine() != db::Engine::PostgreSQL)
             return;
+        const FixtureWrites own;
         for (const QString &t : tables_)
             db_.execute(QStringLiteral("DROP TRIGGER IF EXISTS stop_write ON %1").arg(t));
         db_.execute(QStringLiteral("DROP FUNCTION IF EXISTS Medicare.stop_write()"));
@@ -57,6 +62,7 @@ public:
     // The k-th row written fails; 0 lets every row through.
     void stopAt(int k)
     {
+        const FixtureWrites own;
         db_.execute(QStringLiteral("DELETE FROM stop_at"));
         db_.execute(QStringLiteral("INSERT INTO stop_at (n, k) VALUES (0, ?)"), {k});
     }

@@ -34,7 +34,7 @@ protected:
         g.gUser = std::make_unique<CurrentUser>();
         g.gUser->employeecode = QStringLiteral("E001");
         g.gUser->Initial = QStringLiteral("EO");
-        g.gUser->setConnection(fresh().openAnother());
+        connectProgram(*g.gUser, fresh());
         g.gClaim = std::make_unique<ClaimRecord>();
         ASSERT_TRUE(g.gClaim->InitConnection([]() -> db::Database & { return globals().db(); }));
         g.gMembershipType = std::make_unique<MembershipTypes>();

@@ -47,7 +47,7 @@ protected:
         Globals &g = globals();
         g.gUser = std::make_unique<CurrentUser>();
         g.gUser->employeecode = QStringLiteral("E0001");
-        g.gUser->setConnection(fresh().openAnother());
+        connectProgram(*g.gUser, fresh());
         g.gCompanyName = QStringLiteral("Bayanihan General Hospital");
         g.gSiteCode = QStringLiteral("DEMO");
         clearInputs();

@@ -195,7 +195,7 @@ protected:
         Globals &g = globals();
         g.gUser = std::make_unique<CurrentUser>();
         g.gUser->employeecode = QStringLiteral("E001");
-        g.gUser->setConnection(fresh().openAnother());
+        connectProgram(*g.gUser, fresh());
         db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (1, 'SSS'), (2, 'GSIS'), (3, 'OWWA')"));
         claim(db(), QStringLiteral("1001"), QStringLiteral("REYES"));
         db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = '1'"));

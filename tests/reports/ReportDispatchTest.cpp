@@ -133,7 +133,7 @@ protected:
         Globals &g = globals();
         g.gUser = std::make_unique<CurrentUser>();
         g.gUser->employeecode = QStringLiteral("E001");
-        g.gUser->setConnection(fresh().openAnother());
+        connectProgram(*g.gUser, fresh());
         g.settings.FormsImplementationDate = QDateTime(kFormsDate, QTime(0, 0));
         g.freezeServerDate(QDateTime(kFormsDate.addDays(30), QTime(9, 0)));
     }

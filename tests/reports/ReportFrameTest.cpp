@@ -63,7 +63,7 @@ protected:
         reports::clearKeptInputs();
         globals().gUser = std::make_unique<CurrentUser>();
         globals().gUser->employeecode = QStringLiteral("0123");
-        globals().gUser->setConnection(fresh().openAnother());
+        connectProgram(*globals().gUser, fresh());
         db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES "
                                     "(1, 'SSS'), (2, 'GSIS'), (3, 'OWWA'), (4, 'Indigent')"));
         db().execute(QStringLiteral("INSERT INTO Medicare.tbReportsDescription (ReportID, Name, Description) VALUES "

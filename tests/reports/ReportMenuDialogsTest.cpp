@@ -41,7 +41,7 @@ protected:
         clearKeptInputs();
         globals().gUser = std::make_unique<CurrentUser>();
         globals().gUser->employeecode = QStringLiteral("E7");
-        globals().gUser->setConnection(fresh().openAnother());
+        connectProgram(*globals().gUser, fresh());
         db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (1, 'SSS'), (2, 'GSIS'), (3, 'OWWA')"));
     }
     void TearDown() override

@@ -33,7 +33,7 @@ protected:
         ProgramTest::SetUp();
         globals().gUser = std::make_unique<CurrentUser>();
         globals().gUser->employeecode = QStringLiteral("E001");
-        globals().gUser->setConnection(fresh().openAnother());
+        connectProgram(*globals().gUser, fresh());
         globals().isAllowUserVerification = false;
         globals().gUserValidated = true;
         globals().settings.Administrator = QStringLiteral("MARIA L. SANTOS, MD");

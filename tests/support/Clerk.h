@@ -7,6 +7,7 @@
 #include "common/MenuTable.h"
 #include "common/ui/ApprovalDialog.h"
 #include "platform/components/Encryption.h"
+#include "tests/support/ProgramTest.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/TestDatabase.h"
 
@@ -30,10 +31,7 @@ inline bool logInClerk(FreshDatabase &fresh, const QString &employeeCode)
     Globals &g = globals();
     g.gUser = std::make_unique<CurrentUser>();
     g.gUser->employeecode = employeeCode;
-    // The program's own connection: its writes are watched.
-    std::unique_ptr<db::Database> own = fresh.openAnother();
-    own->setObserved(true);
-    g.gUser->setConnection(std::move(own));
+    connectProgram(*g.gUser, fresh);
     g.gClaim = std::make_unique<ClaimRecord>();
     g.isAllowUserVerification = false;
     g.gUserValidated = true;

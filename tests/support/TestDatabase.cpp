@@ -24,6 +24,7 @@ SqliteTemplate &sqliteTemplate()
         s.engine = db::Engine::SQLite;
         s.dataFolder = t.dir.path();
         {
+            const FixtureWrites own; // the databases every test starts from
             auto db = db::Database::open(s);
             db::Schema::upgrade(*db);
         } // closing checkpoints the write-ahead logs into the files
@@ -51,6 +52,7 @@ PostgresProcessDatabase &postgresDatabase()
         return p;
     }
     try {
+        const FixtureWrites own; // the database every test starts from
         const QString name = QStringLiteral("cdt_%1").arg(QCoreApplication::applicationPid());
         {
             admin.databaseName = QStringLiteral("postgres");
@@ -116,6 +118,7 @@ FreshDatabase::FreshDatabase(db::Engine engine)
         throw db::DbError(p.error);
     settings_ = p.settings;
     db_ = db::Database::open(settings_);
+    const FixtureWrites own;
     if (!p.tables.isEmpty())
         db_->execute(QStringLiteral("TRUNCATE %1 RESTART IDENTITY").arg(p.tables.join(QStringLiteral(", "))));
 }
@@ -127,6 +130,11 @@ std::unique_ptr<db::Database> FreshDatabase::openAnother() const
     auto another = db::Database::open(settings_);
     another->setObserved(false);
     return another;
+}
+
+std::unique_ptr<db::Database> FreshDatabase::openProgram() const
+{
+    return db::Database::open(settings_);
 }
 
 namespace {

@@ -78,8 +78,11 @@ public:
     ~FreshDatabase();
     db::Database &db() { return *db_; }
     // A second connection to the same databases, as another workstation:
-    // its writes are the test's own, not the program's.
+    // its writes are the test's own, not the program's. The program itself
+    // never works on one (cd::test::connectProgram gives it its own).
     std::unique_ptr<db::Database> openAnother() const;
+    // A connection of the program's own (the clerk's login): watched.
+    std::unique_ptr<db::Database> openProgram() const;
     const db::ConnectionSettings &settings() const { return settings_; }
 
 private:

@@ -973,7 +973,7 @@ TEST_P(WindowsTest, ABatchLetterPrintedAgainKeepsWhatWasSent)
         if (k.letter != Letter::SameOpening) {
             b->cmdClose_Click();
             if (k.letter == Letter::AnotherWorkstation)
-                globals().gUser->setConnection(fresh().openAnother());
+                connectProgram(*globals().gUser, fresh());
             b = &ui::loaded<frmTransmittalByBatch>();
         }
         ASSERT_EQ(b->markedBatch(), QStringLiteral("12"));
