@@ -18,18 +18,34 @@ qint64 codeOf(const QString &cell)
     return digits == 0 ? 0 : text.left(digits).toLongLong();
 }
 
-RecordPart listPart()
+namespace {
+
+const QString kSignatories = QStringLiteral("Medicare.tbMedSignatory");
+
+} // namespace
+
+RecordPart signatoryPart(qint64 code)
 {
-    return {QStringLiteral("Medicare.tbMedSignatory"),
-            {QStringLiteral("SignatoryID"), QStringLiteral("SignatoryName"), QStringLiteral("OfficialCapacity"),
-             QStringLiteral("isActive")},
-            QStringLiteral("1 = 1"),
-            {}};
+    return {kSignatories, {QStringLiteral("*")}, QStringLiteral("SignatoryID = ?"), {code}};
+}
+
+RecordPart activePart()
+{
+    return {kSignatories, {QStringLiteral("SignatoryID"), QStringLiteral("isActive")}, QStringLiteral("isActive = 1"), {}};
+}
+
+RecordMark listMark(db::Database &db)
+{
+    RecordMark mark = RecordMark::ofRecord(QStringLiteral("this signatory"));
+    mark.noteEach(db, {kSignatories, {QStringLiteral("*")}, QStringLiteral("1 = 1"), {}},
+                  [](const db::Recordset &row) { return signatoryPart(row.integer(QStringLiteral("SignatoryID"))); });
+    mark.note(db, activePart());
+    return mark;
 }
 
 RecordPart entryPart(qint64 code)
 {
-    return {QStringLiteral("Medicare.tbMedSignatory"),
+    return {kSignatories,
             {QStringLiteral("SignatoryName"), QStringLiteral("OfficialCapacity")},
             QStringLiteral("SignatoryID = ?"),
             {code}};
@@ -49,19 +65,23 @@ void saveEntry(db::Database &db, RecordMark &mark, Mode mode, const QString &nam
     });
 }
 
-void remove(db::Database &db, RecordMark &mark, qint64 code)
+void remove(db::Database &db, const RecordMark &listed, qint64 code)
 {
-    mark.save(db, [&] {
+    listed.only(signatoryPart(code)).save(db, [&] {
         db::Transaction t(db);
         db.call(QStringLiteral("Medic_SignatoryDelete"), {QString::number(code)});
         t.commit();
     });
 }
 
-void switchActive(db::Database &db, RecordMark &mark, const QString &codeCell, const QString &name,
+void switchActive(db::Database &db, const RecordMark &listed, const QString &codeCell, const QString &name,
                   const QString &officialCapacity)
 {
-    mark.save(db, [&] {
+    RecordMark chosen = listed.only(signatoryPart(codeOf(codeCell)));
+    // Made active, it takes the place of the active one, whose mark goes.
+    if (chosen.noted(0, QStringLiteral("isActive")).toLongLong() != 1)
+        chosen = listed.only({signatoryPart(codeOf(codeCell)), activePart()});
+    chosen.save(db, [&] {
         db::Transaction t(db);
         db.call(QStringLiteral("Medic_SignatoryUpdate"), {codeCell});
         t.commit();

@@ -12,10 +12,15 @@ namespace cd::signatories {
 
 db::Recordset loadList(db::Database &db);
 
-// What the windows edit, noted before they read what they show: every
-// signatory as the list shows them (its Delete and its active switch), and
-// one signatory's name and official capacity (the entry dialog's Edit).
-RecordPart listPart();
+// What the windows edit, noted before they read what they show. The list
+// notes every signatory it shows, each as a part of its own (its whole row:
+// Delete removes it, the active switch writes it and hands its name on),
+// and the active signatories' marks, which a switch that makes another one
+// active clears (listMark). The entry dialog's Edit notes one signatory's
+// name and official capacity (entryPart).
+RecordMark listMark(db::Database &db);
+RecordPart signatoryPart(qint64 code);
+RecordPart activePart();
 RecordPart entryPart(qint64 code);
 
 // The code a grid cell holds: the number its trimmed text begins with, 0
@@ -24,17 +29,20 @@ qint64 codeOf(const QString &cell);
 
 // Each write below is measured against the record as its window read it
 // (`mark`; none for a new signatory): where another save changed it since,
-// it throws RecordChanged and writes nothing.
+// it throws RecordChanged and writes nothing. The list's Delete and active
+// switch are measured against the rows they write alone: the signatory
+// chosen, and for a switch that makes it active the active ones; another
+// signatory changed or added since refuses neither.
 enum class Mode { Add = 1, Edit = 2 };
 // Saves the entry dialog's texts (without the blanks around them) in one
 // statement: a new signatory, or the one of that code.
 void saveEntry(db::Database &db, RecordMark &mark, Mode mode, const QString &name, const QString &officialCapacity,
                qint64 code);
-void remove(db::Database &db, RecordMark &mark, qint64 code);
+void remove(db::Database &db, const RecordMark &listed, qint64 code);
 // Switches the signatory's active state and makes it the current signatory
 // of the run (the claim record's Signatory: name, then official capacity,
 // without the blanks around them).
-void switchActive(db::Database &db, RecordMark &mark, const QString &codeCell, const QString &name,
+void switchActive(db::Database &db, const RecordMark &listed, const QString &codeCell, const QString &name,
                   const QString &officialCapacity);
 
 // The picker's rows for the typed text (without the blanks around it).

@@ -22,6 +22,22 @@ void put(PaymentCells &row, PaymentColumn col, double value)
     row[col] = fmt::numberText(value);
 }
 
+// Money shows to the centavo, as the cells the clerk types in show it.
+const QString kCentavos = QStringLiteral("#######0.00");
+
+void putAmount(PaymentCells &row, PaymentColumn col, double value)
+{
+    row[col] = fmt::formatNumber(value, kCentavos);
+}
+
+// An amount of a cell as it shows, to the centavo.
+double amount(const PaymentCells &row, PaymentColumn col)
+{
+    return num::roundHalfAwayFromZero(cell(row, col), 2);
+}
+
+constexpr PaymentColumn kAmountColumns[] = {colAmount, colPayment, colVAT, colTaxablePF, colWTax, colNET};
+
 } // namespace
 
 db::Recordset doctorsForPayment(db::Database &db, const QString &idNum)
@@ -57,11 +73,11 @@ void computeFromPayment(PaymentCells &row, qint64 vat, double taxWithheld)
 {
     const double p = cell(row, colPayment);
     if (vat != 0) {
-        put(row, colVAT, std::abs(p - p / 1.12));
-        put(row, colTaxablePF, std::abs(p - (p - p / 1.12)));
+        putAmount(row, colVAT, std::abs(p - p / 1.12));
+        putAmount(row, colTaxablePF, std::abs(p - (p - p / 1.12)));
     } else {
-        row[colVAT] = QStringLiteral("0");
-        put(row, colTaxablePF, std::abs(p));
+        putAmount(row, colVAT, 0);
+        putAmount(row, colTaxablePF, std::abs(p));
     }
     put(row, colTaxRate, std::abs(taxWithheld));
     computeFromTaxRate(row);
@@ -69,19 +85,26 @@ void computeFromPayment(PaymentCells &row, qint64 vat, double taxWithheld)
 
 void computeFromTaxRate(PaymentCells &row)
 {
-    put(row, colWTax, std::abs(cell(row, colTaxRate) * 0.01 * cell(row, colTaxablePF)));
-    put(row, colNET, std::abs(cell(row, colPayment) - cell(row, colWTax)));
+    putAmount(row, colWTax, std::abs(cell(row, colTaxRate) * 0.01 * cell(row, colTaxablePF)));
+    putAmount(row, colNET, std::abs(cell(row, colPayment) - cell(row, colWTax)));
+}
+
+void showToTheCentavo(PaymentCells &row)
+{
+    for (PaymentColumn col : kAmountColumns)
+        if (const auto value = fmt::readNumber(row[col].trimmed()))
+            putAmount(row, col, *value);
 }
 
 DoctorPayment doctorPayment(const PaymentCells &row)
 {
     DoctorPayment p;
     p.docCode = row[colDoctorID].trimmed();
-    p.payment = cell(row, colPayment);
-    p.wTax = cell(row, colWTax);
-    p.net = cell(row, colNET);
-    p.vat = cell(row, colVAT);
-    p.taxablePF = cell(row, colTaxablePF);
+    p.payment = amount(row, colPayment);
+    p.wTax = amount(row, colWTax);
+    p.net = amount(row, colNET);
+    p.vat = amount(row, colVAT);
+    p.taxablePF = amount(row, colTaxablePF);
     p.taxRate = num::toInt32(cell(row, colTaxRate));
     p.docCount = fmt::numberText(cell(row, colDoccount));
     return p;

@@ -6,9 +6,9 @@
 // From a payment P: a doctor registered for VAT has VAT |P - P / 1.12| and a
 // taxable fee |P - VAT|; any other doctor no VAT and a taxable fee |P|. The
 // tax rate is the doctor's withholding rate (per cent), the tax |rate x 0.01
-// x taxable fee| and the net |P - tax|. Figures are kept with all their
-// digits, never rounded to cents; each is written into its cell as plain
-// number text and read back from there by the next step.
+// x taxable fee| and the net |P - tax|. Each figure is written into its cell
+// to the centavo, as money shows ("258.93", a half away from zero), and read
+// back from there by the next step; what a cell shows is what is stored.
 #include "common/RecordMark.h"
 #include "platform/db/Database.h"
 
@@ -50,9 +50,12 @@ double doctorTaxWithheld(db::Database &db, const QString &doctorId);
 void computeFromPayment(PaymentCells &row, qint64 vat, double taxWithheld);
 // Enter on the Tax Rate cell: W/Tax and NET.
 void computeFromTaxRate(PaymentCells &row);
+// A row as read shown with its amounts to the centavo (a figure stored
+// with more digits too); an empty cell stays empty.
+void showToTheCentavo(PaymentCells &row);
 
-// What one row stores (the cells' leading numbers; the rate as a whole
-// number, a half to even).
+// What one row stores (the cells' leading numbers, the amounts to the
+// centavo as they show; the rate as a whole number, a half to even).
 struct DoctorPayment {
     QString docCode;
     double payment = 0;

@@ -6,6 +6,7 @@
 #include "common/Sites.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
+#include "platform/num/Currency.h"
 
 namespace cd {
 
@@ -68,12 +69,14 @@ bool AdditionalClass::SavePaymentDoctor(db::Database &db, const QString &idNum, 
     if (!datePaid.trimmed().isEmpty() && !paid)
         return false;
     ClaimUnit t(db, idNum);
+    // The figures as decimals: no binary tail of a double is stored.
+    const auto exact = [](double value) { return QVariant::fromValue(num::Currency::fromDouble(value)); };
     const int rows = db.execute(
         QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrNumber = ?, Payment = ?, DatePaid = ?, WTax = ?, "
                        "Net = ?, VAT = ?, taxrate = ?, TaxablePF = ? "
                        "WHERE IDNum = ? AND DocCode = ? AND doccount = ?"),
-        {orNumber, amount, paid ? QVariant(*paid) : QVariant(), wTax, net, vat, taxRate, taxablePF, idNum, docCode,
-         docCount});
+        {orNumber, exact(amount), paid ? QVariant(*paid) : QVariant(), exact(wTax), exact(net), exact(vat), taxRate,
+         exact(taxablePF), idNum, docCode, docCount});
     if (rows == 0)
         return false; // no such doctor row on the claim: nothing was stored
     if (globals().gSiteCode == QLatin1String(site::ZUNTA))

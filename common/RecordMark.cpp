@@ -33,6 +33,11 @@ QString valueText(const QVariant &v)
     }
 }
 
+bool samePart(const RecordPart &a, const RecordPart &b)
+{
+    return a.table == b.table && a.where == b.where && a.args == b.args && a.columns == b.columns;
+}
+
 QString statementOf(const RecordPart &part)
 {
     return QStringLiteral("SELECT %1 FROM %2 WHERE %3")
@@ -57,15 +62,23 @@ RecordMark RecordMark::ofClaim(const QString &stayKey)
     return mark;
 }
 
-RecordMark RecordMark::ofRecord()
+RecordHeld::RecordHeld(const QString &record, const QString &statement) : db::LockTimeout(statement)
 {
-    return RecordMark();
+    const QString name = record.trimmed();
+    text_ = name.left(1).toUpper() + name.mid(1) +
+            QStringLiteral(" is being saved at another workstation. Try again in a moment; nothing was saved.");
 }
 
-RecordMark::Noted RecordMark::readPart(db::Database &db, const RecordPart &part, bool holding)
+RecordMark RecordMark::ofRecord(const QString &record)
 {
-    const QString statement = statementOf(part);
-    Noted noted{part, {}, holding ? db.lockRows(statement, part.args) : db.query(statement, part.args)};
+    RecordMark mark;
+    mark.record_ = record;
+    return mark;
+}
+
+RecordMark::Noted RecordMark::notedOf(RecordPart part, db::Recordset read)
+{
+    Noted noted{std::move(part), {}, std::move(read)};
     const int columns = noted.read.fieldCount();
     for (int r = 0; r < noted.read.recordCount(); ++r) {
         QStringList row;
@@ -78,19 +91,60 @@ RecordMark::Noted RecordMark::readPart(db::Database &db, const RecordPart &part,
     return noted;
 }
 
-RecordMark &RecordMark::note(db::Database &db, RecordPart part)
+RecordMark::Noted RecordMark::readPart(db::Database &db, const RecordPart &part, bool holding)
 {
-    Noted noted = readPart(db, part, false);
-    const auto same = std::find_if(parts_.begin(), parts_.end(), [&part](const Noted &n) {
-        return n.part.table == part.table && n.part.where == part.where && n.part.args == part.args &&
-               n.part.columns == part.columns;
-    });
+    const QString statement = statementOf(part);
+    return notedOf(part, holding ? db.lockRows(statement, part.args) : db.query(statement, part.args));
+}
+
+void RecordMark::put(Noted noted)
+{
+    const RecordPart &part = noted.part;
+    const auto same = std::find_if(parts_.begin(), parts_.end(),
+                                   [&part](const Noted &n) { return samePart(n.part, part); });
     // In its place, so that the parts noted before and after keep their numbers.
     if (same != parts_.end())
         *same = std::move(noted);
     else
         parts_.push_back(std::move(noted));
+}
+
+RecordMark &RecordMark::note(db::Database &db, RecordPart part)
+{
+    put(readPart(db, part, false));
     return *this;
+}
+
+RecordMark &RecordMark::noteEach(db::Database &db, const RecordPart &list,
+                                 const std::function<RecordPart(const db::Recordset &row)> &partOf)
+{
+    db::Recordset read = db.query(statementOf(list), list.args);
+    // Each part with its rows, in the order first met.
+    std::vector<std::pair<RecordPart, std::vector<db::Row>>> parts;
+    for (read.moveFirst(); !read.eof(); read.moveNext()) {
+        RecordPart part = partOf(read);
+        part.table = list.table;
+        part.columns = list.columns;
+        auto group = std::find_if(parts.begin(), parts.end(), [&part](const auto &p) { return samePart(p.first, part); });
+        if (group == parts.end())
+            group = parts.insert(parts.end(), {std::move(part), {}});
+        group->second.push_back(read.rows().at(static_cast<size_t>(read.position())));
+    }
+    for (auto &[part, rows] : parts)
+        put(notedOf(std::move(part), db::Recordset(read.columns(), std::move(rows))));
+    return *this;
+}
+
+RecordMark RecordMark::only(const std::vector<RecordPart> &parts) const
+{
+    RecordMark some = *this;
+    some.parts_.clear();
+    for (const RecordPart &part : parts) {
+        const auto noted =
+            std::find_if(parts_.begin(), parts_.end(), [&part](const Noted &n) { return samePart(n.part, part); });
+        some.put(noted != parts_.end() ? *noted : Noted{part, {}, {}});
+    }
+    return some;
 }
 
 RecordMark &RecordMark::forget(const std::function<bool(const RecordPart &)> &which)
@@ -113,10 +167,23 @@ bool RecordMark::hadRow(int part) const
     return !parts_.at(static_cast<size_t>(part)).read.isEmpty();
 }
 
+RecordMark::Noted RecordMark::readHolding(db::Database &db, const RecordPart &part) const
+{
+    try {
+        return readPart(db, part, true);
+    } catch (const db::LockTimeout &e) {
+        // A claim's rows are waited for at its turn, taken before; SQLite's
+        // wait is for the whole database, whatever it holds.
+        if (claim_ || e.held() != db::LockTimeout::Held::Rows)
+            throw;
+        throw RecordHeld(record_, e.statement());
+    }
+}
+
 void RecordMark::ensureUnchanged(db::Database &db) const
 {
     for (const Noted &noted : parts_) {
-        const Noted now = readPart(db, noted.part, true);
+        const Noted now = readHolding(db, noted.part);
         if (now.rows != noted.rows)
             throw RecordChanged::unnamed(claim_);
     }
@@ -127,7 +194,7 @@ void RecordMark::ensureUnchanged(db::Database &db) const
 
 RecordMark &RecordMark::hold(db::Database &db, RecordPart part)
 {
-    parts_.push_back(readPart(db, part, true));
+    parts_.push_back(readHolding(db, part));
     db.noteMeasured({part.table, part.columns, part.where, part.args});
     return *this;
 }

@@ -12,6 +12,7 @@
 // a window names the rows it edits as parts, each the columns of one table
 // that a condition picks, and leaves the rest to the mark.
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 
 #include <QDateTime>
 #include <QString>
@@ -53,6 +54,20 @@ private:
     QString text_;
 };
 
+// The refusal of a save of a record of the hospital's own that waited its
+// bound for the record's rows, held by another workstation's save: it names
+// the record ("This signatory is being saved at another workstation. Try
+// again in a moment; nothing was saved."), where a claim's says "This
+// claim". Windows show it as every such refusal (claimBeingSavedElsewhere).
+class RecordHeld : public db::LockTimeout {
+public:
+    RecordHeld(const QString &record, const QString &statement);
+    const QString &text() const { return text_; }
+
+private:
+    QString text_;
+};
+
 class RecordMark {
 public:
     // The record of a claim: its save takes the claim's turn (ClaimUnit), as
@@ -61,14 +76,28 @@ public:
     static RecordMark ofClaim(const QString &stayKey);
     // A record of the hospital's own (a user's rights, a doctor, the
     // hospital's settings): its save holds the record's rows while it
-    // checks them.
-    static RecordMark ofRecord();
+    // checks them. `record` names it as a refusal tells the clerk that
+    // another workstation is saving it ("this signatory", "the hospital's
+    // information"; RecordHeld).
+    static RecordMark ofRecord(const QString &record = QStringLiteral("this record"));
 
     // Adds a part and reads it now. Note every part before the window reads
     // what it shows: what changes in between is then refused, never missed.
     // A part noted again (the same rows and columns) is measured from now
     // on: the window shows it as it reads it again.
     RecordMark &note(db::Database &db, RecordPart part);
+    // Notes, in one read of `list` (the rows a window lists), each row under
+    // the part that picks it (`partOf`, given the row read: its condition
+    // and values; the table and columns are the list's). Rows that one part
+    // picks are noted together. A command on one listed row is then
+    // measured against that row alone (only()), not against its neighbours.
+    RecordMark &noteEach(db::Database &db, const RecordPart &list,
+                         const std::function<RecordPart(const db::Recordset &row)> &partOf);
+    // The mark of one part alone, as noted (its claim too). A part never
+    // noted (a row listed that was entered after the list was noted) counts
+    // as noted without rows: its save is refused as changed since.
+    RecordMark only(const RecordPart &part) const { return only(std::vector<RecordPart>{part}); }
+    RecordMark only(const std::vector<RecordPart> &parts) const;
     // Forgets every part (a window about to read another record).
     void clear() { parts_.clear(); }
     // Forgets the parts `which` picks: rows the window no longer shows,
@@ -134,9 +163,16 @@ private:
     };
     bool run(db::Database &db, const std::function<bool()> &write);
     static Noted readPart(db::Database &db, const RecordPart &part, bool holding);
+    // The part read holding its rows: a wait for a record that is no claim
+    // that runs out is refused naming the record (RecordHeld).
+    Noted readHolding(db::Database &db, const RecordPart &part) const;
+    static Noted notedOf(RecordPart part, db::Recordset read);
+    // Puts a part noted in the place of the same part noted before, else last.
+    void put(Noted noted);
 
     bool claim_ = false;
     QString stayKey_;
+    QString record_; // a record's name, for RecordHeld
     std::vector<Noted> parts_;
 };
 

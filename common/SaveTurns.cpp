@@ -118,6 +118,8 @@ std::optional<QString> claimBeingSavedElsewhere(const std::exception &failure)
 {
     if (const auto *changed = dynamic_cast<const RecordChanged *>(&failure))
         return changed->text();
+    if (const auto *record = dynamic_cast<const RecordHeld *>(&failure))
+        return record->text();
     const auto *timeout = dynamic_cast<const db::LockTimeout *>(&failure);
     if (!timeout)
         return std::nullopt;

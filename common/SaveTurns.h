@@ -75,9 +75,10 @@ QString savedMeanwhile(db::Database &db, const SaveMark &last);
 // common/RecordMark.h), or one that this save waited its bound for
 // (db::LockTimeout), saying what it waited for: the claim's rows on the
 // server ("This claim is being saved at another workstation. Try again in a
-// moment; nothing was saved."), the whole database on SQLite ("Another
-// workstation is saving; the database is busy. ..."). None for another
-// failure.
+// moment; nothing was saved."), or a record of the hospital's own, named
+// (RecordHeld, common/RecordMark.h: "This signatory is being saved ..."),
+// the whole database on SQLite ("Another workstation is saving; the
+// database is busy. ..."). None for another failure.
 std::optional<QString> claimBeingSavedElsewhere(const std::exception &failure);
 // Shows that refusal as every window shows it (titled "MESSAGE", the
 // warning icon) and answers true; shows nothing and answers false for

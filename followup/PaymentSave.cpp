@@ -216,6 +216,37 @@ RecordPart receiptPaymentsPart(const QString &orNumber)
     return {kPayments, {QStringLiteral("*")}, QStringLiteral("ORNumber = ?"), {orNumber.trimmed()}};
 }
 
+RecordPart listedPaymentPart(const QString &idNum, const QString &orNumber, int order)
+{
+    RecordPart part = paymentPart(idNum, orNumber, order);
+    part.columns = QStringList{QStringLiteral("*")};
+    return part;
+}
+
+namespace {
+
+// Each payment a list reads under its own part.
+RecordMark notePayments(RecordMark mark, db::Database &db, const RecordPart &list)
+{
+    mark.noteEach(db, list, [](const db::Recordset &row) {
+        return listedPaymentPart(row.text(QStringLiteral("IdNum")), row.text(QStringLiteral("ORNumber")),
+                                 static_cast<int>(row.integer(QStringLiteral("PaymentOrder"))));
+    });
+    return mark;
+}
+
+} // namespace
+
+RecordMark noteClaimPayments(db::Database &db, const QString &idNum)
+{
+    return notePayments(RecordMark::ofClaim(idNum), db, claimPaymentsPart(idNum));
+}
+
+RecordMark noteReceiptPayments(db::Database &db, const QString &orNumber)
+{
+    return notePayments(RecordMark::ofRecord(QStringLiteral("this payment")), db, receiptPaymentsPart(orNumber));
+}
+
 namespace {
 
 RecordPart headerPart(const QString &idNum, QStringList columns)
@@ -260,7 +291,7 @@ void deleteListedPayment(db::Database &db, const RecordMark &listed, const QStri
 {
     ClaimUnit remove(db, idNum.trimmed());
     try {
-        listed.ensureUnchanged(db);
+        listed.only(listedPaymentPart(idNum, orNumber, order)).ensureUnchanged(db);
     } catch (const RecordChanged &) {
         throw RecordChanged(QStringLiteral("This payment was changed, deleted or entered again in another window or "
                                            "at another workstation after the list was read; nothing was deleted. The "

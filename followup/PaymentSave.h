@@ -114,12 +114,20 @@ QString paymentNotFound(PaymentFound found, const QString &idNum, const QString 
 // A stored payment of the claim: by its order, or where it has none (0),
 // the claim's one payment without an order under the receipt.
 RecordPart paymentPart(const QString &idNum, const QString &orNumber, int order);
-// Every payment of the claim, as its payment list shows them, whole (its
-// Delete removes one).
+// Every payment of the claim, whole.
 RecordPart claimPaymentsPart(const QString &idNum);
-// Every payment under the receipt, as the entry by receipt lists them,
-// whole (its Delete removes one).
+// Every payment under the receipt, whole.
 RecordPart receiptPaymentsPart(const QString &orNumber);
+// One stored payment whole, picked as paymentPart picks it: what a list's
+// Delete removes.
+RecordPart listedPaymentPart(const QString &idNum, const QString &orNumber, int order);
+// The payments a list shows, noted as it reads them, each payment a part
+// of its own (listedPaymentPart): the claim's, as its payment list shows
+// them, and those under a receipt, as the entry by receipt lists them. A
+// list's Edit or Delete of one payment is measured against that payment
+// alone (RecordMark::only), not against the others listed.
+RecordMark noteClaimPayments(db::Database &db, const QString &idNum);
+RecordMark noteReceiptPayments(db::Database &db, const QString &orNumber);
 // The claim's denied mark.
 RecordPart deniedMarkPart(const QString &idNum);
 // The claim's refunded mark and its refund.
@@ -133,11 +141,12 @@ RecordPart denialPart(const QString &idNum);
 // in the clerk's words (cd::RecordChanged).
 void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, int order);
 // Removes the payment a receipt's list shows (deletePayment), that one
-// only, in its claim's turn, while the receipt's payments stand as `listed`
-// noted them (receiptPaymentsPart) before the list was read: else it is
-// refused (cd::RecordChanged), nothing removed, as the payment may no longer
-// be the one listed (changed, removed, or another entered in its place); its
-// words tell the clerk the list is read again, which the caller does.
+// only, in its claim's turn, while it stands as `listed` noted it
+// (noteReceiptPayments) before the list was read: else it is refused
+// (cd::RecordChanged), nothing removed, as the payment may no longer be the
+// one listed (changed, removed, or another entered in its place); its words
+// tell the clerk the list is read again, which the caller does. The
+// receipt's other payments, changed or added since, refuse nothing.
 void deleteListedPayment(db::Database &db, const RecordMark &listed, const QString &idNum, const QString &orNumber,
                          int order);
 

@@ -1,11 +1,14 @@
 #include "reports/HospitalStatistics.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/NumError.h"
 #include "platform/num/Rounding.h"
 
+#include <set>
+#include <utility>
 
 namespace cd::stats {
 
@@ -448,21 +451,52 @@ ReportMark noteReport(db::Database &db, const Period &period)
     return noted;
 }
 
+namespace {
+
+// Whether no two rows of a plan share a section and row: then a key the
+// index refuses is another workstation's row.
+bool rowsApart(const std::vector<StoredRow> &rows)
+{
+    std::set<std::pair<QChar, int>> keys;
+    for (const StoredRow &r : rows)
+        if (!keys.insert({r.code, r.row}).second)
+            return false;
+    return true;
+}
+
+} // namespace
+
 void saveReport(db::Database &db, ReportMark &noted, const Period &period, const std::vector<StoredRow> &rows)
 {
-    if (noted.period.start != period.start || noted.period.end != period.end || noted.mark.isEmpty())
-        noted = noteReport(db, period);
+    if (noted.period.start != period.start || noted.period.end != period.end || noted.mark.isEmpty()) {
+        // A period the window did not read (its dates changed without a
+        // search): measured as the window knows it, without a report. One
+        // stored is not replaced unseen.
+        ReportMark now = noteReport(db, period);
+        if (now.mark.hadRow(0))
+            throw RecordChanged(QStringLiteral("A report of this period is stored already, which the window has not "
+                                               "shown: search the period to show it first. Nothing was saved."));
+        noted = std::move(now);
+    }
     // One unit: the delete and every row, or nothing, the period's rows
     // held as read. The unique index on the period's rows keeps a second
-    // workstation's rows out.
-    noted.mark.save(db, [&] {
-        db.execute(QStringLiteral("DELETE FROM Medicare.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"),
-                   {bindable(period.start), bindable(period.end)});
-        for (const StoredRow &r : rows)
-            db.call(QStringLiteral("Medic_SaveMandatoryData"),
-                    {bindable(period.start), bindable(period.end), QString(r.code), r.description, r.nhip, r.nonNhip,
-                     r.row});
-    });
+    // workstation's rows out: on the server a save of the period at once
+    // meets them there (on SQLite it waits for the database, then finds
+    // them as it measures), and is refused alike.
+    try {
+        noted.mark.save(db, [&] {
+            db.execute(QStringLiteral("DELETE FROM Medicare.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"),
+                       {bindable(period.start), bindable(period.end)});
+            for (const StoredRow &r : rows)
+                db.call(QStringLiteral("Medic_SaveMandatoryData"),
+                        {bindable(period.start), bindable(period.end), QString(r.code), r.description, r.nhip,
+                         r.nonNhip, r.row});
+        });
+    } catch (const db::DuplicateKey &) {
+        if (!rowsApart(rows))
+            throw;
+        throw RecordChanged::unnamed(false);
+    }
 }
 
 nav::ViewerInputs frontPageInputs(const WindowRules &rules, const Period &period, bool newFormat)

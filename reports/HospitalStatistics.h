@@ -236,11 +236,13 @@ ReportMark noteReport(db::Database &db, const Period &period);
 // transaction: a failure writes nothing and the earlier report stays whole.
 // Measured against `noted`: a report of the period that another
 // workstation saved since the window read it is refused (RecordChanged),
-// nothing written; a mark of another period (dates changed without a
-// search) is noted afresh, and the save replaces the period's rows as they
-// stand. Once saved, `noted` holds the rows as written. Two workstations
-// saving one period at once end with one report's rows: the later one is
-// refused.
+// nothing written. A mark of another period (dates changed without a
+// search) stands for a period the window never read: its save is measured
+// against no report of it, and where one is stored it is refused, in
+// words, rather than replaced unseen. Once saved, `noted` holds the rows
+// as written. Two workstations saving one period at once end with one
+// report's rows: the later one is refused in the same words on both
+// engines.
 void saveReport(db::Database &db, ReportMark &noted, const Period &period, const std::vector<StoredRow> &rows);
 
 // ---- Printing ------------------------------------------------------------------

@@ -113,7 +113,7 @@ void frmBuildFilePHICDoc::chooseDoctor()
     if (ui::msgBox(accreditation::kAskUpdate, ui::Buttons::YesNo, QStringLiteral("Message")) != ui::Answer::Yes)
         return;
     admin::guarded([&] {
-        RecordMark mark = RecordMark::ofRecord();
+        RecordMark mark = RecordMark::ofRecord(QStringLiteral("this doctor"));
         mark.note(globals().db(), accreditation::doctorPart(code));
         const auto doctor = accreditation::loadDoctor(globals().db(), code);
         if (!doctor)

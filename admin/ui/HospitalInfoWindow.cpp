@@ -132,7 +132,7 @@ void frmHospInfo::formLoad()
     Globals &g = globals();
     // The identity shows as stored now, not as the program read it when it
     // started: a Save writes back what the window showed.
-    mark_ = RecordMark::ofRecord();
+    mark_ = RecordMark::ofRecord(QStringLiteral("the hospital's information"));
     admin::guarded([&] {
         mark_.note(g.db(), settingsPart());
         mark_.note(g.db(), identityPart());

@@ -66,8 +66,7 @@ void frmSignatory::formLoad()
 void frmSignatory::SignatoryList()
 {
     admin::guarded([this] {
-        mark_ = RecordMark::ofRecord();
-        mark_.note(globals().db(), signatories::listPart());
+        mark_ = signatories::listMark(globals().db());
         const db::Recordset rs = signatories::loadList(globals().db());
         flexMSHList->bind(rs);
         flexMSHList->setEnabled(!rs.isEmpty());
@@ -181,7 +180,7 @@ frmEntrySignatory::frmEntrySignatory()
 void frmEntrySignatory::formLoad()
 {
     Updated = false;
-    mark_ = RecordMark::ofRecord();
+    mark_ = RecordMark::ofRecord(QStringLiteral("this signatory"));
     if (Mode == signatories::Mode::Add) {
         setWindowTitle(QStringLiteral("Add Signatory"));
         return;

@@ -195,7 +195,7 @@ void frmUserSetting::chooseEmployee()
 void frmUserSetting::LoadMenus()
 {
     const auto &groups = rights::menuGroups();
-    mark_ = RecordMark::ofRecord();
+    mark_ = RecordMark::ofRecord(QStringLiteral("this user's setting"));
     mark_.note(globals().db(), rights::rightsPart(employee_));
     // Each right shows as the employee holds it, a right without a row of
     // its own included: what a Save writes back unchanged.

@@ -119,6 +119,14 @@ void frmDoctorListPatient::formLoad()
     marks_ = coding::DoctorRowMarks::note(db, IDNumber.trimmed());
     gridDoctors->bind(coding::doctorsForPayment(db, IDNumber));
     FormatGrid();
+    // Amounts show to the centavo, figures stored with more digits too.
+    for (int r = 1; r < gridDoctors->rows(); ++r) {
+        coding::PaymentCells row = cells(r);
+        coding::showToTheCentavo(row);
+        for (int c = 0; c < coding::kPaymentColumns; ++c)
+            if (row[static_cast<size_t>(c)] != gridDoctors->textMatrix(r, c))
+                gridDoctors->setTextMatrix(r, c, row[static_cast<size_t>(c)]);
+    }
     shown_.clear();
     for (int r = 0; r < gridDoctors->rows(); ++r)
         shown_.push_back(cells(r));

@@ -284,8 +284,7 @@ bool frmPaymentBatchEntry::ValidateOR(const QString &orNumber)
 bool frmPaymentBatchEntry::LoadORListPayments(const QString &orNumber)
 {
     db::Database &db = followup::sharedDb();
-    listed_ = RecordMark::ofRecord();
-    listed_.note(db, followup::receiptPaymentsPart(orNumber));
+    listed_ = followup::noteReceiptPayments(db, orNumber);
     const db::Recordset rows = followup::receiptPayments(db, orNumber, dtPayment->date());
     flexMSHList->bind(rows);
     flexMSHList->setFormatString(kListFormat);

@@ -347,8 +347,7 @@ void frmPaymentList::LoadList()
     for (QLabel *l : lblPFDetails)
         l->clear();
     paid_ = {};
-    paymentsMark_ = RecordMark::ofClaim(IdNum);
-    paymentsMark_.note(followup::sharedDb(), followup::claimPaymentsPart(IdNum));
+    paymentsMark_ = followup::noteClaimPayments(followup::sharedDb(), IdNum);
     ClaimRecord &claim = *globals().gClaim;
     if (claim.LoadClaim(IdNum)) {
         // The totals with the payments: what the list shows is the claim as
@@ -464,11 +463,12 @@ void frmPaymentList::openEntry(const frmPayment::Inputs &inputs)
     reportingFailure([this] { LoadList(); });
 }
 
-bool frmPaymentList::overPaymentsListed(const std::function<bool(db::Database &)> &act)
+bool frmPaymentList::overPaymentListed(const QString &receipt, int order,
+                                       const std::function<bool(db::Database &)> &act)
 {
     const bool done = reportingFailure(lblStatus, [&] {
         db::Database &db = followup::sharedDb();
-        paymentsMark_.save(db, [&] { return act(db); });
+        paymentsMark_.only(followup::listedPaymentPart(IdNum, receipt, order)).save(db, [&] { return act(db); });
     });
     if (!done)
         reportingFailure([this] { LoadList(); });
@@ -492,7 +492,7 @@ void frmPaymentList::cmdEdit_Click()
     const QString receipt = item->text(0);
     QString apv;
     auto found = followup::PaymentFound::There;
-    if (!overPaymentsListed([&](db::Database &db) {
+    if (!overPaymentListed(receipt, order, [&](db::Database &db) {
             apv = followup::claimAPVNum(db, IdNum);
             found = followup::findPayment(db, IdNum, receipt, order);
             return false; // nothing to write
@@ -542,7 +542,7 @@ void frmPaymentList::cmdDelete_Click()
                    ui::Buttons::OK | ui::Icon::Information, QStringLiteral("Message"));
         return;
     }
-    if (overPaymentsListed([&](db::Database &db) {
+    if (overPaymentListed(receipt, order, [&](db::Database &db) {
             followup::deletePayment(db, key, receipt, order);
             modTemp::InsertLogs(db, followup::userCode(),
                                 QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Delete Payment Entry"), key);

@@ -121,12 +121,14 @@ private:
     void readTotals();
     // The payment entry, with its inputs; the list and totals read again after.
     void openEntry(const frmPayment::Inputs &inputs);
-    // Runs `act` in the claim's turn, over the claim's payments as the list
-    // read them (paymentsMark_); `act` answers whether it wrote. Where
-    // another save changed, deleted or added a payment since, `act` does not
-    // run and the clerk is told so; refused or failed, the list is read
-    // again and the answer is false.
-    bool overPaymentsListed(const std::function<bool(db::Database &)> &act);
+    // Runs `act` in the claim's turn, over the payment listed (under
+    // `receipt`, of `order`) as the list read it (paymentsMark_); `act`
+    // answers whether it wrote. Where another save changed or deleted that
+    // payment since, or entered another it cannot be told from, `act` does
+    // not run and the clerk is told so; refused or failed, the list is read
+    // again and the answer is false. The claim's other payments, changed or
+    // added since, refuse nothing.
+    bool overPaymentListed(const QString &receipt, int order, const std::function<bool(db::Database &)> &act);
     // The claim key as the banner shows it.
     QString claimKey() const;
     void statusChanged();

@@ -43,6 +43,14 @@ bool sqliteBusy(int code)
 
 // The server's answer for a lock not had in time (lock_timeout, NOWAIT).
 constexpr char kLockNotAvailable[] = "55P03";
+// The server's answer for a key held by another row (unique_violation).
+constexpr char kUniqueViolation[] = "23505";
+
+// SQLite's answer for a key held by another row (its extended code).
+bool sqliteDuplicateKey(int extendedCode)
+{
+    return extendedCode == SQLITE_CONSTRAINT_UNIQUE || extendedCode == SQLITE_CONSTRAINT_PRIMARYKEY;
+}
 
 // How long a wait for another workstation's lock sleeps at a time: SQLite
 // between its tries, the server between tries for the rows. The program's
@@ -131,6 +139,12 @@ void freeAfterTheUnit(Database &db, QSqlQuery &q)
         text = e.text().trimmed();
     if (text.isEmpty() && q.driver() && !q.driver()->isOpen()) // the driver refuses without a word then
         text = QStringLiteral("The connection to the database is closed.");
+    if (const QSqlDriver *driver = q.driver()) {
+        const QString code = e.nativeErrorCode();
+        if ((driver->dbmsType() == QSqlDriver::PostgreSQL && code == QLatin1String(kUniqueViolation)) ||
+            (driver->dbmsType() == QSqlDriver::SQLite && sqliteDuplicateKey(code.toInt())))
+            throw DuplicateKey(text, statement);
+    }
     throw DbError(text, statement);
 }
 
@@ -268,10 +282,13 @@ private:
     [[noreturn]] void fail(int rc) const
     {
         const QString message = QString::fromUtf8(sqlite3_errmsg(h_));
+        const int extended = sqlite3_extended_errcode(h_);
         if (stmt_)
             sqlite3_reset(stmt_);
         if (sqliteBusy(rc))
             throw LockTimeout(text_, LockTimeout::Held::Database);
+        if (sqliteDuplicateKey(extended))
+            throw DuplicateKey(message, text_);
         throw DbError(message, text_);
     }
 

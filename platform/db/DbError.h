@@ -24,6 +24,15 @@ private:
     QString statement_;
 };
 
+// A write that would give a row the key of a stored row (its table's
+// primary key or a unique index): on both engines, so that a caller that
+// knows what the key stands for (often a row another workstation saved
+// meanwhile) tells it in words. The message is the database's own.
+class DuplicateKey : public DbError {
+public:
+    DuplicateKey(const QString &message, const QString &statement) : DbError(message, statement) {}
+};
+
 // The connection to the server went away during a unit of work (or could
 // not be made again). The server has discarded what the unit wrote; the
 // connection is made again for the next action where the server allows it.

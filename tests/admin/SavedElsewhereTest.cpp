@@ -12,6 +12,7 @@
 #include "coding/ui/BuildICD.h"
 #include "common/Sites.h"
 #include "tests/admin/AdminFixture.h"
+#include "tests/support/HeldClaim.h"
 #include "tests/support/SavedElsewhere.h"
 #include "tests/support/WritesWithin.h"
 
@@ -397,6 +398,50 @@ TEST_P(SavedElsewhere, AWindowSavesOnlyOverTheSavesItHasSeen)
             }
             ui::unloadAll();
         }
+    }
+}
+
+// A record of the hospital's own that another workstation is saving (its
+// rows held) is refused once the save has waited its bound, naming that
+// record, not a claim; on SQLite the whole database is held, and the
+// refusal says so.
+TEST_P(SavedElsewhere, ARecordHeldAtAnotherWorkstationIsRefusedNamingIt)
+{
+    const struct {
+        const char *what;
+        const char *held;
+        Step open;
+        Step asks; // what the save asks before it writes
+        Step save;
+        const char *refusal;
+    } cases[] = {
+        {"a signatory's active switch", "SELECT SignatoryID FROM Medicare.tbMedSignatory WHERE SignatoryName = 'MARIA SANTOS'",
+         [](SavedElsewhere &) {
+             auto &w = ui::loaded<frmSignatory>();
+             w.flexMSHList->setRow(rowOf(*w.flexMSHList, 0, "MARIA SANTOS"));
+         },
+         [](SavedElsewhere &) {}, [](SavedElsewhere &) { ui::loaded<frmSignatory>().switchActive(); },
+         "This signatory is being saved at another workstation. Try again in a moment; nothing was saved."},
+        {"Hospital Information", "SELECT PCF FROM Medicare.tbMedHospital", [](SavedElsewhere &) { ui::loaded<frmHospInfo>(); },
+         [](SavedElsewhere &) { globals().isAllowUserVerification = false; }, // no approval asked
+         [](SavedElsewhere &) { ui::loaded<frmHospInfo>().cmdSave_Click(); },
+         "The hospital's information is being saved at another workstation. Try again in a moment; nothing was "
+         "saved."},
+    };
+    globals().db().setLockWait(test::kShortLockWait);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        seed();
+        c.open(*this);
+        ui_.verify();
+        test::HeldElsewhere held(fresh(), [&c](db::Database &at) { at.lockRows(QString::fromLatin1(c.held)); });
+        c.asks(*this);
+        ui_.expectMessage(engine() == db::Engine::SQLite ? test::heldClaimRefusal(engine()) : QString::fromLatin1(c.refusal))
+            .withTitle(QStringLiteral("MESSAGE"));
+        c.save(*this);
+        ui_.verify();
+        held.release();
+        ui::unloadAll();
     }
 }
 

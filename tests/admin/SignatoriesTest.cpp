@@ -8,6 +8,7 @@
 #include "admin/ui/SignatoryWindows.h"
 #include "tests/admin/AdminFixture.h"
 #include "tests/support/RowTexts.h"
+#include "tests/support/SavedElsewhere.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -157,6 +158,97 @@ TEST_P(Signatories, TheActiveSwitchChoosesTheCurrentSignatory)
     pressKey(w.flexMSHList, Qt::Key_Space, " ");
     EXPECT_EQ(globals().gClaim->Signatory.SignatoryName, "MARIA SANTOS");
     EXPECT_EQ(w.flexMSHList->textMatrix(rowOf(*w.flexMSHList, 0, "MARIA SANTOS"), 2), "YES");
+}
+
+// The list's active switch and Delete are measured against the rows they
+// write: the signatory chosen, and for a switch that makes it active the
+// signatory active before. Another signatory changed or added at another
+// workstation since the list was read refuses neither; the signatory
+// chosen changed, or the active one switched off, refuses it in words and
+// nothing is written.
+TEST_P(Signatories, TheSwitchAndDeleteAreRefusedOnlyOverTheRowsTheyWrite)
+{
+    enum Command { Switch, Delete };
+    const struct {
+        const char *what;
+        Command command;
+        const char *theirs;
+        bool refused;
+    } cases[] = {
+        {"switch, another signatory renamed", Switch,
+         "UPDATE Medicare.tbMedSignatory SET SignatoryName = 'ANA LIM, RN' WHERE SignatoryName = 'ANA LIM'", false},
+        {"switch, the active one's capacity changed", Switch,
+         "UPDATE Medicare.tbMedSignatory SET OfficialCapacity = 'Chief Billing Officer' WHERE SignatoryName = "
+         "'MARIA SANTOS'",
+         false},
+        {"switch, a signatory added", Switch,
+         "INSERT INTO Medicare.tbMedSignatory (SignatoryName, OfficialCapacity, isActive) VALUES ('PEDRO CRUZ', "
+         "'Administrator', 0)",
+         false},
+        {"switch, the chosen one changed", Switch,
+         "UPDATE Medicare.tbMedSignatory SET OfficialCapacity = 'Chief of Hospital' WHERE SignatoryName = "
+         "'JOSE REYES, MD'",
+         true},
+        {"switch, the active one switched off", Switch,
+         "UPDATE Medicare.tbMedSignatory SET isActive = 0 WHERE SignatoryName = 'MARIA SANTOS'", true},
+        {"delete, another signatory renamed", Delete,
+         "UPDATE Medicare.tbMedSignatory SET SignatoryName = 'ANA LIM, RN' WHERE SignatoryName = 'ANA LIM'", false},
+        {"delete, another one made active", Delete,
+         "UPDATE Medicare.tbMedSignatory SET isActive = CASE WHEN SignatoryName = 'ANA LIM' THEN 1 ELSE 0 END", false},
+        {"delete, a signatory added", Delete,
+         "INSERT INTO Medicare.tbMedSignatory (SignatoryName, OfficialCapacity, isActive) VALUES ('PEDRO CRUZ', "
+         "'Administrator', 0)",
+         false},
+        {"delete, the chosen one changed", Delete,
+         "UPDATE Medicare.tbMedSignatory SET OfficialCapacity = 'Chief of Hospital' WHERE SignatoryName = "
+         "'JOSE REYES, MD'",
+         true},
+    };
+    globals().isAllowUserVerification = false;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Medicare.tbMedSignatory");
+        addSignatory("JOSE REYES, MD", "Medical Director");
+        addSignatory("MARIA SANTOS", "Billing Supervisor", true);
+        addSignatory("ANA LIM", "Chief Nurse");
+        globals().gClaim->Signatory.SignatoryName.clear();
+        auto &w = ui::loaded<frmSignatory>();
+        w.flexMSHList->setRow(rowOf(*w.flexMSHList, 0, "JOSE REYES, MD"));
+        test::OtherWorkstation(fresh()).save(QString::fromLatin1(c.theirs));
+        const auto stored = [this] {
+            QStringList rows;
+            db::Recordset rs = db().query("SELECT SignatoryName, OfficialCapacity, isActive FROM Medicare.tbMedSignatory "
+                                          "ORDER BY SignatoryName");
+            for (; !rs.eof(); rs.moveNext())
+                rows << rs.text("SignatoryName") + u'|' + rs.text("OfficialCapacity") + u'|' + rs.text("isActive");
+            return rows;
+        };
+        const QStringList theirs = stored();
+        if (c.command == Delete)
+            ui_.expectMessage(signatories::kAskDelete, ui::Answer::Yes);
+        if (c.refused)
+            ui_.expectMessage(test::kRecordChangedElsewhere).withTitle("MESSAGE");
+        if (c.command == Switch)
+            w.switchActive();
+        else
+            w.cmdDelete_Click();
+        ui_.verify();
+        const int jose = count("SELECT COUNT(*) FROM Medicare.tbMedSignatory WHERE SignatoryName = 'JOSE REYES, MD'");
+        if (c.refused) {
+            EXPECT_EQ(stored(), theirs) << "nothing written";
+        } else if (c.command == Switch) {
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedSignatory WHERE isActive = 1 AND SignatoryName = "
+                            "'JOSE REYES, MD'"),
+                      1);
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedSignatory WHERE isActive = 1"), 1);
+            EXPECT_EQ(globals().gClaim->Signatory.SignatoryName, "JOSE REYES, MD");
+        } else {
+            EXPECT_EQ(jose, 0);
+        }
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedSignatory"),
+                  static_cast<int>(theirs.size()) - (c.command == Delete && !c.refused ? 1 : 0));
+        ui::unloadAll();
+    }
 }
 
 // The list opens with its columns wide enough for their captions and the

@@ -57,28 +57,54 @@ TEST(DoctorPaymentArithmetic, VatTaxAndNetFromThePayment)
         double rate;
         QStringList figures; // VAT, Taxable PF, Tax Rate, W/Tax, NET
     };
+    // Money to the centavo, as it shows: each step reads the figure before
+    // it as its cell shows it, and a half centavo goes away from zero.
     const Case cases[] = {
-        {"1120", 1, 10, {"120", "1000", "10", "100", "1020"}},
-        {"5000", 0, 10, {"0", "5000", "10", "500", "4500"}},
-        {"-1000", 0, 10, {"0", "1000", "10", "100", "1100"}}, // every figure absolute; NET from the signed payment
-        {"1000", 0, 0, {"0", "1000", "0", "0", "1000"}},      // a doctor missing from the master
-        {"1,120.00", 1, -10, {"120", "1000", "10", "100", "1020"}},
+        {"1120", 1, 10, {"120.00", "1000.00", "10", "100.00", "1020.00"}},
+        {"5000", 0, 10, {"0.00", "5000.00", "10", "500.00", "4500.00"}},
+        // every figure absolute; NET from the signed payment
+        {"-1000", 0, 10, {"0.00", "1000.00", "10", "100.00", "1100.00"}},
+        {"1000", 0, 0, {"0.00", "1000.00", "0", "0.00", "1000.00"}}, // a doctor missing from the master
+        {"1,120.00", 1, -10, {"120.00", "1000.00", "10", "100.00", "1020.00"}},
+        // 1000 / 1.12 is 892.857142857143: W/Tax from the fee as shown
+        {"1000", 1, 5, {"107.14", "892.86", "5", "44.64", "955.36"}},
+        // 290 / 1.12 is 258.928571428571; W/Tax 12.9465 to the centavo
+        {"290", 1, 5, {"31.07", "258.93", "5", "12.95", "277.05"}},
+        {"1000.10", 0, 5, {"0.00", "1000.10", "5", "50.01", "950.09"}}, // W/Tax 50.005: a half goes up
     };
     for (const Case &c : cases) {
         PaymentCells row = paymentRow(c.payment);
         computeFromPayment(row, c.vat, c.rate);
         EXPECT_EQ(figures(row), c.figures) << c.payment;
     }
-    // Nothing rounded to cents.
-    PaymentCells row = paymentRow("1000");
+    // What a row stores is what it shows.
+    PaymentCells row = paymentRow("290");
     computeFromPayment(row, 1, 5);
-    EXPECT_EQ(row[colVAT], QStringLiteral("107.142857142857"));
-    EXPECT_EQ(row[colTaxablePF], QStringLiteral("892.857142857143"));
-    EXPECT_NEAR(fmt::leadingNumber(row[colWTax]), 44.6428571428571, 1e-9);
-    EXPECT_NEAR(fmt::leadingNumber(row[colNET]), 955.357142857143, 1e-9);
-    EXPECT_GT(row[colNET].size(), 10);
     const DoctorPayment stored = doctorPayment(row);
-    EXPECT_EQ(stored.net, fmt::leadingNumber(row[colNET])) << "stored as shown";
+    EXPECT_EQ(stored.vat, 31.07);
+    EXPECT_EQ(stored.taxablePF, 258.93);
+    EXPECT_EQ(stored.wTax, 12.95);
+    EXPECT_EQ(stored.net, 277.05);
+}
+
+// A row as read shows its amounts to the centavo, a figure stored with more
+// digits by an earlier version too; what the row stores is then what it
+// shows. Empty cells stay empty, the rate and the keys as they are.
+TEST(DoctorPaymentArithmetic, AStoredRowShowsItsAmountsToTheCentavo)
+{
+    PaymentCells row = paymentRow("290", "258.928571428571", "5");
+    row[colAmount] = QStringLiteral("1500");
+    row[colVAT] = QStringLiteral("31.0714285714286");
+    row[colWTax] = QStringLiteral("12.9464285714286");
+    row[colNET] = QString();
+    row[colDoccount] = QStringLiteral("2");
+    showToTheCentavo(row);
+    EXPECT_EQ(row[colAmount], QStringLiteral("1500.00"));
+    EXPECT_EQ(row[colPayment], QStringLiteral("290.00"));
+    EXPECT_EQ(figures(row), (QStringList{"31.07", "258.93", "5", "12.95", ""}));
+    EXPECT_EQ(row[colDoccount], QStringLiteral("2"));
+    EXPECT_EQ(row[colDoctorID], QStringLiteral("D1"));
+    EXPECT_EQ(doctorPayment(row).taxablePF, 258.93);
 }
 
 TEST(DoctorPaymentArithmetic, TaxRateEditedAndWhatARowStores)
@@ -86,7 +112,7 @@ TEST(DoctorPaymentArithmetic, TaxRateEditedAndWhatARowStores)
     PaymentCells row = paymentRow("1120", "1000", "12");
     row[colVAT] = QStringLiteral("120");
     computeFromTaxRate(row);
-    EXPECT_EQ(figures(row), (QStringList{"120", "1000", "12", "120", "1000"}));
+    EXPECT_EQ(figures(row), (QStringList{"120", "1000", "12", "120.00", "1000.00"}));
     const std::pair<const char *, int> rates[] = {{"2.5", 2}, {"3.5", 4}, {"10", 10}, {"", 0}, {"x", 0}};
     for (const auto &[rate, stored] : rates) {
         row[colTaxRate] = QString::fromLatin1(rate);
@@ -192,7 +218,7 @@ TEST_P(DoctorPayments, EntryComputesEachRowAndSaveStoresTheRowsChanged)
     EXPECT_FALSE(w.cmdSave->isEnabled());
     ASSERT_EQ(w.gridDoctors->rows(), 6);
     EXPECT_EQ(w.gridDoctors->textMatrix(1, colDoctor), QStringLiteral("SANTOS, MARIA"));
-    EXPECT_EQ(w.gridDoctors->textMatrix(1, colAmount), QStringLiteral("1500"));
+    EXPECT_EQ(w.gridDoctors->textMatrix(1, colAmount), QStringLiteral("1500.00"));
     EXPECT_EQ(w.gridDoctors->textMatrix(0, colDoctorID), QStringLiteral("DoctorID "));
 
     w.cmdAddPayment->click();
@@ -204,11 +230,11 @@ TEST_P(DoctorPayments, EntryComputesEachRowAndSaveStoresTheRowsChanged)
     EXPECT_EQ(w.gridDoctors->textMatrix(1, colPayment), QStringLiteral("1120.00")) << "shown at each keystroke";
     QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
     EXPECT_EQ(w.gridDoctors->textMatrix(1, colPayment), QStringLiteral("1120"));
-    EXPECT_EQ(rowFigures(w, 1), (QStringList{"120", "1000", "10", "100", "1020"}));
+    EXPECT_EQ(rowFigures(w, 1), (QStringList{"120.00", "1000.00", "10", "100.00", "1020.00"}));
     EXPECT_EQ(w.gridDoctors->row(), 2) << "on to the next doctor";
     type(w, "5000");
     QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
-    EXPECT_EQ(rowFigures(w, 2), (QStringList{"0", "5000", "10", "500", "4500"}));
+    EXPECT_EQ(rowFigures(w, 2), (QStringList{"0.00", "5000.00", "10", "500.00", "4500.00"}));
     type(w, "abc");
     ui_.expectMessage("The payment is not a number.");
     QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
@@ -222,7 +248,7 @@ TEST_P(DoctorPayments, EntryComputesEachRowAndSaveStoresTheRowsChanged)
     w.gridDoctors_EnterCell();
     type(w, "2.5");
     QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
-    EXPECT_EQ(rowFigures(w, 3), (QStringList{"0", "800", "2.5", "20", "780"}));
+    EXPECT_EQ(rowFigures(w, 3), (QStringList{"0.00", "800.00", "2.5", "20.00", "780.00"}));
     // The last row computes and stays.
     w.gridDoctors->setRow(5);
     w.gridDoctors->setCol(colPayment);
@@ -230,7 +256,7 @@ TEST_P(DoctorPayments, EntryComputesEachRowAndSaveStoresTheRowsChanged)
     type(w, "1120");
     QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
     EXPECT_EQ(w.gridDoctors->row(), 5);
-    EXPECT_EQ(rowFigures(w, 5), (QStringList{"120", "1000", "15", "150", "970"}));
+    EXPECT_EQ(rowFigures(w, 5), (QStringList{"120.00", "1000.00", "15", "150.00", "970.00"}));
 
     // The fourth row points at a doctor row the claim does not have: it
     // alone is not stored, and said so once.
@@ -259,6 +285,43 @@ TEST_P(DoctorPayments, EntryComputesEachRowAndSaveStoresTheRowsChanged)
     w.cmdCancel->click();
     EXPECT_FALSE(w.isLoaded());
     EXPECT_EQ(logs("Exit Doctor Payment Entry"), 1);
+}
+
+// Amounts show to the centavo: a doctor's payment that an earlier version
+// stored with all its digits shows so, and, left alone, is not written
+// again. A payment entered stores every figure as its cell shows it, with
+// no digits beyond the centavo.
+TEST_P(DoctorPayments, AmountsShowAndAreStoredToTheCentavo)
+{
+    db().execute("UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR77', Payment = 290, VAT = 31.0714285714286, "
+                 "TaxablePF = 258.928571428571, taxrate = 10, WTax = 25.8928571428571, Net = 264.107142857143 "
+                 "WHERE IDNum = '5001' AND DocCode = 'D1'");
+    frmDoctorListPatient &w = open();
+    EXPECT_EQ(w.gridDoctors->textMatrix(1, colPayment), QStringLiteral("290.00"));
+    EXPECT_EQ(rowFigures(w, 1), (QStringList{"31.07", "258.93", "10", "25.89", "264.11"}));
+
+    w.cmdAddPayment->click();
+    w.gridDoctors->setRow(5);
+    w.gridDoctors->setCol(colPayment);
+    w.gridDoctors_EnterCell();
+    type(w, "290");
+    QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
+    EXPECT_EQ(rowFigures(w, 5), (QStringList{"31.07", "258.93", "15", "38.84", "251.16"}));
+    w.cmdSave->click();
+    ui_.verify();
+    const auto figures = [this](const char *doctor) {
+        const db::Recordset rs = db().query("SELECT Payment, VAT, TaxablePF, WTax, Net FROM Medicare.tbMedDoctors "
+                                            "WHERE IDNum = '5001' AND DocCode = ?",
+                                            {QString::fromLatin1(doctor)});
+        std::vector<double> out;
+        for (const char *column : {"Payment", "VAT", "TaxablePF", "WTax", "Net"})
+            out.push_back(rs.number(QLatin1String(column)));
+        return out;
+    };
+    EXPECT_EQ(figures("D5"), (std::vector<double>{290, 31.07, 258.93, 38.84, 251.16}));
+    EXPECT_EQ(figures("D1"), (std::vector<double>{290, 31.0714285714286, 258.928571428571, 25.8928571428571,
+                                                  264.107142857143}))
+        << "the row left alone is not written";
 }
 
 TEST_P(DoctorPayments, NoOrNumberNoApprovalAndTheSiteThatCloses)

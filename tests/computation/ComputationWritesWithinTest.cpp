@@ -38,16 +38,16 @@ protected:
         ui_.verify();
         ProgramTest::TearDown();
     }
-    // The first computed admission of the period, its account opened for an
-    // adjustment.
-    QString computedAdmission(const QDateTime &from, const QDateTime &until)
+    // The first computed admission of the period (after `after`), its
+    // account opened for an adjustment.
+    QString computedAdmission(const QDateTime &from, const QDateTime &until, const QString &after = QStringLiteral(""))
     {
         const QString key =
             db().scalar(QStringLiteral("SELECT MIN(s.IDNum) FROM Patient_Data.tbPatient s JOIN Medicare.tbMedActual a "
                                        "ON a.IDNum = s.IDNum WHERE s.AdmDate >= ? AND s.AdmDate < ? AND a.isPTB = 'Y' "
-                                       "AND EXISTS (SELECT 1 FROM Billing.tbBillDailyBill b WHERE b.IDNum = s.IDNum "
-                                       "AND b.Amount > 0)"),
-                         {from, until})
+                                       "AND s.IDNum > ? AND EXISTS (SELECT 1 FROM Billing.tbBillDailyBill b "
+                                       "WHERE b.IDNum = s.IDNum AND b.Amount > 0)"),
+                         {from, until, after})
                 .toString();
         db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = ?"), {key});
         return key;
@@ -72,11 +72,13 @@ TEST_P(ComputationWritesWithin, EachSaveWritesWithinWhatItMeasured)
 {
     const QString newSchedule =
         computedAdmission(QDateTime(QDate(2009, 4, 5), QTime(0, 0)), globals().settings.ACRFormsImplementationDate);
+    const QString reviewed = computedAdmission(QDateTime(QDate(2009, 4, 5), QTime(0, 0)),
+                                               globals().settings.ACRFormsImplementationDate, newSchedule);
     const QString oldSchedule =
         computedAdmission(QDateTime(QDate(1990, 1, 1), QTime(0, 0)), QDateTime(QDate(2009, 4, 5), QTime(0, 0)));
     const QString distributed =
         db().scalar(QStringLiteral("SELECT MIN(IDNum) FROM Medicare.Medic_Compensable WHERE isDistribute = 1")).toString();
-    ASSERT_FALSE(newSchedule.isEmpty() || oldSchedule.isEmpty() || distributed.isEmpty());
+    ASSERT_FALSE(newSchedule.isEmpty() || reviewed.isEmpty() || oldSchedule.isEmpty() || distributed.isEmpty());
     // Half of the first charge row typed as the insurer's share, saved.
     const auto typeAndSave = [this](const QString &key, ComputationWindow which) {
         auto w = open(key, which);
@@ -127,6 +129,18 @@ TEST_P(ComputationWritesWithin, EachSaveWritesWithinWhatItMeasured)
              r.grdCompensable.row = item;
              r.grdCompensable_DblClick();
              ui_.verify();
+         }},
+        {"the computation's save with the review on: the clerk's statement of account and non-compensable items",
+         [&] {
+             HospitalSettings &settings = globals().settings;
+             const HospitalSettings before = settings;
+             settings.isAllowSlashing = true;
+             settings.SlashingForm = QStringLiteral("1");
+             typeAndSave(reviewed, ComputationWindow::InPatientNew);
+             EXPECT_GT(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedSOA WHERE IDNum = ?"), {reviewed})
+                           .toInt(),
+                       0);
+             settings = before;
          }},
     };
     WriteScope scope(db());

@@ -399,7 +399,9 @@ TEST_P(BatchEntry, AnUpdateOfAPaymentWithoutAnOrderWritesItWhole)
 // workstation since the list was read (its boxes once showed empty, and
 // Update failed with an error), the list then read again; one of two of a
 // claim without an order under the receipt, which cannot be told apart
-// (the first's figures once showed, whichever was chosen).
+// (the first's figures once showed, whichever was chosen), here too where
+// the other was entered at another workstation while the clerk was asked
+// whether to update.
 TEST_P(BatchEntry, ARowWhosePaymentIsGoneOrCannotBeToldApartIsNotOpened)
 {
     const QVariant none;
@@ -409,6 +411,7 @@ TEST_P(BatchEntry, ARowWhosePaymentIsGoneOrCannotBeToldApartIsNotOpened)
         bool deletedElsewhere;  // the 700 deleted after the list was read
         QString refusal;
         QStringList listed; // the list after
+        bool enteredWhileAsked = false; // the 300 entered while the clerk was asked, the list showing the 700 alone
     } cases[] = {
         {"deleted elsewhere", 1, 2, true,
          QStringLiteral("The payment of claim 1001 under receipt OR0150001 is no longer there: it was deleted in "
@@ -424,21 +427,29 @@ TEST_P(BatchEntry, ARowWhosePaymentIsGoneOrCannotBeToldApartIsNotOpened)
          QStringLiteral("Claim 1001 has more than one payment without an order under receipt OR0150001, and they "
                         "cannot be told apart: none of them can be changed or deleted here. Nothing was opened."),
          {"1001|300|", "1001|700|"}},
+        {"another without an order entered while the clerk was asked", none, none, false,
+         QStringLiteral("Claim 1001 has more than one payment without an order under receipt OR0150001, and they "
+                        "cannot be told apart: none of them can be changed or deleted here. Nothing was opened."),
+         {"1001|700|"}, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         db().execute("DELETE FROM Medicare.tbMedPayment");
-        payment(db(), "1001", "OR0150001", c.first, "300", "0", QDate(2024, 3, 25));
+        if (!c.enteredWhileAsked)
+            payment(db(), "1001", "OR0150001", c.first, "300", "0", QDate(2024, 3, 25));
         payment(db(), "1001", "OR0150001", c.second, "700", "0", QDate(2024, 3, 25));
         frmPaymentBatchEntry &w = accepted();
-        if (c.deletedElsewhere) {
-            OtherWorkstation other(fresh());
+        OtherWorkstation other(fresh());
+        if (c.deletedElsewhere)
             other.save("DELETE FROM Medicare.tbMedPayment WHERE Amount = 700");
-        }
         for (int r = 1; r < w.flexMSHList->rows(); ++r)
             if (w.flexMSHList->textMatrix(r, 5) == QStringLiteral("700"))
                 w.flexMSHList->setRow(r);
-        ui_.expectMessage(c.refusal).withTitle("MESSAGE"); // nothing asked before
+        if (c.enteredWhileAsked)
+            ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes).whenShown([&other, &c] {
+                payment(other.db(), "1001", "OR0150001", c.first, "300", "0", QDate(2024, 3, 25));
+            });
+        ui_.expectMessage(c.refusal).withTitle("MESSAGE"); // nothing asked before, but whether to update
         w.flexMSHList_DblClick();
         ui_.verify();
         EXPECT_NE(w.cmdSave->text(), QStringLiteral("Update"));

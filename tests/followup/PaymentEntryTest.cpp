@@ -679,6 +679,23 @@ TEST_P(PaymentEntry, APaymentWithoutAnOrderIsEditedWholeAndMeasuredUnderItsRecei
     EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-9")) << "what the clerk typed stays";
 }
 
+// The entry opened on a payment without an order, as the list named it,
+// under a receipt where the claim has another without one (entered after
+// the list was read): neither payment's split, tax or voucher shows as the
+// one edited, whichever the engine reads first.
+TEST_P(PaymentEntry, APaymentWithoutAnOrderThatCannotBeToldApartShowsNeithersFigures)
+{
+    payment(db(), "1001", "OR0150001", QVariant(), "4900", "100", QDate(2024, 3, 18));
+    payment(db(), "1001", "OR0150001", QVariant(), "300", "20", QDate(2024, 3, 18), "APV-2");
+    frmPayment &w = open({QStringLiteral("1001"), 2, QStringLiteral("OR0150001"), 4900, QDate(2024, 3, 18),
+                          QStringLiteral("APV-1"), QString()});
+    const QStringList stored{"4900.00", "100.00", "300.00", "20.00"};
+    for (QLineEdit *box : {w.txtRoomBoard, w.txtTax})
+        EXPECT_FALSE(stored.contains(box->text())) << box->objectName().toStdString() << " shows "
+                                                   << box->text().toStdString();
+    EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-1")) << "the list's, not the other payment's";
+}
+
 // A payment without an order moved to a receipt under which its claim has
 // another without one: refused in plain words before anything is written
 // (an error box titled "Error" once came, after its edit had moved it), and

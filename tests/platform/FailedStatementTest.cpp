@@ -82,6 +82,40 @@ TEST_P(FailedStatement, AUnitRefusedAfterItsWaitFreesItsStatementsSilently)
     next.commit();
 }
 
+// A row given the key of a stored row (here a unique index's) fails as
+// db::DuplicateKey on both engines, whichever way the statement runs: on its
+// own, prepared, or inside a procedure called in a unit. Another failure
+// stays a plain db::DbError, and the unit goes on after the refused row.
+TEST_P(FailedStatement, ARowGivenTheKeyOfAStoredRowIsToldApart)
+{
+    const QString insert = QStringLiteral(
+        "INSERT INTO Medicare.tbMedStatisticsReport (StartDate, EndDate, TransType, Description, NHIP, NONNHIP, "
+        "RowNum) VALUES (?, ?, 'B', 'FIRST', 0, 0, 1)");
+    const QDate start(2024, 3, 1), end(2024, 3, 31);
+    const db::Params period{start, end};
+    db().execute(insert, period);
+    EXPECT_THROW(db().execute(insert, period), db::DuplicateKey);
+    EXPECT_THROW(db().prepare(insert).execute(period), db::DuplicateKey);
+    {
+        db::Transaction unit(db());
+        EXPECT_THROW(db().call(QStringLiteral("Medic_SaveMandatoryData"), {start, end, QStringLiteral("B"),
+                                                                           QStringLiteral("SECOND"), 1, 0, 1}),
+                     db::DuplicateKey);
+        db().call(QStringLiteral("Medic_SaveMandatoryData"),
+                  {start, end, QStringLiteral("B"), QStringLiteral("SECOND"), 1, 0, 2});
+        unit.commit();
+    }
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedStatisticsReport")).toInt(), 2);
+    try {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedStatisticsReport (StartDate, NoSuchColumn) VALUES (?, 1)"),
+                     {start});
+        ADD_FAILURE() << "a statement naming no column ran";
+    } catch (const db::DuplicateKey &) {
+        ADD_FAILURE() << "another failure taken for a key held twice";
+    } catch (const db::DbError &) {
+    }
+}
+
 } // namespace
 
 CLAIMSDESK_ON_BOTH_ENGINES(FailedStatement);

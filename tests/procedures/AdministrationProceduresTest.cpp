@@ -146,13 +146,17 @@ TEST_P(AdministrationProcedures, SignatoriesAddedEditedSwitchedAndDeleted)
     const QString jose = column(list, 3)[0], maria = column(list, 3)[1];
 
     asTheWindow({signatories::entryPart(maria.toLongLong())}, "Medic_SignatoryEdit", {"MARIA C. SANTOS", "Billing Head", maria});
-    asTheWindow({signatories::listPart()}, "Medic_SignatoryUpdate", {maria});
-    asTheWindow({signatories::listPart()}, "Medic_SignatoryUpdate", {" " + jose + " "}); // the list's cell as it stands
+    // Switched on, a signatory takes the active one's place; switched off, it alone is written.
+    const auto on = [](const QString &code) {
+        return std::vector<RecordPart>{signatories::signatoryPart(code.toLongLong()), signatories::activePart()};
+    };
+    asTheWindow(on(maria), "Medic_SignatoryUpdate", {maria});
+    asTheWindow(on(jose), "Medic_SignatoryUpdate", {" " + jose + " "}); // the list's cell as it stands
     list = db().call("Medic_SignatoryList");
     EXPECT_EQ(column(list, 0), (QStringList{"JOSE REYES, MD", "MARIA C. SANTOS"}));
     EXPECT_EQ(column(list, 1)[1], "Billing Head");
     EXPECT_EQ(column(list, 2), (QStringList{"YES", "NO"})) << "one signatory at most is active";
-    asTheWindow({signatories::listPart()}, "Medic_SignatoryUpdate", {jose});
+    asTheWindow({signatories::signatoryPart(jose.toLongLong())}, "Medic_SignatoryUpdate", {jose});
     EXPECT_EQ(column(db().call("Medic_SignatoryList"), 2), (QStringList{"NO", "NO"})) << "switched off again";
 
     const auto picker = [this](const QString &text) {
@@ -165,9 +169,11 @@ TEST_P(AdministrationProcedures, SignatoriesAddedEditedSwitchedAndDeleted)
     db().call("Medic_SignatoryAdd", {"O'BRIEN", "Chief Nurse"});
     EXPECT_EQ(picker("O'BR"), QStringList{"O'BRIEN"});
 
-    asTheWindow({signatories::listPart()}, "Medic_SignatoryDelete", {maria});
+    asTheWindow({signatories::signatoryPart(maria.toLongLong())}, "Medic_SignatoryDelete", {maria});
     EXPECT_EQ(db().call("Medic_SignatoryList").recordCount(), 2);
-    EXPECT_THROW(asTheWindow({signatories::listPart()}, "Medic_SignatoryDelete", {maria}), db::DbError) << "no such signatory";
+    EXPECT_THROW(asTheWindow({signatories::signatoryPart(maria.toLongLong())}, "Medic_SignatoryDelete", {maria}),
+                 db::DbError)
+        << "no such signatory";
     EXPECT_THROW(asTheWindow({signatories::entryPart(0)}, "Medic_SignatoryEdit", {"X", "Y", "abc"}), db::DbError);
 }
 

@@ -283,8 +283,9 @@ TEST_P(StatisticsData, AFailingInsertLeavesTheEarlierReportWhole)
 // The window notes the period's report as it loads it: a report of the
 // period that another workstation saved since is refused, nothing written,
 // and stays as that workstation saved it. A save of a period the window
-// did not load (its dates changed without a search) replaces the rows as
-// they stand.
+// did not load (its dates changed without a search) is measured against
+// the period saved, which the window never showed: a report stored for it
+// is refused in words, not replaced unseen; a period without one saves.
 TEST_P(StatisticsData, AReportSavedElsewhereSinceTheWindowReadItIsRefused)
 {
     ReportMark shown = noteReport(db(), kMarch);
@@ -300,9 +301,25 @@ TEST_P(StatisticsData, AReportSavedElsewhereSinceTheWindowReadItIsRefused)
     }
     EXPECT_EQ(descriptions(kMarch), QStringList{QStringLiteral("ELSEWHERE")});
 
-    ReportMark ofApril = noteReport(db(), {QDate(2023, 4, 1), QDate(2023, 4, 30)});
-    saveReport(db(), ofApril, kMarch, reportOf(QStringLiteral("MINE")));
-    EXPECT_EQ(descriptions(kMarch), QStringList{QStringLiteral("MINE")});
+    const Period april{QDate(2023, 4, 1), QDate(2023, 4, 30)};
+    ReportMark ofApril = noteReport(db(), april);
+    try {
+        saveReport(db(), ofApril, kMarch, reportOf(QStringLiteral("MINE")));
+        ADD_FAILURE() << "replaced a report the window never showed";
+    } catch (const RecordChanged &e) {
+        EXPECT_EQ(e.text(), QStringLiteral("A report of this period is stored already, which the window has not "
+                                           "shown: search the period to show it first. Nothing was saved."));
+    }
+    EXPECT_EQ(descriptions(kMarch), QStringList{QStringLiteral("ELSEWHERE")});
+
+    // A period without a report, which the window did not load either.
+    const Period may{QDate(2023, 5, 1), QDate(2023, 5, 31)};
+    saveReport(db(), ofApril, may, reportOf(QStringLiteral("MINE")));
+    EXPECT_EQ(descriptions(may), QStringList{QStringLiteral("MINE")});
+    // The window knows May's report now as it saved it.
+    saveReport(db(), ofApril, may, reportOf(QStringLiteral("MINE AGAIN")));
+    EXPECT_EQ(descriptions(may), QStringList{QStringLiteral("MINE AGAIN")});
+    EXPECT_EQ(count(april), 0);
 }
 
 TEST_P(StatisticsData, TwoWorkstationsSavingOnePeriodEndWithOneReport)
@@ -332,9 +349,10 @@ TEST_P(StatisticsData, TwoWorkstationsSavingOnePeriodEndWithOneReport)
     firstSave->commit();
     other.join();
     EXPECT_EQ(count(kMarch), 39);
-    // The second waits, then is refused: the first's rows came since it
-    // read the period.
-    EXPECT_FALSE(secondError.isEmpty());
+    // The second waits, then is refused in words on both engines (the
+    // server's unique index meets its rows first, never shown as the
+    // server's text): the first's rows came since it read the period.
+    EXPECT_EQ(secondError, RecordChanged::unnamed(false).text());
     EXPECT_EQ(descriptions(kMarch), QStringList{QStringLiteral("FIRST")}) << secondError.toStdString();
 }
 
