@@ -65,9 +65,11 @@ QString withoutDashes(QString text);
 // number a stay was claimed under (an admission for a key that reads as a
 // number, else a visit), both stored without their dashes, and only where
 // the number differs from the stored one (blanks and dashes aside, a NULL
-// as none): true when it was written.
+// as none): true when it was written. With `keepStored`, a number stored
+// stays, and only a stay without one takes the number.
 bool storeOwnMemberNumber(db::Database &db, const QString &hospNum, const QString &ownNumber);
-bool storeUsedMemberNumber(db::Database &db, const QString &stayKey, const QString &memberNumber);
+bool storeUsedMemberNumber(db::Database &db, const QString &stayKey, const QString &memberNumber,
+                           bool keepStored = false);
 QString pbefValue(const PbefOptions &pbef);
 
 // The parts of a claim that its computation saves too, as a window shows
@@ -92,6 +94,10 @@ struct OpenedParts {
     ComputedParts shown;
     SaveMark computation;
     bool computedCharges = false;
+    // The member number shown as the window opened, moved on to what each
+    // of its saves wrote: the number a stay was claimed under, which Claim
+    // Form 1 writes too, follows the member only where the clerk changed it.
+    QString memberNumber = {};
 };
 
 struct SaveContext {
@@ -290,7 +296,9 @@ void writeCaseRates(const SaveContext &context, EntryForm &form);
 // the RVS.
 void writeIllnessCodes(const SaveContext &context, const EntryForm &form);
 // The member's sex, the patient's own and used PhilHealth numbers (dashes
-// removed, each where it changed) and the newborn hearing screening; which
+// removed, each where it changed; the used one only where the clerk changed
+// the member number shown, or the stay has none, so that a plain Save keeps
+// the one Claim Form 1 stored) and the newborn hearing screening; which
 // numbers it wrote.
 struct NumbersStored {
     bool own = false;

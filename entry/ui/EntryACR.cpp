@@ -936,7 +936,8 @@ void ClaimEntryWindow::formLoad()
             throw db::DbError(QStringLiteral("The entry window has no opening step \"%1\".").arg(name));
         it->second();
     }
-    opened_ = OpenedParts{computedParts(readForm()), computation, computedCharges_};
+    const EntryForm shown = readForm();
+    opened_ = OpenedParts{computedParts(shown), computation, computedCharges_, shown.claim.txtMemNumber};
 }
 
 std::map<QString, std::function<void()>> ClaimEntryWindow::openingSteps()
@@ -1272,6 +1273,7 @@ void ClaimEntryWindow::savedWith(const SaveContext &context, const EntryForm &sa
     if (opened_) {
         opened_->shown = computedParts(saved);
         opened_->computedCharges = false;
+        opened_->memberNumber = saved.claim.txtMemNumber;
     }
     // The employer's name and address saved are the records' now.
     employerShown_ = {saved.claim.txtMember[5], saved.claim.txtMember[6]};
@@ -1423,7 +1425,10 @@ void ClaimEntryWindow::cmdPrint_Click()
     // The writes after the print are measured against the rows they write
     // as the print's save left them; the print's save stands whatever
     // becomes of them, and the clerk is told what they did not write.
-    const SaveContext printed = saveContextFor(key);
+    SaveContext printed = saveContextFor(key);
+    // The member number as the window showed it before Print was pressed:
+    // the writes after the print tell the clerk's change of it as Save does.
+    printed.opened = context.opened;
     AfterPrint done;
     std::optional<RecordMark> movedOn;
     const std::exception_ptr failed = inOneTransaction([&](db::Database &db) {
