@@ -32,6 +32,9 @@ struct Refusal {
     bool information = false;
     QString redControl;
     QString focusControl;
+    // Told with the exclamation icon under the title (a save stopped to show
+    // the clerk what is stored).
+    bool exclamation = false;
     bool operator==(const Refusal &) const = default;
 };
 
@@ -53,6 +56,10 @@ std::optional<Refusal> pbefRefusal(const EntryForm &form, const QString &siteCod
 // the field; none when the dates stand. Every save of every entry window
 // asks (saveClaimRecord), before anything is written.
 std::optional<QString> datesRefusal(const ClaimFields &fields, const QDate &today);
+// What a save says of a stored member's number (of that name) put in the
+// box without its look-up, whose row it will not write with the boxes of
+// the member they show.
+QString memberNotShown(const QString &memberNumber, const QString &memberName);
 
 // The codes the save writes: the member's sex of the option chosen ("M"
 // for "Male", "F" for "Female", empty for neither, which keeps the stored
@@ -105,13 +112,14 @@ struct SaveContext {
     const EntryRules &rules; // the window's column
     ClaimRecord &claim; // gClaim
     DoctorComponent &doctor;
-    QString idNum;      // the window's claim key
-    QString siteCode;
-    QString employeeCode;
-    QString programVersion;
+    // The rest stand for none where a caller leaves them out.
+    QString idNum = {}; // the window's claim key
+    QString siteCode = {};
+    QString employeeCode = {};
+    QString programVersion = {};
     bool isAllowCashMeds = false;
     bool IsAllowEditPatientDays = false;
-    QDateTime pbefImplementation;
+    QDateTime pbefImplementation = {};
     // The claim form's saves the window knows of (found on opening, then its
     // own last). With a mark, another window's save since refuses this one
     // only where it changed what this one writes, and the refusal names it;

@@ -875,6 +875,7 @@ EntryForm ClaimEntryWindow::readForm() const
     forEachField(f, Reader{controls});
     f.blnICDFromText = blnICDFromText_;
     f.claim.employerShown = employerShown_;
+    f.claim.memberShown = memberShown_;
     return f;
 }
 
@@ -895,6 +896,7 @@ void ClaimEntryWindow::writeChanges(const EntryForm &before, EntryForm &after)
     writingForm_ = wasWriting;
     blnICDFromText_ = after.blnICDFromText;
     employerShown_ = after.claim.employerShown;
+    memberShown_ = after.claim.memberShown;
 }
 
 void ClaimEntryWindow::step(const std::function<void(EntryForm &)> &body)
@@ -920,6 +922,7 @@ void ClaimEntryWindow::formLoad()
     opened_.reset();
     computedCharges_ = false;
     employerShown_ = {};
+    memberShown_.clear();
     // So is a save of the rows its save writes besides the claim form's
     // own: the member's, which Claim Form 1 writes too, and the claim's,
     // which anything else may change.
@@ -1206,8 +1209,12 @@ void ClaimEntryWindow::refuse(const Refusal &r)
         setForeColor(w, kRed);
     if (r.information)
         ui::msgBox(r.message, ui::Buttons::OK | ui::Icon::Information, r.title);
+    else if (r.exclamation)
+        ui::msgBox(r.message, ui::Buttons::OK | ui::Icon::Exclamation, r.title);
     else
         ui::msgBox(r.message, ui::Buttons::OK);
+    if (auto *w = r.focusControl.isEmpty() ? nullptr : findChild<QWidget *>(r.focusControl))
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 namespace {
@@ -1288,6 +1295,9 @@ void ClaimEntryWindow::cmdSave_Click()
             refuse(*r);
             return;
         }
+    if (!memberReadyToSave())
+        return;
+    f = readForm();
     if (rules_.supervisorApproval && !askSupervisorApproval(QStringLiteral("Save CF2")))
         return;
     if (rules_.daysChecked) {
@@ -1338,6 +1348,8 @@ void ClaimEntryWindow::cmdPrint_Click()
 {
     Globals &g = globals();
     if (rules_.supervisorApproval && !askSupervisorApproval(QStringLiteral("Print CF2")))
+        return;
+    if (!memberReadyToSave())
         return;
     // The values shown now are the ones written after the printer returns,
     // whatever becomes of the window meanwhile.
