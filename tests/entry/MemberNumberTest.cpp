@@ -361,10 +361,12 @@ TEST_P(MemberNumberWindows, ANumberWithABlankInsideIsRefusedInEveryWindow)
             const QString key = QString::number(1001 + n++);
             admitted(key, window == Window::ClaimForm1);
             storeReyes(db());
+            // A patient of 74, whose number Claim Form 1 measures by no length.
+            db().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET BirthDate = '1950-01-01 00:00:00'"));
             QWidget &w = open(window, key);
-            // Past 60, where Claim Form 1 asks no length of the number.
-            if (window == Window::ClaimForm1)
-                static_cast<frmForm1Entry &>(w).txtAge->setText(QStringLiteral("74"));
+            if (window == Window::ClaimForm1) {
+                ASSERT_EQ(static_cast<frmForm1Entry &>(w).txtAge->text(), QStringLiteral("74"));
+            }
             QLineEdit *box = numberBox(window, w);
             box->setFocus();
             box->clear();
