@@ -697,10 +697,15 @@ RecordPart memberTypePart(const QString &memberNumber)
 RecordPart employerPart(const QString &employerNumber, bool withContact)
 {
     QStringList columns = {QStringLiteral("EmployerName"), QStringLiteral("EmployerAddress")};
-    if (withContact)
-        columns << QStringLiteral("ContactNum");
-    return {QStringLiteral("Medicare.tbMedEmployer"), columns, QStringLiteral("EmployerNum = ?"),
-            {employerKey(employerNumber)}};
+    if (!withContact)
+        return {QStringLiteral("Medicare.tbMedEmployer"), columns, QStringLiteral("EmployerNum = ?"),
+                {employerKey(employerNumber)}};
+    // The contact number is read and written by the number's digits, its
+    // dashes aside (Claim Form 1): the rows of those digits, the one of the
+    // number itself among them.
+    columns << QStringLiteral("ContactNum");
+    return {QStringLiteral("Medicare.tbMedEmployer"), columns, QStringLiteral("REPLACE(EmployerNum, '-', '') = ?"),
+            {withoutDashes(employerKey(employerNumber))}};
 }
 
 RecordPart otherHospitalsPart(const QString &memberNumber)

@@ -155,6 +155,8 @@ RecordPart memberPart(const QString &memberNumber, bool withSex);
 // The member's membership type, a part of its own: the entry windows write
 // it only where the clerk changed the claim's type, and measure it then.
 RecordPart memberTypePart(const QString &memberNumber);
+// With the contact number, the rows of the number's digits, its dashes
+// aside, as Claim Form 1 reads and writes the contact.
 RecordPart employerPart(const QString &employerNumber, bool withContact);
 RecordPart otherHospitalsPart(const QString &memberNumber);
 RecordPart ownNumberPart(const QString &hospNum);

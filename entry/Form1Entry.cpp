@@ -501,9 +501,14 @@ void Form1Entry::setEmplrNumber(const QString &text)
         return;
     }
     // The contact box speaks for the employer shown: another employer's
-    // number brings that employer's own, never the one shown before.
-    if (employerDigits(text) != contactEmployer_)
+    // number brings that employer's own, never the one shown before. The
+    // employer shown is the one the save measures, however his number came
+    // into the box (typed, without Enter): noted before his contact is read.
+    if (employerDigits(text) != contactEmployer_) {
+        noteEmployer(text);
         showContact(storedContact(shared(), text));
+        lookedUp();
+    }
 }
 
 bool Form1Entry::employerOpen() const

@@ -577,6 +577,81 @@ TEST_P(Form1, TheContactNumberIsTheEmployerShownsOwn)
               QStringLiteral("01-2345678-9=032-111-1111 02-0000000-2=0322222222 03-0000000-3=0323333333"));
 }
 
+// The employer whose contact number the box shows is the one measured,
+// however his number came into the box. Another workstation stores his
+// contact after it was shown; the clerk types another and saves: refused,
+// and the other's stays. The number typed without Enter, or typed with its
+// dashes elsewhere than the records keep them, is no exception.
+TEST_P(Form1, AContactNumberStoredElsewhereSinceItWasShownRefusesTheSave)
+{
+    savedForm(QStringLiteral("1001"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress, "
+                                "ContactNum) VALUES ('02-0000000-2', 'BETA CORP', 'MANDAUE', '0322222222')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, "
+                                "ZipCode, EmployerNum) VALUES ('190509999999', '2', 'SY', 'LEA', '6000', "
+                                "'02-0000000-2')"));
+    std::optional<QString> listed;
+    globals().gEmployerList->Picker = [&](const PickRequest &) { return listed; };
+    OtherWorkstation other(fresh(), QStringLiteral("E007"));
+    const QString contact = QStringLiteral("SELECT ContactNum FROM Medicare.tbMedEmployer WHERE EmployerNum = "
+                                           "'02-0000000-2'");
+    enum How { Entered, Typed, Listed, ByMember };
+    const struct {
+        const char *what;
+        How how;
+        const char *typed;
+    } cases[] = {
+        {"Enter on his number", Entered, "02-0000000-2"},
+        {"his number typed without Enter", Typed, "02-0000000-2"},
+        {"his number typed with its dashes elsewhere", Typed, "020-000000-2"},
+        {"the employer list", Listed, "02-0000000-2"},
+        {"a member with his employer", ByMember, "02-0000000-2"},
+    };
+    const QString employer =
+        value(QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedMember WHERE MemberNumber = '190501234567'"))
+            .toString();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The claim as saved before, whatever a case saved.
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = '0322222222' WHERE EmployerNum = "
+                                    "'02-0000000-2'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = '190501234567', employernum = "
+                                    "'01-2345678-9'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedRelationship SET MemberNumber = '190501234567'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET EmployerNum = ? WHERE MemberNumber = "
+                                    "'190501234567'"),
+                     {employer});
+        Form1Entry f = loaded(QStringLiteral("1001"));
+        const QString typed = QString::fromLatin1(c.typed);
+        switch (c.how) {
+        case Entered:
+            f.setEmplrNumber(typed);
+            f.employerNumberEntered();
+            break;
+        case Typed:
+            // Key by key, as the box hands each change on.
+            for (qsizetype i = 1; i <= typed.size(); ++i)
+                f.setEmplrNumber(typed.left(i));
+            break;
+        case Listed:
+            listed = typed;
+            f.cmdEmployerList_Click();
+            break;
+        case ByMember:
+            f.setMemNumber(QStringLiteral("190509999999"));
+            f.memberNumberEntered();
+            break;
+        }
+        ASSERT_EQ(f.txtEmpContactNum, QStringLiteral("0322222222")) << "his stored contact shown";
+        other.save(QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = '0329999999' WHERE EmployerNum = "
+                                  "'02-0000000-2'"));
+        f.txtEmpContactNum = QStringLiteral("032-333-3333");
+        EXPECT_THROW(f.cmdCheckMDR_Click(), RecordChanged);
+        EXPECT_FALSE(f.closeRequested);
+        EXPECT_EQ(value(contact).toString(), QStringLiteral("0329999999")) << "the other's stays";
+    }
+}
+
 // The birth date picker shows the day: a save that leaves it keeps the
 // member's stored birth date whole, a time of day and milliseconds with it;
 // another day is stored as shown.
