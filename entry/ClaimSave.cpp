@@ -140,15 +140,6 @@ std::optional<QString> datesRefusal(const ClaimFields &c, const QDate &today)
         .arg(fmt::formatDate(discharged, time), fmt::formatDate(admitted, time), fmt::formatDate(admitted, mdy));
 }
 
-QString memberNotShown(const QString &memberNumber, const QString &memberName)
-{
-    const QString who = memberName.trimmed().isEmpty() ? QStringLiteral("a member on file")
-                                                        : memberName.trimmed() + QStringLiteral(", a member on file");
-    return QStringLiteral("PhilHealth number %1 belongs to %2, whose record the form does not show. Press Enter in "
-                          "the PhilHealth number box to show it, check it and click Save; nothing was saved.")
-        .arg(memberNumber.trimmed(), who);
-}
-
 std::optional<Refusal> daysRefusal(bool isEntryValid, const QString &strInvalidEntry)
 {
     if (isEntryValid)
@@ -580,14 +571,10 @@ bool saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
     // nowhere while the window says saved.
     if (employerDetailsStranded(f.claim.txtEmplrNumber, {f.claim.txtMember[5], f.claim.txtMember[6]}))
         throw EntryError::refusal(kEmployerNumberNeeded);
-    // The member written is the one the boxes show: a number with a blank
-    // inside names none, and a stored member's number the window did not
-    // look up (memberAtSave) would take another member's boxes over his row.
+    // A member number with a blank inside names no member (the window's
+    // Save refuses it first, memberAtSave).
     if (const std::optional<QString> refusal = memberNumberRefusal(f.claim.txtMemNumber))
         throw EntryError(*refusal);
-    if (const QString number = memberKey(f.claim.txtMemNumber);
-        number != memberKey(f.claim.memberShown) && x.claim.Member.LoadMember(number))
-        throw EntryError::refusal(memberNotShown(number, x.claim.Member.MemberName()));
     // The claim's turn, before anything of it is written: a computation
     // saved since the window opened is not written over.
     const ChangedParts changed = changedParts(x, f);

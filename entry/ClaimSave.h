@@ -56,10 +56,6 @@ std::optional<Refusal> pbefRefusal(const EntryForm &form, const QString &siteCod
 // the field; none when the dates stand. Every save of every entry window
 // asks (saveClaimRecord), before anything is written.
 std::optional<QString> datesRefusal(const ClaimFields &fields, const QDate &today);
-// What a save says of a stored member's number (of that name) put in the
-// box without its look-up, whose row it will not write with the boxes of
-// the member they show.
-QString memberNotShown(const QString &memberNumber, const QString &memberName);
 
 // The codes the save writes: the member's sex of the option chosen ("M"
 // for "Male", "F" for "Female", empty for neither, which keeps the stored
@@ -258,7 +254,8 @@ void SaveEntries(const SaveContext &context, EntryForm &form);
 // the claim's turn. Dates that datesRefusal refuses, on the
 // server's date, refuse the save (EntryError) before anything else, and so
 // does an employer's name or address without the employer's number, which
-// the record could store nowhere (kEmployerNumberNeeded). Then it
+// the record could store nowhere (kEmployerNumberNeeded), and a member
+// number with a blank inside (memberNumberRefusal). Then it
 // takes the claim's turn with the computation's saves (common/SaveTurns.h).
 // A save of the rows the window noted and this save writes (SaveContext::
 // mark: the claim's own, the member's, a computed part the clerk changed)

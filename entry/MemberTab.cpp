@@ -197,7 +197,8 @@ std::optional<Refusal> memberAtSave(db::Database &db, EntryForm &f, ClaimRecord 
     ClaimFields &c = f.claim;
     if (const std::optional<QString> refusal = memberNumberRefusal(c.txtMemNumber))
         return Refusal{*refusal, {}, false, {}, QStringLiteral("txtMemNumber")};
-    if (memberKey(c.txtMemNumber) == memberKey(c.memberShown))
+    // No number names no member to look up.
+    if (memberKey(c.txtMemNumber).isEmpty() || memberKey(c.txtMemNumber) == memberKey(c.memberShown))
         return std::nullopt;
     // Looked up as Enter would, the boxes of a number of no stored member
     // kept: they are the new member's.

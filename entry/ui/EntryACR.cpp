@@ -1295,9 +1295,6 @@ void ClaimEntryWindow::cmdSave_Click()
             refuse(*r);
             return;
         }
-    if (!memberReadyToSave())
-        return;
-    f = readForm();
     if (rules_.supervisorApproval && !askSupervisorApproval(QStringLiteral("Save CF2")))
         return;
     if (rules_.daysChecked) {
@@ -1312,6 +1309,10 @@ void ClaimEntryWindow::cmdSave_Click()
             refuse(*r);
             return;
         }
+    // Last before anything is written, as Claim Form 1's save does it.
+    if (!memberReadyToSave())
+        return;
+    f = readForm();
     std::exception_ptr failed;
     {
         Busy busy(lblStatus, QStringLiteral("Saving Entries..."));

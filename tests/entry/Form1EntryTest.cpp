@@ -14,6 +14,7 @@
 #include "tests/support/StoredRows.h"
 
 #include <functional>
+#include <optional>
 
 using namespace cd;
 using namespace cd::test;
@@ -22,6 +23,34 @@ using entry::Form1Entry;
 namespace {
 
 class Form1 : public Form1Test {};
+
+// How another employer comes into the employer box: left as loaded, Enter
+// on his number, the employer list (`listed` answers it), a member of his
+// looked up (190509999999), or his number typed key by key without Enter.
+enum class EmployerBy { Left, Entered, Listed, ByMember, Typed };
+void bringEmployer(Form1Entry &f, EmployerBy how, const QString &employer, std::optional<QString> &listed)
+{
+    switch (how) {
+    case EmployerBy::Left:
+        break;
+    case EmployerBy::Entered:
+        f.setEmplrNumber(employer);
+        f.employerNumberEntered();
+        break;
+    case EmployerBy::Listed:
+        listed = employer;
+        f.cmdEmployerList_Click();
+        break;
+    case EmployerBy::ByMember:
+        f.setMemNumber(QStringLiteral("190509999999"));
+        f.memberNumberEntered();
+        break;
+    case EmployerBy::Typed:
+        for (qsizetype i = 1; i <= employer.size(); ++i)
+            f.setEmplrNumber(employer.left(i));
+        break;
+    }
+}
 
 TEST_P(Form1, TheOpeningByTheSettingsAndTheClaimChosen)
 {
@@ -516,10 +545,10 @@ TEST_P(Form1, TheContactNumberIsTheEmployerShownsOwn)
     };
     const QString stored = QStringLiteral("01-2345678-9=032-111-1111 02-0000000-2=0322222222 03-0000000-3=");
 
-    enum How { Left, Entered, Listed, ByMember, Typed };
+    using enum EmployerBy;
     const struct {
         const char *what;
-        How how;
+        EmployerBy how;
         const char *employer, *shown;
     } cases[] = {
         {"the employer left as shown", Left, "01-2345678-9", "032-111-1111"},
@@ -537,25 +566,7 @@ TEST_P(Form1, TheContactNumberIsTheEmployerShownsOwn)
         const QString employer = QString::fromLatin1(c.employer);
         Form1Entry f = loaded(QStringLiteral("1001"));
         ASSERT_EQ(f.txtEmpContactNum, QStringLiteral("032-111-1111"));
-        switch (c.how) {
-        case Left:
-            break;
-        case Entered:
-            f.setEmplrNumber(employer);
-            f.employerNumberEntered();
-            break;
-        case Listed:
-            listed = employer;
-            f.cmdEmployerList_Click();
-            break;
-        case ByMember:
-            f.setMemNumber(QStringLiteral("190509999999"));
-            f.memberNumberEntered();
-            break;
-        case Typed:
-            f.setEmplrNumber(employer);
-            break;
-        }
+        bringEmployer(f, c.how, employer, listed);
         EXPECT_EQ(f.txtEmplrNumber, employer);
         EXPECT_EQ(f.txtEmpContactNum, QString::fromLatin1(c.shown));
         f.cmdCheckMDR_Click();
@@ -595,10 +606,10 @@ TEST_P(Form1, AContactNumberStoredElsewhereSinceItWasShownRefusesTheSave)
     OtherWorkstation other(fresh(), QStringLiteral("E007"));
     const QString contact = QStringLiteral("SELECT ContactNum FROM Medicare.tbMedEmployer WHERE EmployerNum = "
                                            "'02-0000000-2'");
-    enum How { Entered, Typed, Listed, ByMember };
+    using enum EmployerBy;
     const struct {
         const char *what;
-        How how;
+        EmployerBy how;
         const char *typed;
     } cases[] = {
         {"Enter on his number", Entered, "02-0000000-2"},
@@ -622,26 +633,7 @@ TEST_P(Form1, AContactNumberStoredElsewhereSinceItWasShownRefusesTheSave)
                                     "'190501234567'"),
                      {employer});
         Form1Entry f = loaded(QStringLiteral("1001"));
-        const QString typed = QString::fromLatin1(c.typed);
-        switch (c.how) {
-        case Entered:
-            f.setEmplrNumber(typed);
-            f.employerNumberEntered();
-            break;
-        case Typed:
-            // Key by key, as the box hands each change on.
-            for (qsizetype i = 1; i <= typed.size(); ++i)
-                f.setEmplrNumber(typed.left(i));
-            break;
-        case Listed:
-            listed = typed;
-            f.cmdEmployerList_Click();
-            break;
-        case ByMember:
-            f.setMemNumber(QStringLiteral("190509999999"));
-            f.memberNumberEntered();
-            break;
-        }
+        bringEmployer(f, c.how, QString::fromLatin1(c.typed), listed);
         ASSERT_EQ(f.txtEmpContactNum, QStringLiteral("0322222222")) << "his stored contact shown";
         other.save(QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = '0329999999' WHERE EmployerNum = "
                                   "'02-0000000-2'"));

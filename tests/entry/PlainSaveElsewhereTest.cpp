@@ -5,12 +5,9 @@
 // Claim Form 1 stored stays through a plain Save.
 #include "common/Globals.h"
 #include "common/HospitalSettings.h"
-#include "common/SaveTurns.h"
-#include "entry/ClaimSave.h"
-#include "entry/DirectFiling.h"
 #include "entry/ui/DirectFiling.h"
 #include "entry/ui/EntryACR.h"
-#include "platform/components/DoctorComponent.h"
+#include "tests/entry/OpenedWindows.h"
 #include "tests/support/Clerk.h"
 #include "tests/support/DemoProgramTest.h"
 #include "tests/support/ScriptedUi.h"
@@ -106,41 +103,6 @@ protected:
         }
     }
 
-    // The other workstation's window of the same kind, opened on the claim
-    // and saved showing `form`, as the window saves: with the mark it notes
-    // as it opens and its claim record holding the claim as it loaded it.
-    void savedAtOther(OtherWorkstation &other, entry::EntryWindow kind, const QString &key, entry::EntryForm form)
-    {
-        const ConnectionSource source = [&other]() -> db::Database & { return other.db(); };
-        ClaimRecord claim;
-        DoctorComponent doctor;
-        ASSERT_TRUE(claim.InitConnection(source));
-        ASSERT_TRUE(doctor.InitConnection(source));
-        const Globals &g = globals();
-        entry::SaveContext x{other.db(),
-                             entry::entryRules(kind),
-                             claim,
-                             doctor,
-                             key,
-                             g.gSiteCode,
-                             QStringLiteral("E0002"),
-                             QString(),
-                             g.settings.isAllowCashMeds,
-                             g.settings.IsAllowEditPatientDays,
-                             g.settings.IsPBEFImplementationdate,
-                             claimFormSaves(other.db(), key).saves};
-        const RecordMark mark = entry::openingMark(x, key);
-        x.opened = entry::OpenedParts{entry::computedParts(form), computationSaves(other.db(), key), false};
-        x.mark = &mark;
-        claim.LoadClaim(key);
-        db::Transaction unit(other.db());
-        if (kind == entry::EntryWindow::DirectFiling)
-            entry::SaveDirectFiling(x, form, entry::DirectSave::Save);
-        else
-            entry::SaveEntries(x, form);
-        unit.commit();
-    }
-
     ScriptedUi ui;
 };
 
@@ -175,12 +137,13 @@ TEST_P(PlainSaveElsewhere, AnotherWorkstationsFirstSaveRefusesOnlyWhereItChanged
             ASSERT_FALSE(key.isEmpty()) << "the demo holds such a claim";
             ClaimEntryWindow &w = opened(c.kind, key);
             entry::EntryForm theirs = w.readForm();
+            const entry::EntryForm opened = theirs;
             if (!plain)
                 theirs.claim.geDx.setTextMatrix(1, 1, QStringLiteral("DENGUE FEVER"));
             QLineEdit *box = typedBox(c.kind, w);
             box->setText(box->text() + QStringLiteral(" TYPED HERE"));
             const QString typed = box->text();
-            savedAtOther(other, c.kind, key, theirs);
+            savedAtAnotherWindow(other.db(), c.kind, key, opened, theirs, QStringLiteral("E0002"));
             ASSERT_EQ(db().scalar(QStringLiteral("SELECT FormSaveCount FROM Medicare.tbMedPatient WHERE IDNum = ?"),
                                   {key})
                           .toInt(),
