@@ -12,8 +12,10 @@ namespace {
 // a date-time to the millisecond, a number to its last digit.
 QString valueText(const QVariant &v)
 {
+    // A NULL text and an empty one show alike, as an empty box, and a save
+    // writes either for it: neither is a change of what a window writes.
     if (v.isNull())
-        return QStringLiteral("n");
+        return QStringLiteral("t");
     switch (v.typeId()) {
     case QMetaType::QDateTime:
         return QStringLiteral("d") + v.toDateTime().toString(Qt::ISODateWithMs);
@@ -36,6 +38,27 @@ QString valueText(const QVariant &v)
 bool samePart(const RecordPart &a, const RecordPart &b)
 {
     return a.table == b.table && a.where == b.where && a.args == b.args && a.columns == b.columns;
+}
+
+// A value a grid's empty row holds: none, an empty text, a zero, or the
+// no-date (01/01/1900, or the zero date) without a time.
+bool isBlank(const QVariant &v)
+{
+    if (v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QDateTime: {
+        const QDateTime at = v.toDateTime();
+        return at.time() == QTime(0, 0) && (at.date() == QDate(1900, 1, 1) || at.date() == QDate(1899, 12, 30));
+    }
+    case QMetaType::QString:
+        return v.toString().isEmpty();
+    default: {
+        bool number = false;
+        const double n = db::Recordset::toText(v).toDouble(&number);
+        return number && n == 0;
+    }
+    }
 }
 
 QString statementOf(const RecordPart &part)
@@ -80,11 +103,21 @@ RecordMark::Noted RecordMark::notedOf(RecordPart part, db::Recordset read)
 {
     Noted noted{std::move(part), {}, std::move(read)};
     const int columns = noted.read.fieldCount();
+    std::vector<bool> naming(static_cast<size_t>(columns), false);
+    for (int c = 0; c < columns; ++c)
+        naming[static_cast<size_t>(c)] = noted.part.naming.contains(noted.read.fieldName(c), Qt::CaseInsensitive);
     for (int r = 0; r < noted.read.recordCount(); ++r) {
         QStringList row;
-        for (int c = 0; c < columns; ++c)
-            row << valueText(noted.read.valueAt(r, c));
-        noted.rows.push_back(row);
+        bool blank = !noted.part.naming.isEmpty();
+        for (int c = 0; c < columns; ++c) {
+            const QVariant v = noted.read.valueAt(r, c);
+            row << valueText(v);
+            if (!naming[static_cast<size_t>(c)] && !isBlank(v))
+                blank = false;
+        }
+        // A grid's empty row is measured as none.
+        if (!blank)
+            noted.rows.push_back(row);
     }
     // Rows come in no order the statement fixes.
     std::sort(noted.rows.begin(), noted.rows.end());

@@ -34,6 +34,12 @@ struct RecordPart {
     QStringList columns;
     QString where;
     db::Params args;
+    // For the rows of a grid that a window shows and saves whole: the
+    // columns that name a row (its number, its slot). A row holding nothing
+    // else (every other column empty, zero or the no-date) shows as an
+    // empty row of the grid, as no row does, and a save writes it as such:
+    // one is measured as none.
+    QStringList naming = {};
 };
 
 // The refusal of a save whose record another save changed since the window

@@ -105,6 +105,8 @@ void showVisitMember(const ClaimRecord::MemberObject &m, ClaimFields &c)
     c.txtMember[5] = m.Employer.EmployerName;
     c.txtMember[6] = m.Employer.EmployerAddress;
     c.employerShown = {c.txtMember[5], c.txtMember[6]};
+    // His boxes without his number: the number typed for him is his.
+    c.memberShown = memberKey(m.MemberPIN);
 }
 
 void showDiagnoses(const LoadContext &x, const ClaimRecord &claim, int shown, EntryForm &f)
@@ -479,6 +481,7 @@ void LoadMemberDetails(db::Database &db, EntryForm &f)
         c.dtpBday = birth.date();
     c.txtEmplrNumber = rs.text(QStringLiteral("EmployerNumber"));
     f.optPat = memberSexOption(rs.text(QStringLiteral("MemberSex")));
+    c.memberShown = memberKey(c.txtMemNumber);
 }
 
 QString chargesTotalCaption(const QString &siteCode, const QString &firstPackageId)

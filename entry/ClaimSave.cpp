@@ -61,11 +61,11 @@ bool sameNumber(const QVariant &stored, const QString &shown)
 // The number into the row of the key, unless it holds the same one: a number
 // left as shown is never written over itself, nor an empty box over a NULL.
 bool storeNumber(db::Database &db, const QString &table, const QString &column, const QString &keyColumn,
-                 const QString &key, const QString &number)
+                 const QString &key, const QString &number, bool keepStored = false)
 {
     const QVariant stored =
         db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(column, table, keyColumn), {key});
-    if (sameNumber(stored, number))
+    if (sameNumber(stored, number) || (keepStored && !stored.toString().trimmed().isEmpty()))
         return false;
     return db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, column, keyColumn),
                       {withoutDashes(number), key}) > 0;
@@ -79,14 +79,15 @@ bool storeOwnMemberNumber(db::Database &db, const QString &hospNum, const QStrin
                        QStringLiteral("hospnum"), hospNum, ownNumber);
 }
 
-bool storeUsedMemberNumber(db::Database &db, const QString &stayKey, const QString &memberNumber)
+bool storeUsedMemberNumber(db::Database &db, const QString &stayKey, const QString &memberNumber, bool keepStored)
 {
     // The number goes as text: an empty or lettered number is stored as it is.
     const QString stay = stayKey.trimmed();
     return storeNumber(db,
                        isAdmissionNumber(stay) ? QStringLiteral("Patient_Data.tbPatient")
                                                : QStringLiteral("Patient_Data.tbOutPatient"),
-                       QStringLiteral("Used_PHICMemberNumber"), QStringLiteral("IDNum"), stay, memberNumber);
+                       QStringLiteral("Used_PHICMemberNumber"), QStringLiteral("IDNum"), stay, memberNumber,
+                       keepStored);
 }
 
 std::optional<Refusal> entryRefusal(const EntryForm &f, const QString &siteCode)
@@ -369,7 +370,10 @@ NumbersStored writeMemberUpdates(const SaveContext &x, const EntryForm &f)
         x.db.call(QStringLiteral("Medicare..Medic_UpdateMemberSex"), {memberNumber, sex});
     NumbersStored stored;
     stored.own = storeOwnMemberNumber(x.db, c.txtPatInfo[1].trimmed(), c.txtPatInfo[10].trimmed());
-    stored.used = storeUsedMemberNumber(x.db, c.txtPatInfo[0], memberNumber);
+    // Claim Form 1 writes the number used too, and may have pointed the
+    // claim at another member: a number the clerk left as shown keeps it.
+    const bool memberChanged = !x.opened || memberKey(memberNumber) != memberKey(x.opened->memberNumber);
+    stored.used = storeUsedMemberNumber(x.db, c.txtPatInfo[0], memberNumber, !memberChanged);
     const RecordPart hearing = hearingPart(x.idNum);
     x.db.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3")
                      .arg(hearing.table, hearing.columns.join(QStringLiteral(" = ?, ")), hearing.where),
@@ -567,6 +571,10 @@ bool saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
     // nowhere while the window says saved.
     if (employerDetailsStranded(f.claim.txtEmplrNumber, {f.claim.txtMember[5], f.claim.txtMember[6]}))
         throw EntryError::refusal(kEmployerNumberNeeded);
+    // A member number with a blank inside names no member (the window's
+    // Save refuses it first, memberAtSave).
+    if (const std::optional<QString> refusal = memberNumberRefusal(f.claim.txtMemNumber))
+        throw EntryError(*refusal);
     // The claim's turn, before anything of it is written: a computation
     // saved since the window opened is not written over.
     const ChangedParts changed = changedParts(x, f);
@@ -676,10 +684,15 @@ RecordPart memberTypePart(const QString &memberNumber)
 RecordPart employerPart(const QString &employerNumber, bool withContact)
 {
     QStringList columns = {QStringLiteral("EmployerName"), QStringLiteral("EmployerAddress")};
-    if (withContact)
-        columns << QStringLiteral("ContactNum");
-    return {QStringLiteral("Medicare.tbMedEmployer"), columns, QStringLiteral("EmployerNum = ?"),
-            {employerKey(employerNumber)}};
+    if (!withContact)
+        return {QStringLiteral("Medicare.tbMedEmployer"), columns, QStringLiteral("EmployerNum = ?"),
+                {employerKey(employerNumber)}};
+    // The contact number is read and written by the number's digits, its
+    // dashes aside (Claim Form 1): the rows of those digits, the one of the
+    // number itself among them.
+    columns << QStringLiteral("ContactNum");
+    return {QStringLiteral("Medicare.tbMedEmployer"), columns, QStringLiteral("REPLACE(EmployerNum, '-', '') = ?"),
+            {withoutDashes(employerKey(employerNumber))}};
 }
 
 RecordPart otherHospitalsPart(const QString &memberNumber)
@@ -741,9 +754,16 @@ std::vector<RecordPart> claimParts(const SaveContext &x, const QString &key)
                   << QStringLiteral("Laterality");
     const QString byKey = QStringLiteral("IDNum = ?");
     // The doctors' slots and the special considerations are written whole.
-    std::vector<RecordPart> parts = {{QStringLiteral("Medicare.tbMedPatient"), header, byKey, {k}},
-                                     {QStringLiteral("Medicare.tbMedDiagnosis"), diagnoses, byKey, {k}},
-                                     {QStringLiteral("Medicare.tbMedClaimDoctor"), {QStringLiteral("*")}, byKey, {k}}};
+    // The grids' empty rows, which a claim's first save adds, show and save
+    // as none.
+    std::vector<RecordPart> parts = {
+        {QStringLiteral("Medicare.tbMedPatient"), header, byKey, {k}},
+        {QStringLiteral("Medicare.tbMedDiagnosis"), diagnoses, byKey, {k}, {QStringLiteral("DiagID")}},
+        {QStringLiteral("Medicare.tbMedClaimDoctor"),
+         {QStringLiteral("*")},
+         byKey,
+         {k},
+         {QStringLiteral("IDNum"), QStringLiteral("GridRow"), QStringLiteral("DocType")}}};
     if (rules.specialConsiderations) {
         parts.push_back({QStringLiteral("Medicare.tbMedConfinementInfo"), {QStringLiteral("*")}, byKey, {k}});
         // Who paid and the purchases outside, which the special

@@ -32,6 +32,9 @@ struct Refusal {
     bool information = false;
     QString redControl;
     QString focusControl;
+    // Told with the exclamation icon under the title (a save stopped to show
+    // the clerk what is stored).
+    bool exclamation = false;
     bool operator==(const Refusal &) const = default;
 };
 
@@ -65,9 +68,11 @@ QString withoutDashes(QString text);
 // number a stay was claimed under (an admission for a key that reads as a
 // number, else a visit), both stored without their dashes, and only where
 // the number differs from the stored one (blanks and dashes aside, a NULL
-// as none): true when it was written.
+// as none): true when it was written. With `keepStored`, a number stored
+// stays, and only a stay without one takes the number.
 bool storeOwnMemberNumber(db::Database &db, const QString &hospNum, const QString &ownNumber);
-bool storeUsedMemberNumber(db::Database &db, const QString &stayKey, const QString &memberNumber);
+bool storeUsedMemberNumber(db::Database &db, const QString &stayKey, const QString &memberNumber,
+                           bool keepStored = false);
 QString pbefValue(const PbefOptions &pbef);
 
 // The parts of a claim that its computation saves too, as a window shows
@@ -92,6 +97,10 @@ struct OpenedParts {
     ComputedParts shown;
     SaveMark computation;
     bool computedCharges = false;
+    // The member number shown as the window opened, moved on to what each
+    // of its saves wrote: the number a stay was claimed under, which Claim
+    // Form 1 writes too, follows the member only where the clerk changed it.
+    QString memberNumber = {};
 };
 
 struct SaveContext {
@@ -99,13 +108,14 @@ struct SaveContext {
     const EntryRules &rules; // the window's column
     ClaimRecord &claim; // gClaim
     DoctorComponent &doctor;
-    QString idNum;      // the window's claim key
-    QString siteCode;
-    QString employeeCode;
-    QString programVersion;
+    // The rest stand for none where a caller leaves them out.
+    QString idNum = {}; // the window's claim key
+    QString siteCode = {};
+    QString employeeCode = {};
+    QString programVersion = {};
     bool isAllowCashMeds = false;
     bool IsAllowEditPatientDays = false;
-    QDateTime pbefImplementation;
+    QDateTime pbefImplementation = {};
     // The claim form's saves the window knows of (found on opening, then its
     // own last). With a mark, another window's save since refuses this one
     // only where it changed what this one writes, and the refusal names it;
@@ -141,6 +151,8 @@ RecordPart memberPart(const QString &memberNumber, bool withSex);
 // The member's membership type, a part of its own: the entry windows write
 // it only where the clerk changed the claim's type, and measure it then.
 RecordPart memberTypePart(const QString &memberNumber);
+// With the contact number, the rows of the number's digits, its dashes
+// aside, as Claim Form 1 reads and writes the contact.
 RecordPart employerPart(const QString &employerNumber, bool withContact);
 RecordPart otherHospitalsPart(const QString &memberNumber);
 RecordPart ownNumberPart(const QString &hospNum);
@@ -242,7 +254,8 @@ void SaveEntries(const SaveContext &context, EntryForm &form);
 // the claim's turn. Dates that datesRefusal refuses, on the
 // server's date, refuse the save (EntryError) before anything else, and so
 // does an employer's name or address without the employer's number, which
-// the record could store nowhere (kEmployerNumberNeeded). Then it
+// the record could store nowhere (kEmployerNumberNeeded), and a member
+// number with a blank inside (memberNumberRefusal). Then it
 // takes the claim's turn with the computation's saves (common/SaveTurns.h).
 // A save of the rows the window noted and this save writes (SaveContext::
 // mark: the claim's own, the member's, a computed part the clerk changed)
@@ -290,7 +303,9 @@ void writeCaseRates(const SaveContext &context, EntryForm &form);
 // the RVS.
 void writeIllnessCodes(const SaveContext &context, const EntryForm &form);
 // The member's sex, the patient's own and used PhilHealth numbers (dashes
-// removed, each where it changed) and the newborn hearing screening; which
+// removed, each where it changed; the used one only where the clerk changed
+// the member number shown, or the stay has none, so that a plain Save keeps
+// the one Claim Form 1 stored) and the newborn hearing screening; which
 // numbers it wrote.
 struct NumbersStored {
     bool own = false;

@@ -41,6 +41,12 @@ struct ClaimFields {
     bool optPTBNo = false;
     ComboBox cmbType;
     QString txtMemNumber;
+    // The number whose member the boxes show, as the window last filled them
+    // from the records or looked the number up (a number of no stored member
+    // included, a new member with what the boxes hold): no control's, the
+    // window keeps it. A number put in the box since without its look-up
+    // names a member the boxes do not show (memberAtSave).
+    QString memberShown;
     // 0 last name, 1 street, 2 barangay, 3 zip code, 4 province, 5 employer,
     // 6 employer's address, 7 first name, 8 middle name.
     std::array<QString, 9> txtMember;

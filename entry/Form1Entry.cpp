@@ -121,16 +121,6 @@ QString relationshipCode(int optRelative)
     }
 }
 
-QString memberOnFileShown(const QString &memberNumber, const QString &memberName)
-{
-    const QString who = memberName.trimmed().isEmpty() ? QStringLiteral("a member on file")
-                                                        : memberName.trimmed() + QStringLiteral(", a member on file");
-    return QStringLiteral("PhilHealth number %1 belongs to %2. The form now shows that member's record as it is "
-                          "stored, in place of what it showed. Check it, make your changes again and click Save; "
-                          "nothing was saved.")
-        .arg(memberNumber.trimmed(), who);
-}
-
 void showClaimForm1()
 {
     nav::navigator().showForm1EntryModal();
@@ -511,9 +501,14 @@ void Form1Entry::setEmplrNumber(const QString &text)
         return;
     }
     // The contact box speaks for the employer shown: another employer's
-    // number brings that employer's own, never the one shown before.
-    if (employerDigits(text) != contactEmployer_)
+    // number brings that employer's own, never the one shown before. The
+    // employer shown is the one the save measures, however his number came
+    // into the box (typed, without Enter): noted before his contact is read.
+    if (employerDigits(text) != contactEmployer_) {
+        noteEmployer(text);
         showContact(storedContact(shared(), text));
+        lookedUp();
+    }
 }
 
 bool Form1Entry::employerOpen() const
@@ -804,8 +799,10 @@ void Form1Entry::cmdCheckMDR_Click()
     const double age = txtAge.trimmed().isEmpty() ? 0.0 : fmt::leadingNumber(txtAge.trimmed());
     const bool twelve =
         age < 60 || mdlMembers::HasAccountPlan(shared(), key) || mdlMembers::HasDERevenue(shared(), key);
-    if (twelve && txtMemNumber.trimmed().size() != 12) {
-        ui::msgBox(QStringLiteral("Invalid PHIC Number!"), ui::Buttons::OK);
+    // A blank inside names no member, at any age; one rule with the entry
+    // windows'.
+    if ((twelve && txtMemNumber.trimmed().size() != 12) || memberNumberRefusal(txtMemNumber)) {
+        ui::msgBox(kInvalidMemberNumber, ui::Buttons::OK);
         return;
     }
     if (g.settings.EnablePFPHICValidCF1 && txtAttdngDr.isEmpty()) {

@@ -22,6 +22,7 @@
 // the checks and refusals show their own messages.
 #include "common/RecordMark.h"
 #include "entry/Grid.h"
+#include "entry/MemberTab.h"
 #include "entry/OtherHospitals.h"
 #include "platform/db/Recordset.h"
 
@@ -82,11 +83,6 @@ std::vector<RecordPart> form1RowsDeleted(const QString &idNum);
 // shows (the form's, else the patient's latest of another stay) with his
 // other hospitals, and his employer and the form's.
 RecordMark form1Mark(db::Database &db, const QString &idNum, bool attendingDoctor);
-
-// What the save says where the member number typed without its look-up is
-// a stored member's (of that name): the form now shows him, and nothing was
-// saved.
-QString memberOnFileShown(const QString &memberNumber, const QString &memberName);
 
 // The claim entry windows' Claim Form 1 handler: the window modal over the
 // entry window, on the claim gForm1Key and gForm1IdNum still name (the

@@ -64,6 +64,7 @@ void showMember(const ClaimRecord::MemberObject &m, ClaimFields &c)
     c.txtMember[6] = m.Employer.EmployerAddress;
     c.employerShown = {c.txtMember[5], c.txtMember[6]};
     c.dtpBday = m.BirthDate;
+    c.memberShown = memberKey(m.MemberPIN);
 }
 
 int typedKey(const QString &box, int keyAscii, const EntryRules &rules)
@@ -152,6 +153,8 @@ void clearMemberBoxes(EntryForm &f)
     c.txtMember[5].clear();
     c.txtMember[6].clear();
     c.employerShown = {};
+    // No stored member's: the number shown is a new member's.
+    c.memberShown = memberKey(c.txtMemNumber);
 }
 
 int memberSexOption(const QString &code)
@@ -180,9 +183,49 @@ bool memberEntered(db::Database &db, const QString &number, EntryForm &f, ClaimR
         fillMember(db, claim.Member, f, zip);
     else if (f.claim.optRel != 0)
         clearMemberBoxes(f);
+    // Found or not, the number is the member shown: one of no stored member
+    // is a new one, with what the boxes hold.
+    f.claim.memberShown = key;
     if (notes)
         notes->shown(f.claim);
     return found;
+}
+
+std::optional<Refusal> memberAtSave(db::Database &db, EntryForm &f, ClaimRecord &claim, ZipCodeComponent &zip,
+                                    const MemberNotes *notes)
+{
+    ClaimFields &c = f.claim;
+    if (const std::optional<QString> refusal = memberNumberRefusal(c.txtMemNumber))
+        return Refusal{*refusal, {}, false, {}, QStringLiteral("txtMemNumber")};
+    // No number names no member to look up.
+    if (memberKey(c.txtMemNumber).isEmpty() || memberKey(c.txtMemNumber) == memberKey(c.memberShown))
+        return std::nullopt;
+    // Looked up as Enter would, the boxes of a number of no stored member
+    // kept: they are the new member's.
+    const QString typed = memberKey(c.txtMemNumber);
+    if (notes)
+        notes->member(typed);
+    if (!claim.Member.LoadMember(typed)) {
+        c.memberShown = typed;
+        if (notes)
+            notes->shown(c);
+        return std::nullopt;
+    }
+    fillMember(db, claim.Member, f, zip);
+    if (notes)
+        notes->shown(c);
+    return Refusal{memberOnFileShown(typed, claim.Member.MemberName()), QStringLiteral("MESSAGE"), false, {},
+                   QStringLiteral("txtMember(0)"), true};
+}
+
+QString memberOnFileShown(const QString &memberNumber, const QString &memberName)
+{
+    const QString who = memberName.trimmed().isEmpty() ? QStringLiteral("a member on file")
+                                                        : memberName.trimmed() + QStringLiteral(", a member on file");
+    return QStringLiteral("PhilHealth number %1 belongs to %2. The form now shows that member's record as it is "
+                          "stored, in place of what it showed. Check it, make your changes again and click Save; "
+                          "nothing was saved.")
+        .arg(memberNumber.trimmed(), who);
 }
 
 QString memberListTypeCode(int cmbTypeIndex, const QStringList &memberTypeCodes)

@@ -6,11 +6,13 @@
 // update of the admitting membership type. The look-ups write only the
 // window's values; the window moves the focus as each answer says.
 #include "common/RecordMark.h"
+#include "entry/ClaimSave.h"
 #include "entry/EntryForm.h"
 #include "platform/components/ClaimRecord.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace cd {
 class EmployerList;
@@ -86,6 +88,20 @@ QString storedMemberSex(db::Database &db, const QString &memberNumber);
 // the window's mark (entry/ClaimSave.h).
 bool memberEntered(db::Database &db, const QString &number, EntryForm &f, ClaimRecord &claim, ZipCodeComponent &zip,
                    const MemberNotes *notes = nullptr);
+// The member number as Save (and the save before a print) finds it, before
+// anything is written; one rule with Claim Form 1's. A number with a blank
+// inside names no member: refused (memberNumberRefusal). A number the boxes
+// do not show (put in the box without its look-up) is looked up as Enter
+// would: a stored member's is shown, and the save stops saying so
+// (memberOnFileShown), so that the clerk sees his record before saving
+// again; a number of no stored member is a new member with what the boxes
+// show. None where the save goes on.
+std::optional<Refusal> memberAtSave(db::Database &db, EntryForm &f, ClaimRecord &claim, ZipCodeComponent &zip,
+                                    const MemberNotes *notes = nullptr);
+// What a save says where the member number not looked up is a stored
+// member's (of that name): the form now shows him, and nothing was saved.
+QString memberOnFileShown(const QString &memberNumber, const QString &memberName);
+
 // The member list of the membership type chosen in cmbType (every type when
 // none is): the member chosen and found is filled as above. True when one
 // was chosen and found.

@@ -132,6 +132,12 @@ EntryForm frmDirect::directForm() const
 
 std::optional<QString> frmDirect::saveClaim(EntryForm &f, DirectSave what)
 {
+    if (!memberReadyToSave())
+        return std::nullopt;
+    // The boxes as that left them, the waiver's dates as they were.
+    const auto dates = f.direct.waiver.lstTransDates;
+    f = readForm();
+    f.direct.waiver.lstTransDates = dates;
     db::Database &db = globals().db();
     std::exception_ptr failed;
     {

@@ -875,6 +875,7 @@ EntryForm ClaimEntryWindow::readForm() const
     forEachField(f, Reader{controls});
     f.blnICDFromText = blnICDFromText_;
     f.claim.employerShown = employerShown_;
+    f.claim.memberShown = memberShown_;
     return f;
 }
 
@@ -895,6 +896,7 @@ void ClaimEntryWindow::writeChanges(const EntryForm &before, EntryForm &after)
     writingForm_ = wasWriting;
     blnICDFromText_ = after.blnICDFromText;
     employerShown_ = after.claim.employerShown;
+    memberShown_ = after.claim.memberShown;
 }
 
 void ClaimEntryWindow::step(const std::function<void(EntryForm &)> &body)
@@ -920,6 +922,7 @@ void ClaimEntryWindow::formLoad()
     opened_.reset();
     computedCharges_ = false;
     employerShown_ = {};
+    memberShown_.clear();
     // So is a save of the rows its save writes besides the claim form's
     // own: the member's, which Claim Form 1 writes too, and the claim's,
     // which anything else may change.
@@ -936,7 +939,8 @@ void ClaimEntryWindow::formLoad()
             throw db::DbError(QStringLiteral("The entry window has no opening step \"%1\".").arg(name));
         it->second();
     }
-    opened_ = OpenedParts{computedParts(readForm()), computation, computedCharges_};
+    const EntryForm shown = readForm();
+    opened_ = OpenedParts{computedParts(shown), computation, computedCharges_, shown.claim.txtMemNumber};
 }
 
 std::map<QString, std::function<void()>> ClaimEntryWindow::openingSteps()
@@ -1205,8 +1209,12 @@ void ClaimEntryWindow::refuse(const Refusal &r)
         setForeColor(w, kRed);
     if (r.information)
         ui::msgBox(r.message, ui::Buttons::OK | ui::Icon::Information, r.title);
+    else if (r.exclamation)
+        ui::msgBox(r.message, ui::Buttons::OK | ui::Icon::Exclamation, r.title);
     else
         ui::msgBox(r.message, ui::Buttons::OK);
+    if (auto *w = r.focusControl.isEmpty() ? nullptr : findChild<QWidget *>(r.focusControl))
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 namespace {
@@ -1272,6 +1280,7 @@ void ClaimEntryWindow::savedWith(const SaveContext &context, const EntryForm &sa
     if (opened_) {
         opened_->shown = computedParts(saved);
         opened_->computedCharges = false;
+        opened_->memberNumber = saved.claim.txtMemNumber;
     }
     // The employer's name and address saved are the records' now.
     employerShown_ = {saved.claim.txtMember[5], saved.claim.txtMember[6]};
@@ -1300,6 +1309,10 @@ void ClaimEntryWindow::cmdSave_Click()
             refuse(*r);
             return;
         }
+    // Last before anything is written, as Claim Form 1's save does it.
+    if (!memberReadyToSave())
+        return;
+    f = readForm();
     std::exception_ptr failed;
     {
         Busy busy(lblStatus, QStringLiteral("Saving Entries..."));
@@ -1336,6 +1349,8 @@ void ClaimEntryWindow::cmdPrint_Click()
 {
     Globals &g = globals();
     if (rules_.supervisorApproval && !askSupervisorApproval(QStringLiteral("Print CF2")))
+        return;
+    if (!memberReadyToSave())
         return;
     // The values shown now are the ones written after the printer returns,
     // whatever becomes of the window meanwhile.
@@ -1423,7 +1438,10 @@ void ClaimEntryWindow::cmdPrint_Click()
     // The writes after the print are measured against the rows they write
     // as the print's save left them; the print's save stands whatever
     // becomes of them, and the clerk is told what they did not write.
-    const SaveContext printed = saveContextFor(key);
+    SaveContext printed = saveContextFor(key);
+    // The member number as the window showed it before Print was pressed:
+    // the writes after the print tell the clerk's change of it as Save does.
+    printed.opened = context.opened;
     AfterPrint done;
     std::optional<RecordMark> movedOn;
     const std::exception_ptr failed = inOneTransaction([&](db::Database &db) {

@@ -187,6 +187,10 @@ public:
     QGroupBox *fraCase;
 
 protected:
+    // Before a save writes anything: the member number as Save finds it
+    // (entry::memberAtSave), a member it looks up shown and noted. False,
+    // having said why, where the save stops.
+    bool memberReadyToSave();
     void formLoad() override;
     void queryUnload(bool &cancel) override;
 
@@ -316,9 +320,10 @@ private:
     // The form's values are being set into the controls: the relationship's
     // effect on the member boxes is the load's own then.
     bool writingForm_ = false;
-    // The member number last looked up by Enter, which the box's check on
-    // leaving does not look up again.
-    QString memberLookedUp_;
+    // The number whose member the boxes show (ClaimFields::memberShown,
+    // which the form carries): the box's check on leaving looks up only
+    // another, and so does Save.
+    QString memberShown_;
     // The doctor code the grid's Enter has just checked (row and entry),
     // which its cell check does not check again.
     int doctorCheckedRow_ = -1;

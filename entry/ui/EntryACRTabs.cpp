@@ -115,6 +115,25 @@ void ClaimEntryWindow::handlerFailed(const std::exception &e)
     showFailure(e);
 }
 
+bool ClaimEntryWindow::memberReadyToSave()
+{
+    Globals &g = globals();
+    std::optional<Refusal> stop;
+    try {
+        const MemberNotes notes = lookupNotes();
+        step([&](EntryForm &f) {
+            stop = memberAtSave(g.db(), f, component(g.gClaim, "claim record"), component(g.gZipCode, "zip code"),
+                                &notes);
+        });
+    } catch (const std::exception &e) {
+        handlerFailed(e);
+        return false;
+    }
+    if (stop)
+        refuse(*stop);
+    return !stop;
+}
+
 bool ClaimEntryWindow::showDialog(QDialog &dialog)
 {
     try {
@@ -157,7 +176,7 @@ void ClaimEntryWindow::connectMemberTab()
     // A number looked up with a blank around it shows without it: the same
     // member, not looked up again over what the clerk typed since.
     ui::onValidate(txtMemNumber, [this](bool &) {
-        if (memberKey(txtMemNumber->text()) != memberKey(memberLookedUp_))
+        if (memberKey(txtMemNumber->text()) != memberKey(memberShown_))
             memberNumberEntered(false);
     });
 
@@ -259,7 +278,6 @@ void ClaimEntryWindow::memberNumberEntered(bool moveFocus)
 {
     Globals &g = globals();
     const QString number = txtMemNumber->text();
-    memberLookedUp_ = number;
     bool found = false;
     try {
         const MemberNotes notes = lookupNotes();

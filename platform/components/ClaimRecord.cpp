@@ -456,6 +456,14 @@ QString memberKey(const QString &typed)
     return typed.trimmed();
 }
 
+std::optional<QString> memberNumberRefusal(const QString &typed)
+{
+    const QString key = memberKey(typed);
+    if (std::any_of(key.begin(), key.end(), [](QChar c) { return c.isSpace(); }))
+        return kInvalidMemberNumber;
+    return std::nullopt;
+}
+
 bool employerDetailsOpen(const QString &employerNumber)
 {
     return !employerKey(employerNumber).isEmpty();

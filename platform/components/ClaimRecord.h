@@ -33,6 +33,12 @@ QString employerKey(const QString &typed);
 // every save read the number typed or pasted: blanks around it aside, so
 // that a number with a blank finds the member whose row the save writes.
 QString memberKey(const QString &typed);
+// A member number that names no member: a blank (a tab, a line break) inside
+// it, once those around it are read away. Claim Form 1 and the entry windows
+// refuse it alike, in Claim Form 1's words (kInvalidMemberNumber); none
+// where the number stands.
+std::optional<QString> memberNumberRefusal(const QString &typed);
+inline const QString kInvalidMemberNumber = QStringLiteral("Invalid PHIC Number!");
 // Details given (blanks aside) without the number they are kept by, which a
 // save would drop: every save refuses them (kEmployerNumberNeeded).
 bool employerDetailsStranded(const QString &employerNumber, const QStringList &details);

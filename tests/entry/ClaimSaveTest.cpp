@@ -341,13 +341,13 @@ TEST_P(ClaimSave, TheMemberNumberUsedGoesAsTextWhateverItHolds)
 {
     visit(QStringLiteral("2001B"), QStringLiteral("H1"), on(2024, 3, 2, 9));
     // An empty box over none stored writes nothing; a number emptied is
-    // stored empty.
+    // stored empty. (A blank inside is refused: it names no member.)
     const struct {
         const char *number;
         QVariant stored;
     } saves[] = {{"", QVariant()},
-                 {"AB-12'; DROP TABLE Patient_Data.tbOutPatient; --",
-                  QStringLiteral("AB12'; DROP TABLE Patient_Data.tbOutPatient; ")},
+                 {"AB-12';DROP_TABLE_Patient_Data.tbOutPatient;--",
+                  QStringLiteral("AB12';DROP_TABLE_Patient_Data.tbOutPatient;")},
                  {"", QString()}};
     for (const auto &k : saves) {
         EntryForm f = form(QStringLiteral("2001B"));

@@ -15,6 +15,7 @@
 #include "entry/ui/EntryACR.h"
 #include "platform/fmt/Format.h"
 #include "tests/entry/EntryWindowFixture.h"
+#include "tests/entry/OpenedWindows.h"
 #include "tests/support/HeldClaim.h"
 #include "tests/support/RowTexts.h"
 #include "tests/support/SavedElsewhere.h"
@@ -604,12 +605,6 @@ TEST_P(EntryMark, AnotherWorkstationsPlainSaveRefusesNoSaveAndItsChangeOfAWritte
     db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, MiddleName) "
                                 "VALUES ('E009', 'DIZON', 'ROSA', 'MATA')"));
     OtherWorkstation other(fresh(), QStringLiteral("E009"));
-    const ConnectionSource source = [&other]() -> db::Database & { return other.db(); };
-    ClaimRecord otherClaim;
-    DoctorComponent otherDoctor;
-    ASSERT_TRUE(otherClaim.InitConnection(source));
-    ASSERT_TRUE(otherDoctor.InitConnection(source));
-    const Globals &g = globals();
     const QString footer = QStringLiteral("SELECT FooterRemarks FROM Medicare.tbMedPatient WHERE IDNum = ?");
     const QString lastName = QStringLiteral("SELECT LastName FROM Medicare.tbMedPatient WHERE IDNum = ?");
     int n = 0;
@@ -643,18 +638,7 @@ TEST_P(EntryMark, AnotherWorkstationsPlainSaveRefusesNoSaveAndItsChangeOfAWritte
                 opened.claim.txtPatInfo[2] = was;
                 entry::EntryForm f = shown;
                 f.claim.txtPatInfo[2] = saved;
-                entry::SaveContext x{other.db(), entry::entryRules(kind), otherClaim, otherDoctor, key, g.gSiteCode,
-                                     QStringLiteral("E009"), QString(), g.settings.isAllowCashMeds,
-                                     g.settings.IsAllowEditPatientDays, g.settings.IsPBEFImplementationdate,
-                                     claimFormSaves(other.db(), key).saves};
-                const RecordMark mark = entry::openingMark(x, key);
-                x.opened = entry::OpenedParts{entry::computedParts(opened), computationSaves(other.db(), key), false};
-                x.mark = &mark;
-                // Its claim record holds the claim as that window loaded it.
-                otherClaim.LoadClaim(key);
-                db::Transaction unit(other.db());
-                entry::SaveEntries(x, f);
-                unit.commit();
+                savedAtAnotherWindow(other.db(), kind, key, opened, f, QStringLiteral("E009"));
             };
             named<QLineEdit>(w, QStringLiteral("txtFooter"))->setText(QStringLiteral("MINE"));
             otherSaves(stored, changed ? QStringLiteral("THEIRS") : stored);

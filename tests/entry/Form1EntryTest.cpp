@@ -14,6 +14,7 @@
 #include "tests/support/StoredRows.h"
 
 #include <functional>
+#include <optional>
 
 using namespace cd;
 using namespace cd::test;
@@ -22,6 +23,34 @@ using entry::Form1Entry;
 namespace {
 
 class Form1 : public Form1Test {};
+
+// How another employer comes into the employer box: left as loaded, Enter
+// on his number, the employer list (`listed` answers it), a member of his
+// looked up (190509999999), or his number typed key by key without Enter.
+enum class EmployerBy { Left, Entered, Listed, ByMember, Typed };
+void bringEmployer(Form1Entry &f, EmployerBy how, const QString &employer, std::optional<QString> &listed)
+{
+    switch (how) {
+    case EmployerBy::Left:
+        break;
+    case EmployerBy::Entered:
+        f.setEmplrNumber(employer);
+        f.employerNumberEntered();
+        break;
+    case EmployerBy::Listed:
+        listed = employer;
+        f.cmdEmployerList_Click();
+        break;
+    case EmployerBy::ByMember:
+        f.setMemNumber(QStringLiteral("190509999999"));
+        f.memberNumberEntered();
+        break;
+    case EmployerBy::Typed:
+        for (qsizetype i = 1; i <= employer.size(); ++i)
+            f.setEmplrNumber(employer.left(i));
+        break;
+    }
+}
 
 TEST_P(Form1, TheOpeningByTheSettingsAndTheClaimChosen)
 {
@@ -516,10 +545,10 @@ TEST_P(Form1, TheContactNumberIsTheEmployerShownsOwn)
     };
     const QString stored = QStringLiteral("01-2345678-9=032-111-1111 02-0000000-2=0322222222 03-0000000-3=");
 
-    enum How { Left, Entered, Listed, ByMember, Typed };
+    using enum EmployerBy;
     const struct {
         const char *what;
-        How how;
+        EmployerBy how;
         const char *employer, *shown;
     } cases[] = {
         {"the employer left as shown", Left, "01-2345678-9", "032-111-1111"},
@@ -537,25 +566,7 @@ TEST_P(Form1, TheContactNumberIsTheEmployerShownsOwn)
         const QString employer = QString::fromLatin1(c.employer);
         Form1Entry f = loaded(QStringLiteral("1001"));
         ASSERT_EQ(f.txtEmpContactNum, QStringLiteral("032-111-1111"));
-        switch (c.how) {
-        case Left:
-            break;
-        case Entered:
-            f.setEmplrNumber(employer);
-            f.employerNumberEntered();
-            break;
-        case Listed:
-            listed = employer;
-            f.cmdEmployerList_Click();
-            break;
-        case ByMember:
-            f.setMemNumber(QStringLiteral("190509999999"));
-            f.memberNumberEntered();
-            break;
-        case Typed:
-            f.setEmplrNumber(employer);
-            break;
-        }
+        bringEmployer(f, c.how, employer, listed);
         EXPECT_EQ(f.txtEmplrNumber, employer);
         EXPECT_EQ(f.txtEmpContactNum, QString::fromLatin1(c.shown));
         f.cmdCheckMDR_Click();
@@ -575,6 +586,62 @@ TEST_P(Form1, TheContactNumberIsTheEmployerShownsOwn)
     ASSERT_TRUE(f.closeRequested);
     EXPECT_EQ(contacts().remove(QStringLiteral(" 09-9999999-9=")),
               QStringLiteral("01-2345678-9=032-111-1111 02-0000000-2=0322222222 03-0000000-3=0323333333"));
+}
+
+// The employer whose contact number the box shows is the one measured,
+// however his number came into the box. Another workstation stores his
+// contact after it was shown; the clerk types another and saves: refused,
+// and the other's stays. The number typed without Enter, or typed with its
+// dashes elsewhere than the records keep them, is no exception.
+TEST_P(Form1, AContactNumberStoredElsewhereSinceItWasShownRefusesTheSave)
+{
+    savedForm(QStringLiteral("1001"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress, "
+                                "ContactNum) VALUES ('02-0000000-2', 'BETA CORP', 'MANDAUE', '0322222222')"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, "
+                                "ZipCode, EmployerNum) VALUES ('190509999999', '2', 'SY', 'LEA', '6000', "
+                                "'02-0000000-2')"));
+    std::optional<QString> listed;
+    globals().gEmployerList->Picker = [&](const PickRequest &) { return listed; };
+    OtherWorkstation other(fresh(), QStringLiteral("E007"));
+    const QString contact = QStringLiteral("SELECT ContactNum FROM Medicare.tbMedEmployer WHERE EmployerNum = "
+                                           "'02-0000000-2'");
+    using enum EmployerBy;
+    const struct {
+        const char *what;
+        EmployerBy how;
+        const char *typed;
+    } cases[] = {
+        {"Enter on his number", Entered, "02-0000000-2"},
+        {"his number typed without Enter", Typed, "02-0000000-2"},
+        {"his number typed with its dashes elsewhere", Typed, "020-000000-2"},
+        {"the employer list", Listed, "02-0000000-2"},
+        {"a member with his employer", ByMember, "02-0000000-2"},
+    };
+    const QString employer =
+        value(QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedMember WHERE MemberNumber = '190501234567'"))
+            .toString();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        // The claim as saved before, whatever a case saved.
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = '0322222222' WHERE EmployerNum = "
+                                    "'02-0000000-2'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = '190501234567', employernum = "
+                                    "'01-2345678-9'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedRelationship SET MemberNumber = '190501234567'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET EmployerNum = ? WHERE MemberNumber = "
+                                    "'190501234567'"),
+                     {employer});
+        Form1Entry f = loaded(QStringLiteral("1001"));
+        bringEmployer(f, c.how, QString::fromLatin1(c.typed), listed);
+        ASSERT_EQ(f.txtEmpContactNum, QStringLiteral("0322222222")) << "his stored contact shown";
+        other.save(QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = '0329999999' WHERE EmployerNum = "
+                                  "'02-0000000-2'"));
+        f.txtEmpContactNum = QStringLiteral("032-333-3333");
+        EXPECT_THROW(f.cmdCheckMDR_Click(), RecordChanged);
+        EXPECT_FALSE(f.closeRequested);
+        EXPECT_EQ(value(contact).toString(), QStringLiteral("0329999999")) << "the other's stays";
+    }
 }
 
 // The birth date picker shows the day: a save that leaves it keeps the

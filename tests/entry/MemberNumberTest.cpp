@@ -11,6 +11,7 @@
 #include "entry/ui/Form1Entry.h"
 #include "tests/entry/EntryWindowFixture.h"
 #include "tests/entry/Form1Fixture.h"
+#include "tests/support/Clerk.h"
 #include "tests/support/RowTexts.h"
 #include "tests/support/StoredRows.h"
 
@@ -281,6 +282,103 @@ TEST_P(MemberNumberWindows, AMemberLookedUpWithABlankIsNotLookedUpAgainOverTheCl
                       .toString(),
                   QStringLiteral("ANNA"));
         ui::unloadAll();
+    }
+}
+
+// In an entry window showing the patient's member, a number is put into
+// the box without its look-up (set by code: the box's check on leaving, which
+// looks it up before a click reaches Save, never runs), and Save runs as the
+// window runs it. REYES's number is looked up there: the window shows him
+// as stored, another workstation's change of his street included, says so
+// and writes nothing; the next Save names him, his row as stored. A number
+// of no stored member is a new member with what the boxes show, saved at
+// once. The member shown before keeps his row either way.
+TEST_P(MemberNumberWindows, SaveLooksUpANumberTheBoxesDoNotShow)
+{
+    OtherWorkstation other(fresh());
+    int n = 0;
+    for (const Window window : {Window::AllCaseRates, Window::NewSchedule, Window::OldSchedule, Window::DirectFiling}) {
+        for (const bool stored : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1; %2")
+                             .arg(QLatin1String(windowName(window)),
+                                  stored ? QStringLiteral("a stored member's number")
+                                         : QStringLiteral("a number of no member"))
+                             .toStdString());
+            const QString key = QString::number(1001 + n++);
+            admitted(key, false);
+            storeReyes(db());
+            // A new number each time: the one saved before is on file now.
+            const QString number = stored ? kNumber : QStringLiteral("1210099999%1").arg(n, 2, 10, QLatin1Char('0'));
+            const QStringList shownBefore = memberRow(db(), QStringLiteral("190501234567"));
+            auto &w = static_cast<ClaimEntryWindow &>(open(window, key));
+            w.txtMemNumber->setText(number);
+            // Another workstation changes REYES's street meanwhile.
+            other.save(QStringLiteral("UPDATE Medicare.tbMedMember SET HouseStreet = '12 RIZAL' WHERE MemberNumber = ?"),
+                       {kNumber});
+            const QStringList reyes = memberRow(db(), kNumber);
+            if (stored) {
+                const StoredRows before = storedRows(db());
+                ui.expectMessage(entry::memberOnFileShown(kNumber, QStringLiteral("REYES, ANA CRUZ")))
+                    .withStyle(ui::Buttons::OK | ui::Icon::Exclamation)
+                    .withTitle(QStringLiteral("MESSAGE"));
+                w.cmdSave_Click();
+                ui.verify();
+                ASSERT_TRUE(isOpen(window)) << "not saved";
+                EXPECT_EQ(storedChanges(before, storedRows(db())), QStringList()) << "nothing written";
+                EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("REYES")) << "shown as stored";
+                EXPECT_EQ(w.txtMember[1]->text(), QStringLiteral("12 RIZAL"));
+            }
+            w.cmdSave_Click();
+            ui.verify();
+            EXPECT_FALSE(isOpen(window)) << "saved";
+            EXPECT_EQ(savedMember(window, key), number);
+            EXPECT_EQ(memberRow(db(), kNumber), reyes) << "REYES as stored";
+            EXPECT_EQ(memberRow(db(), QStringLiteral("190501234567")), shownBefore)
+                << "the member shown before as stored";
+            if (!stored) {
+                EXPECT_EQ(db().scalar(QStringLiteral("SELECT LastName FROM Medicare.tbMedMember WHERE MemberNumber = ?"),
+                                      {number})
+                              .toString(),
+                          QStringLiteral("DELA CRUZ"))
+                    << "a new member with what the boxes show";
+            }
+            ui::unloadAll();
+        }
+    }
+}
+
+// A member number with a blank inside names no member: Claim Form 1 and
+// every entry window refuse it in the same words, at any age, and write
+// nothing.
+TEST_P(MemberNumberWindows, ANumberWithABlankInsideIsRefusedInEveryWindow)
+{
+    int n = 0;
+    for (const Window window : {Window::ClaimForm1, Window::AllCaseRates, Window::NewSchedule, Window::OldSchedule,
+                                Window::DirectFiling}) {
+        for (const char *pasted : {"1210 04318146", "121004\t318146", "12100431814 6"}) {
+            const QString text = QString::fromLatin1(pasted);
+            SCOPED_TRACE(QStringLiteral("%1; \"%2\"").arg(QLatin1String(windowName(window)), text).toStdString());
+            const QString key = QString::number(1001 + n++);
+            admitted(key, window == Window::ClaimForm1);
+            storeReyes(db());
+            // A patient of 74, whose number Claim Form 1 measures by no length.
+            db().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET BirthDate = '1950-01-01 00:00:00'"));
+            QWidget &w = open(window, key);
+            if (window == Window::ClaimForm1) {
+                ASSERT_EQ(static_cast<frmForm1Entry &>(w).txtAge->text(), QStringLiteral("74"));
+            }
+            QLineEdit *box = numberBox(window, w);
+            box->setFocus();
+            box->clear();
+            box->insert(text);
+            const StoredRows before = storedRows(db());
+            ui.expectMessage(QStringLiteral("Invalid PHIC Number!")).withStyle(ui::Buttons::OK);
+            clickSave(window, w);
+            ui.verify();
+            EXPECT_TRUE(isOpen(window)) << "refused";
+            EXPECT_EQ(storedChanges(before, storedRows(db())), QStringList()) << "nothing written";
+            ui::unloadAll();
+        }
     }
 }
 

@@ -4,11 +4,17 @@
 // (entry::openingMark) and the member and employer its boxes show, noted as
 // its look-up notes them. A save given the mark measures what it writes, as
 // the window's does; a row another workstation changed since refuses it.
+#include "common/Globals.h"
 #include "common/RecordMark.h"
+#include "common/SaveTurns.h"
 #include "entry/ClaimSave.h"
+#include "entry/DirectFiling.h"
+#include "platform/components/ClaimRecord.h"
+#include "platform/components/DoctorComponent.h"
 
 #include <deque>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace cd::test {
 
@@ -70,6 +76,45 @@ inline void asTheClaimRecordSaves(const entry::SaveContext &x, const std::functi
     db::Transaction unit(x.db);
     mark.ensureUnchanged(x.db);
     write();
+    unit.commit();
+}
+
+// Another workstation's entry window of `kind` (on its connection `db`, its
+// clerk `employee`), opened on the claim of `key` showing `opened` and
+// saved showing `saved`, as that window saves: the mark it notes as it
+// opens, its claim record holding the claim as it loaded it, one unit of
+// work, committed.
+inline void savedAtAnotherWindow(db::Database &db, entry::EntryWindow kind, const QString &key,
+                                 const entry::EntryForm &opened, entry::EntryForm saved, const QString &employee)
+{
+    const ConnectionSource source = [&db]() -> db::Database & { return db; };
+    ClaimRecord claim;
+    DoctorComponent doctor;
+    ASSERT_TRUE(claim.InitConnection(source));
+    ASSERT_TRUE(doctor.InitConnection(source));
+    const Globals &g = globals();
+    entry::SaveContext x{db,
+                         entry::entryRules(kind),
+                         claim,
+                         doctor,
+                         key,
+                         g.gSiteCode,
+                         employee,
+                         QString(),
+                         g.settings.isAllowCashMeds,
+                         g.settings.IsAllowEditPatientDays,
+                         g.settings.IsPBEFImplementationdate,
+                         claimFormSaves(db, key).saves};
+    const RecordMark mark = entry::openingMark(x, key);
+    x.opened = entry::OpenedParts{entry::computedParts(opened), computationSaves(db, key), false,
+                                  opened.claim.txtMemNumber};
+    x.mark = &mark;
+    claim.LoadClaim(key);
+    db::Transaction unit(db);
+    if (kind == entry::EntryWindow::DirectFiling)
+        entry::SaveDirectFiling(x, saved, entry::DirectSave::Save);
+    else
+        entry::SaveEntries(x, saved);
     unit.commit();
 }
 
