@@ -43,6 +43,15 @@ bool sqliteBusy(int code)
 
 // The server's answer for a lock not had in time (lock_timeout, NOWAIT).
 constexpr char kLockNotAvailable[] = "55P03";
+// The server's answer for a row whose unique key another row holds.
+constexpr char kUniqueViolation[] = "23505";
+
+// SQLite's answer for a row whose primary key or unique index another row
+// holds (its extended code: a NOT NULL or CHECK constraint is another).
+bool sqliteDuplicate(int extendedCode)
+{
+    return extendedCode == SQLITE_CONSTRAINT_UNIQUE || extendedCode == SQLITE_CONSTRAINT_PRIMARYKEY;
+}
 
 // How long a wait for another workstation's lock sleeps at a time: SQLite
 // between its tries, the server between tries for the rows. The program's
@@ -94,6 +103,8 @@ void freeAfterTheUnit(Database &db, QSqlQuery &q)
         const QString code = e.nativeErrorCode();
         if (driver->dbmsType() == QSqlDriver::PostgreSQL && code == QLatin1String(kLockNotAvailable))
             throw LockTimeout(statement);
+        if (driver->dbmsType() == QSqlDriver::PostgreSQL && code == QLatin1String(kUniqueViolation))
+            throw DuplicateKey(e.databaseText().trimmed(), statement);
         if (driver->dbmsType() == QSqlDriver::SQLite && !code.isEmpty() && sqliteBusy(code.toInt()))
             throw LockTimeout(statement, LockTimeout::Held::Database);
     }
@@ -239,10 +250,13 @@ private:
     [[noreturn]] void fail(int rc) const
     {
         const QString message = QString::fromUtf8(sqlite3_errmsg(h_));
+        const int extended = sqlite3_extended_errcode(h_);
         if (stmt_)
             sqlite3_reset(stmt_);
         if (sqliteBusy(rc))
             throw LockTimeout(text_, LockTimeout::Held::Database);
+        if (sqliteDuplicate(extended))
+            throw DuplicateKey(message, text_);
         throw DbError(message, text_);
     }
 
@@ -609,6 +623,30 @@ Recordset Database::lockRows(const QString &select, const Params &params)
         return rows.has_value();
     });
     return std::move(*rows);
+}
+
+void Database::lockTable(const QString &table)
+{
+    if (depth_ == 0)
+        throw DbError(QStringLiteral("A table is held inside a unit of work"), table);
+    if (engine() == Engine::SQLite)
+        return;
+    // It conflicts with every writer of the table and with itself, not with
+    // a reader, nor with a unit that holds some of its rows for its check.
+    const QString locking = QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table);
+    const QString nowait = locking + QStringLiteral(" NOWAIT");
+    tryUntilBound([&](bool last) {
+        Transaction probe(*this);
+        try {
+            execute(nowait);
+            probe.commit();
+            return true;
+        } catch (const LockTimeout &) {
+            if (last)
+                throw LockTimeout(locking);
+            return false;
+        }
+    });
 }
 
 void Database::tryUntilBound(const std::function<bool(bool last)> &once)

@@ -58,4 +58,27 @@ private:
     Held held_;
 };
 
+// A row refused by a unique key (a primary key or unique index) that
+// another row holds already: one stored before, or one another
+// workstation's unit wrote meanwhile (the engine waits for that unit to
+// end, then refuses). The statement wrote nothing; the caller's unit is
+// rolled back, and a window tells the clerk in its own words what was there
+// already. The engine's text, which names the key, is kept for diagnosis.
+class DuplicateKey : public DbError {
+public:
+    explicit DuplicateKey(const QString &engineText, const QString &statement = {})
+        : DbError(text(), statement), engineText_(engineText)
+    {
+    }
+    static QString text()
+    {
+        return QStringLiteral("This entry is on file already: it was entered before, or at another workstation "
+                              "meanwhile. Nothing was saved.");
+    }
+    const QString &engineText() const { return engineText_; }
+
+private:
+    QString engineText_;
+};
+
 } // namespace cd::db
