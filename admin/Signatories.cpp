@@ -1,6 +1,7 @@
 #include "admin/Signatories.h"
 
 #include "common/Globals.h"
+#include "platform/db/DbError.h"
 
 namespace cd::signatories {
 
@@ -51,18 +52,25 @@ RecordPart entryPart(qint64 code)
             {code}};
 }
 
-void saveEntry(db::Database &db, RecordMark &mark, Mode mode, const QString &name, const QString &officialCapacity,
-               qint64 code)
+std::optional<QString> saveEntry(db::Database &db, RecordMark &mark, Mode mode, const QString &name,
+                                 const QString &officialCapacity, qint64 code)
 {
-    mark.save(db, [&] {
-        db::Transaction t(db);
-        if (mode == Mode::Add)
-            db.call(QStringLiteral("Medic_SignatoryAdd"), {name.trimmed(), officialCapacity.trimmed()});
-        else
-            db.call(QStringLiteral("Medic_SignatoryEdit"),
-                    {name.trimmed(), officialCapacity.trimmed(), QString::number(code)});
-        t.commit();
-    });
+    try {
+        mark.save(db, [&] {
+            db::Transaction t(db);
+            if (mode == Mode::Add)
+                db.call(QStringLiteral("Medic_SignatoryAdd"), {name.trimmed(), officialCapacity.trimmed()});
+            else
+                db.call(QStringLiteral("Medic_SignatoryEdit"),
+                        {name.trimmed(), officialCapacity.trimmed(), QString::number(code)});
+            t.commit();
+        });
+    } catch (const db::DuplicateKey &) {
+        // Listed before, or added at another workstation meanwhile: the
+        // table's key holds a name and capacity once.
+        return alreadyListed(name.trimmed(), officialCapacity.trimmed());
+    }
+    return std::nullopt;
 }
 
 void remove(db::Database &db, const RecordMark &listed, qint64 code)

@@ -7,6 +7,7 @@
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <optional>
 
 namespace cd::signatories {
 
@@ -35,9 +36,12 @@ qint64 codeOf(const QString &cell);
 // signatory changed or added since refuses neither.
 enum class Mode { Add = 1, Edit = 2 };
 // Saves the entry dialog's texts (without the blanks around them) in one
-// statement: a new signatory, or the one of that code.
-void saveEntry(db::Database &db, RecordMark &mark, Mode mode, const QString &name, const QString &officialCapacity,
-               qint64 code);
+// statement: a new signatory, or the one of that code. A name and official
+// capacity that another signatory has already (one listed before, or one
+// added at another workstation at the same moment) are refused: nothing is
+// written, and the refusal (alreadyListed) is answered.
+std::optional<QString> saveEntry(db::Database &db, RecordMark &mark, Mode mode, const QString &name,
+                                 const QString &officialCapacity, qint64 code);
 void remove(db::Database &db, const RecordMark &listed, qint64 code);
 // Switches the signatory's active state and makes it the current signatory
 // of the run (the claim record's Signatory: name, then official capacity,
@@ -57,6 +61,12 @@ protected:
     ~SignatoryTarget() = default;
 };
 
+inline QString alreadyListed(const QString &name, const QString &officialCapacity)
+{
+    return QStringLiteral("A signatory named \"%1\" with the official capacity \"%2\" is listed already; nothing "
+                          "was saved.")
+        .arg(name, officialCapacity);
+}
 inline const QString kAskDelete = QStringLiteral("Are you sure to delete?");
 inline const QString kNoRow = QStringLiteral("Please select a signatory first.");
 

@@ -1,6 +1,7 @@
 #include "admin/UserRights.h"
 
 #include "common/MenuTable.h"
+#include "platform/db/DbError.h"
 #include "platform/db/NameSearch.h"
 
 
@@ -172,12 +173,19 @@ RecordPart rightsPart(const QString &employeeCode)
 
 void saveRights(db::Database &db, RecordMark &mark, const QString &employeeCode, const std::vector<RightRow> &plan)
 {
-    mark.save(db, [&] {
-        db::Transaction t(db);
-        for (const RightRow &r : plan)
-            db.call(QStringLiteral("Medic_SaveUserRights"), {employeeCode.trimmed(), r.menuId, r.status});
-        t.commit();
-    });
+    try {
+        mark.save(db, [&] {
+            db::Transaction t(db);
+            for (const RightRow &r : plan)
+                db.call(QStringLiteral("Medic_SaveUserRights"), {employeeCode.trimmed(), r.menuId, r.status});
+            t.commit();
+        });
+    } catch (const db::DuplicateKey &) {
+        // A right of an employee who had no row of it when the window read
+        // his rights, written meanwhile at another workstation: the key
+        // held it, and this save wrote nothing.
+        throw RecordChanged::unnamed(false);
+    }
 }
 
 } // namespace cd::rights

@@ -109,7 +109,8 @@ RecordPart rightsPart(const QString &employeeCode);
 // Writes the plan for the employee in one transaction, measured against the
 // rights as the window read them (`mark`): every row or none, and none at
 // all, RecordChanged thrown, where another save changed the employee's
-// rights since.
+// rights since: a right he had no row of too, which the table's key holds
+// once, so that of two supervisors saving it at once the later is refused.
 void saveRights(db::Database &db, RecordMark &mark, const QString &employeeCode, const std::vector<RightRow> &plan);
 
 } // namespace cd::rights

@@ -233,10 +233,16 @@ SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &e, Record
             // Two workstations adding codes to one package take turns, so
             // that the later sees a code the earlier added. A new package's
             // ID is the table's key: the later Add draws again and then sees
-            // the code.
+            // the code. A code is in one package: Adds of codes take the
+            // code table's turn too (after the package's, as an Edit holds
+            // them), so that one added to another package at the same moment
+            // is seen; no key can hold that, since the insurer's schedules
+            // may list a code under several packages.
             if (!selected.isEmpty())
                 db.lockRows(QStringLiteral("SELECT PackageID FROM Medicare.tbMedPackage WHERE PackageID = ?"),
                             {packageId});
+            db.lockTable(icd ? QStringLiteral("Medicare.tbMed_MedicalCaseRates")
+                             : QStringLiteral("Medicare.tbMed_Procedures"));
             exists = codeExists(db, e.kind, code);
             if (exists)
                 return;

@@ -109,8 +109,10 @@ struct SaveOutcome {
 RecordMark codeMark(db::Database &db, CodeKind kind, const QString &code);
 
 // Add: the code row, and a new package unless one was picked, in one
-// transaction; a code on file is refused, also one another workstation adds
-// at the same moment (the later Add waits for the earlier and sees it).
+// transaction; a code on file, in any package, is refused, also one another
+// workstation adds at the same moment, to this package or another (Adds of
+// codes take the code table's turn: the later waits for the earlier, writes
+// nothing and says so).
 // Edit: the code row and the package it was loaded with, measured against
 // them as the window read them (`mark`, codeMark): where another save
 // changed them since, it throws RecordChanged and writes nothing. The amount and percentage boxes are read strictly first (an

@@ -87,6 +87,17 @@ void takeClaimTurns(db::Database &db, const QStringList &stayKeys)
     takeClaimTurns(db, std::vector<QString>(stayKeys.cbegin(), stayKeys.cend()));
 }
 
+db::Recordset takeCounterTurn(db::Database &db, const QString &columns)
+{
+    const QString read = QStringLiteral("SELECT %1 FROM Medicare.tbMedIndexNumber").arg(columns);
+    db::Recordset counter = db.lockRows(read);
+    if (counter.isEmpty()) {
+        db.execute(QStringLiteral("INSERT INTO Medicare.tbMedIndexNumber (Id) VALUES (1) ON CONFLICT (Id) DO NOTHING"));
+        counter = db.lockRows(read);
+    }
+    return counter;
+}
+
 ClaimUnit::ClaimUnit(db::Database &db, const QString &stayKey) : unit_(db)
 {
     takeClaimTurn(db, stayKey);

@@ -48,6 +48,14 @@ void takeClaimTurn(db::Database &db, const QString &stayKey);
 void takeClaimTurns(db::Database &db, const std::vector<QString> &stayKeys);
 void takeClaimTurns(db::Database &db, const QStringList &stayKeys);
 
+// The turn of the hospital's one-row counter (Medicare.tbMedIndexNumber),
+// inside a unit of work: its row held and its `columns` read, a wait for
+// another workstation's draw told and painted as a claim's turn is. Whatever
+// a unit counts or draws in its turn, the next unit counts after it. A
+// hospital without the row yet has it made here; two making it at once end
+// with the one row.
+db::Recordset takeCounterTurn(db::Database &db, const QString &columns);
+
 // A unit of work on claims: it begins, then takes the claims' turns (by key)
 // before the caller writes anything; leaving the scope without commit()
 // rolls back, as db::Transaction does.

@@ -1,9 +1,11 @@
 #include "common/UserSetting.h"
 
+#include "common/ActivityLog.h"
 #include "common/Globals.h"
 #include "common/Sites.h"
 #include "common/Switches.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Schema.h"
 #include "platform/prompt/Prompt.h"
 
 #include <stdexcept>
@@ -255,10 +257,15 @@ bool ItemRights::holdsRight(const QString &menuId) const
 {
     if (!read_)
         return false;
+    const Rows rows = rows_.value(menuId);
+    return holdsRight(menuId, rows.granted, rows.taken);
+}
+
+bool ItemRights::holdsRight(const QString &menuId, bool granted, bool taken)
+{
     const menus::LoaderEntry *entry = menus::findEntry(Loader::Rights, menuId);
     const bool needsGrant = !entry || !entry->reachesItem() || withdrawnUntilGranted(entry->window, entry->item);
-    const Rows rows = rows_.value(menuId);
-    return needsGrant ? rows.granted : !rows.taken;
+    return needsGrant ? granted : !taken;
 }
 
 bool ItemRights::holds(menus::MenuWindow window, const QString &item) const
@@ -281,6 +288,48 @@ UserSetting &userSetting()
     if (!slot)
         slot = std::make_unique<UserSetting>();
     return *slot;
+}
+
+// A right stored more than once for one employee (two supervisors saving at
+// once, before the database held it once) is kept as one row with the
+// status the program applied to it, so that nobody's access changes with
+// the upgrade; a row whose status is so dropped is noted in the activity
+// log, naming the right, the employee and the status kept.
+CLAIMSDESK_SCHEMA_REPEATS(ux_tbMedUserSetting_Key)
+{
+    struct Repeated {
+        QString employee;
+        QString menu;
+        bool granted = false;
+        bool taken = false;
+    };
+    std::vector<Repeated> keys;
+    for (db::Recordset rs = db.query(QStringLiteral(
+             "SELECT s.EmployeeID, s.MenuID, s.Status FROM Medicare.tbMedUserSetting s "
+             "JOIN (SELECT EmployeeID, MenuID FROM Medicare.tbMedUserSetting "
+             "WHERE EmployeeID IS NOT NULL AND MenuID IS NOT NULL GROUP BY EmployeeID, MenuID HAVING COUNT(*) > 1) k "
+             "ON k.EmployeeID = s.EmployeeID AND k.MenuID = s.MenuID ORDER BY s.EmployeeID, s.MenuID"));
+         !rs.eof(); rs.moveNext()) {
+        const QString employee = rs.text(QStringLiteral("EmployeeID"));
+        const QString menu = rs.text(QStringLiteral("MenuID"));
+        if (keys.empty() || keys.back().employee != employee || keys.back().menu != menu)
+            keys.push_back({employee, menu});
+        (UserSetting::statusIsTrue(rs.value(QStringLiteral("Status"))) ? keys.back().granted : keys.back().taken) = true;
+    }
+    for (const Repeated &k : keys) {
+        const bool held = ItemRights::holdsRight(k.menu.trimmed(), k.granted, k.taken);
+        db.execute(QStringLiteral("DELETE FROM Medicare.tbMedUserSetting WHERE EmployeeID = ? AND MenuID = ?"),
+                   {k.employee, k.menu});
+        db.execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES (?, ?, ?)"),
+                   {k.employee, k.menu, held ? 1 : 0});
+        if (k.granted && k.taken)
+            modTemp::InsertLogs(db, QString(),
+                                QStringLiteral("Database upgrade: right %1 of employee %2 was stored both granted and "
+                                               "not; kept %3, as the program applied it")
+                                    .arg(k.menu.trimmed(), k.employee.trimmed(),
+                                         held ? QStringLiteral("granted") : QStringLiteral("not granted")),
+                                QString());
+    }
 }
 
 } // namespace cd

@@ -78,6 +78,9 @@ public:
     // grants it; any other is held unless a row takes it away. What the
     // user rights window shows.
     bool holdsRight(const QString &menuId) const;
+    // The same rule over a right's rows: whether any grants it, whether any
+    // takes it away.
+    static bool holdsRight(const QString &menuId, bool granted, bool taken);
 
 private:
     struct Rows {

@@ -1,5 +1,6 @@
 #include "entry/DirectFilingKey.h"
 
+#include "common/SaveTurns.h"
 #include "platform/components/ClaimKey.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -54,16 +55,9 @@ QString drawDirectFilingKey(db::Database &db)
 {
     if (!db.inTransaction())
         throw std::logic_error("a direct-filing key is drawn inside the save's transaction");
-    // Under the counter row's lock, a wait for another workstation's draw
-    // painted and told as a claim's turn is.
-    const QString read = QStringLiteral("SELECT DirectNum FROM Medicare.tbMedIndexNumber");
-    db::Recordset counter = db.lockRows(read);
-    if (counter.isEmpty()) {
-        // A hospital without its counter row yet: the first draw makes it;
-        // two making it at once end with the one row.
-        db.execute(QStringLiteral("INSERT INTO Medicare.tbMedIndexNumber (Id) VALUES (1) ON CONFLICT (Id) DO NOTHING"));
-        counter = db.lockRows(read);
-    }
+    // Under the counter row's lock; a hospital without the row yet has it
+    // made by its first draw.
+    const db::Recordset counter = takeCounterTurn(db, QStringLiteral("DirectNum"));
     qint64 next = counter.isNull(QStringLiteral("DirectNum")) ? highestOnFile(db) + 1
                                                               : counter.integer(QStringLiteral("DirectNum")) + 1;
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = ?"), {keyOf(next)}).toInt() > 0)

@@ -1,6 +1,8 @@
 #include "entry/OtherHospitals.h"
 
+#include "common/RecordMark.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
 
@@ -216,11 +218,18 @@ bool OtherHospitalGrid::deleteCurrent(db::Database &db, const QString &memberNum
         stored = db.execute(QStringLiteral("DELETE FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ?"),
                             {member, order}) > 0;
         // The member's later rows move up by their stored order, whatever
-        // the grid shows of them.
-        if (stored)
-            db.execute(QStringLiteral("UPDATE Medicare.tbPHICOtherHospital SET OrderNum = OrderNum - 1 "
-                                      "WHERE MemberNumber = ? AND OrderNum > ?"),
-                       {member, order});
+        // the grid shows of them: one at a time from the first, so that the
+        // key (member, order) is never held twice on the way.
+        if (stored) {
+            const db::Recordset later =
+                db.query(QStringLiteral("SELECT OrderNum FROM Medicare.tbPHICOtherHospital "
+                                        "WHERE MemberNumber = ? AND OrderNum > ? ORDER BY OrderNum"),
+                         {member, order});
+            for (const db::Row &row : later.rows())
+                db.execute(QStringLiteral("UPDATE Medicare.tbPHICOtherHospital SET OrderNum = OrderNum - 1 "
+                                          "WHERE MemberNumber = ? AND OrderNum = ?"),
+                           {member, row[0]});
+        }
         deletion.commit();
     }
     if (stored) {
@@ -252,15 +261,21 @@ bool OtherHospitalGrid::deleteCurrent(db::Database &db, const QString &memberNum
 void OtherHospitalGrid::save(db::Database &db, const QString &memberNumber) const
 {
     const QString member = memberNumber.trimmed();
-    for (int i = 1; i < grid.rows(); ++i) {
-        if (cell(i, kHospital).trimmed().isEmpty())
-            continue;
-        const QString stored = cell(i, kOrder);
-        const QString order = stored.isEmpty() ? QString::number(i) : stored;
-        db.call(QStringLiteral("Medicare..sp_PHIC_OtherHospital"),
-                {member, cell(i, 1).trimmed(), cell(i, 2).trimmed(), cell(i, 3).trimmed(), cell(i, 4).trimmed(),
-                 cell(i, 5).trimmed(), cell(i, 6).trimmed(), order, cell(i, 7).trimmed(), cell(i, 8).trimmed(),
-                 cell(i, 9).trimmed()});
+    try {
+        for (int i = 1; i < grid.rows(); ++i) {
+            if (cell(i, kHospital).trimmed().isEmpty())
+                continue;
+            const QString stored = cell(i, kOrder);
+            const QString order = stored.isEmpty() ? QString::number(i) : stored;
+            db.call(QStringLiteral("Medicare..sp_PHIC_OtherHospital"),
+                    {member, cell(i, 1).trimmed(), cell(i, 2).trimmed(), cell(i, 3).trimmed(), cell(i, 4).trimmed(),
+                     cell(i, 5).trimmed(), cell(i, 6).trimmed(), order, cell(i, 7).trimmed(), cell(i, 8).trimmed(),
+                     cell(i, 9).trimmed()});
+        }
+    } catch (const db::DuplicateKey &) {
+        // A row of the member under this order, saved meanwhile from another
+        // claim where the window read none: the key held it once.
+        throw RecordChanged::unnamed(true);
     }
 }
 

@@ -86,6 +86,13 @@ void generateQuality(db::Database &db, RecordMark &mark, const std::vector<QDate
 {
     if (mark.isEmpty())
         mark = noteQuality(db);
+    // Told, the clerk may replace what the other workstation left.
+    const auto refused = [&] {
+        mark = noteQuality(db);
+        return RecordChanged(QStringLiteral("The quality objective was generated or changed at another workstation "
+                                            "after this window read it; nothing was generated. Generate again to "
+                                            "replace it with the months chosen here."));
+    };
     try {
         mark.save(db, [&] {
             db.execute(QStringLiteral("DELETE FROM Medicare.tbmedQO"));
@@ -93,11 +100,11 @@ void generateQuality(db::Database &db, RecordMark &mark, const std::vector<QDate
                 db.call(QStringLiteral("Medicare..MedicRep_GenerateQualityObjective"), {month});
         });
     } catch (const RecordChanged &) {
-        // Told, the clerk may replace what the other workstation left.
-        mark = noteQuality(db);
-        throw RecordChanged(QStringLiteral("The quality objective was generated or changed at another workstation "
-                                           "after this window read it; nothing was generated. Generate again to "
-                                           "replace it with the months chosen here."));
+        throw refused();
+    } catch (const db::DuplicateKey &) {
+        // A generation at another workstation wrote a claim's row of a month
+        // meanwhile, where this one read none: the table's key held it once.
+        throw refused();
     }
 }
 

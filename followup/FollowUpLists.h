@@ -60,7 +60,9 @@ std::vector<QDate> qualityMonths(const QDate &start, const QDate &end);
 RecordMark noteQuality(db::Database &db);
 // Empties the quality objective and generates it month by month, in one
 // transaction, measured against `mark`: where another workstation
-// generated it (or purged a claim of it) since, nothing is generated
+// generated it (or purged a claim of it) since, or generates a month of it
+// at the same moment (the table's key holds a claim's month once, an empty
+// table's rows too), nothing is generated
 // (RecordChanged, in words) and `mark` takes the table as it stands then,
 // so that the clerk, told, may generate over it. Once generated, `mark`
 // holds the table as written.

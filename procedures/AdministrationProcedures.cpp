@@ -30,7 +30,9 @@ CLAIMSDESK_READING_PROCEDURE(Medic_GetUserMenu)
 
 // Stores one right: the employee's row for the menu identifier, one row per
 // employee and identifier whatever was there before; a status other than 0
-// grants it.
+// grants it. The row it replaces is the caller's measure; one written
+// meanwhile by another workstation's unit, where this one found none, is
+// refused by the table's key (db::DuplicateKey), not written over.
 CLAIMSDESK_PROCEDURE(Medic_SaveUserRights)
 {
     const QString employee = call.text(0).trimmed();

@@ -1,5 +1,6 @@
 #include "transmittal/Numbering.h"
 
+#include "common/SaveTurns.h"
 #include "common/Sites.h"
 #include "platform/fmt/Format.h"
 
@@ -81,6 +82,11 @@ QString LoadIndexNumber(db::Database &db, const QString &idNum)
 
 QString NextIndexNumber(db::Database &db, const QDate &transDate)
 {
+    if (!db.inTransaction())
+        throw std::logic_error("an index number is drawn inside the generation's transaction");
+    // Counted in the counter's turn: a generation at another workstation
+    // counting the same day waits for this one and counts its number too.
+    takeCounterTurn(db, QStringLiteral("Id"));
     const db::Recordset rs = db.call(QStringLiteral("Medicare..Medic_GetIndexNumber"), {transDate});
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("IndexNumber"));
 }

@@ -44,7 +44,9 @@ QString advanced(const QString &counter);
 QString drawNumber(db::Database &db, const Choices &c);
 
 // The index number of a transmittal: the one already stamped on its first
-// claim, else the server's next one for the transmittal date.
+// claim, else the server's next one for the transmittal date, counted in
+// the counter row's turn inside the generation's transaction, so that two
+// generations of one day never count the same number.
 QString LoadIndexNumber(db::Database &db, const QString &idNum);
 QString NextIndexNumber(db::Database &db, const QDate &transDate);
 

@@ -204,11 +204,16 @@ void frmEntrySignatory::cmdSave_Click()
 {
     if (!askSupervisorApproval(QStringLiteral("Save Signatory")))
         return;
-    if (!admin::guarded([this] {
-            signatories::saveEntry(globals().db(), mark_, Mode, txtSignatory[0]->text(), txtSignatory[1]->text(),
-                                   code);
+    std::optional<QString> refusal;
+    if (!admin::guarded([&] {
+            refusal = signatories::saveEntry(globals().db(), mark_, Mode, txtSignatory[0]->text(),
+                                             txtSignatory[1]->text(), code);
         }))
         return;
+    if (refusal) {
+        ui::msgBox(*refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+        return;
+    }
     Updated = true;
     unload();
 }

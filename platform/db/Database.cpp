@@ -43,10 +43,11 @@ bool sqliteBusy(int code)
 
 // The server's answer for a lock not had in time (lock_timeout, NOWAIT).
 constexpr char kLockNotAvailable[] = "55P03";
-// The server's answer for a key held by another row (unique_violation).
+// The server's answer for a row whose unique key another row holds.
 constexpr char kUniqueViolation[] = "23505";
 
-// SQLite's answer for a key held by another row (its extended code).
+// SQLite's answer for a row whose primary key or unique index another row
+// holds (its extended code: a NOT NULL or CHECK constraint is another).
 bool sqliteDuplicateKey(int extendedCode)
 {
     return extendedCode == SQLITE_CONSTRAINT_UNIQUE || extendedCode == SQLITE_CONSTRAINT_PRIMARYKEY;
@@ -131,6 +132,8 @@ void freeAfterTheUnit(Database &db, QSqlQuery &q)
         const QString code = e.nativeErrorCode();
         if (driver->dbmsType() == QSqlDriver::PostgreSQL && code == QLatin1String(kLockNotAvailable))
             throw LockTimeout(statement);
+        if (driver->dbmsType() == QSqlDriver::PostgreSQL && code == QLatin1String(kUniqueViolation))
+            throw DuplicateKey(e.databaseText().trimmed(), statement);
         if (driver->dbmsType() == QSqlDriver::SQLite && !code.isEmpty() && sqliteBusy(code.toInt()))
             throw LockTimeout(statement, LockTimeout::Held::Database);
     }
@@ -139,12 +142,9 @@ void freeAfterTheUnit(Database &db, QSqlQuery &q)
         text = e.text().trimmed();
     if (text.isEmpty() && q.driver() && !q.driver()->isOpen()) // the driver refuses without a word then
         text = QStringLiteral("The connection to the database is closed.");
-    if (const QSqlDriver *driver = q.driver()) {
-        const QString code = e.nativeErrorCode();
-        if ((driver->dbmsType() == QSqlDriver::PostgreSQL && code == QLatin1String(kUniqueViolation)) ||
-            (driver->dbmsType() == QSqlDriver::SQLite && sqliteDuplicateKey(code.toInt())))
+    if (const QSqlDriver *driver = q.driver())
+        if (driver->dbmsType() == QSqlDriver::SQLite && sqliteDuplicateKey(e.nativeErrorCode().toInt()))
             throw DuplicateKey(text, statement);
-    }
     throw DbError(text, statement);
 }
 
@@ -655,6 +655,30 @@ Recordset Database::lockRows(const QString &select, const Params &params)
         return rows.has_value();
     });
     return std::move(*rows);
+}
+
+void Database::lockTable(const QString &table)
+{
+    if (depth_ == 0)
+        throw DbError(QStringLiteral("A table is held inside a unit of work"), table);
+    if (engine() == Engine::SQLite)
+        return;
+    // It conflicts with every writer of the table and with itself, not with
+    // a reader, nor with a unit that holds some of its rows for its check.
+    const QString locking = QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table);
+    const QString nowait = locking + QStringLiteral(" NOWAIT");
+    tryUntilBound([&](bool last) {
+        Transaction probe(*this);
+        try {
+            execute(nowait);
+            probe.commit();
+            return true;
+        } catch (const LockTimeout &) {
+            if (last)
+                throw LockTimeout(locking);
+            return false;
+        }
+    });
 }
 
 void Database::tryUntilBound(const std::function<bool(bool last)> &once)

@@ -114,6 +114,13 @@ public:
     // A wait for another workstation's unit is told to the LockWaitNotice
     // before it starts, and ends with LockTimeout after lockWait().
     Recordset lockRows(const QString &select, const Params &params = {});
+    // The table held for the unit of work now open, where what a unit
+    // checks before it writes is a row no one has written yet (a code that
+    // may be in no package of the table): no other unit writes the table,
+    // or holds it, until this one ends; readers go on. On the server a lock
+    // of the table taken in tries as lockRows takes rows (told, painted,
+    // bounded); on SQLite the unit's write lock holds it already.
+    void lockTable(const QString &table);
 
     // Runs `work`, whose statements may wait inside the server for a lock
     // that another workstation's unit holds (DDL waits for every unit that

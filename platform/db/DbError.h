@@ -24,15 +24,6 @@ private:
     QString statement_;
 };
 
-// A write that would give a row the key of a stored row (its table's
-// primary key or a unique index): on both engines, so that a caller that
-// knows what the key stands for (often a row another workstation saved
-// meanwhile) tells it in words. The message is the database's own.
-class DuplicateKey : public DbError {
-public:
-    DuplicateKey(const QString &message, const QString &statement) : DbError(message, statement) {}
-};
-
 // The connection to the server went away during a unit of work (or could
 // not be made again). The server has discarded what the unit wrote; the
 // connection is made again for the next action where the server allows it.
@@ -65,6 +56,29 @@ public:
 
 private:
     Held held_;
+};
+
+// A row refused by a unique key (a primary key or unique index) that
+// another row holds already: one stored before, or one another
+// workstation's unit wrote meanwhile (the engine waits for that unit to
+// end, then refuses). The statement wrote nothing; the caller's unit is
+// rolled back, and a window tells the clerk in its own words what was there
+// already. The engine's text, which names the key, is kept for diagnosis.
+class DuplicateKey : public DbError {
+public:
+    explicit DuplicateKey(const QString &engineText, const QString &statement = {})
+        : DbError(text(), statement), engineText_(engineText)
+    {
+    }
+    static QString text()
+    {
+        return QStringLiteral("This entry is on file already: it was entered before, or at another workstation "
+                              "meanwhile. Nothing was saved.");
+    }
+    const QString &engineText() const { return engineText_; }
+
+private:
+    QString engineText_;
 };
 
 } // namespace cd::db

@@ -12,6 +12,8 @@
 //   DATETIME   a date and time               (DATETIME TEXT 'YYYY-MM-DD HH:MM:SS[.fff]' | TIMESTAMP(3))
 //   IDENTITY   an identity key column        (INTEGER PRIMARY KEY AUTOINCREMENT | BIGINT GENERATED ... PRIMARY KEY)
 //   NOW_LOCAL  the server's local time, as a column default
+//   ROWID      a stored row's own place, which tells copies alike apart
+//                                            (rowid   | ctid)
 // Tables are always named with their database ("Medicare.tbMedLogs"),
 // indexes as "CREATE INDEX name ON Database.table (...)". Statements end
 // with ';' at the end of a line. A block between "--@sqlite" or
@@ -44,6 +46,19 @@ struct SchemaStep {
     std::function<void(Database &)> run;
 };
 bool registerSchemaStep(SchemaStep step);
+
+// Rows already repeating the key of a unique index that a script makes,
+// resolved by a rule the program keeps in C++ (a right stored twice, kept
+// as the rights loader reads it): run in the script's transaction just
+// before the index is made, only where rows repeat its key. A key that
+// still repeats afterwards stops the upgrade, naming the keys, as one
+// without a rule does. Registered with CLAIMSDESK_SCHEMA_REPEATS under the
+// index's name.
+struct RepeatedKeysRule {
+    QString index;
+    std::function<void(Database &)> resolve;
+};
+bool registerRepeatedKeysRule(RepeatedKeysRule rule);
 
 // What an upgrade is doing, told to the window the clerk sees meanwhile: it
 // has begun to change the database, or it waits for another workstation
@@ -81,3 +96,11 @@ public:
         {QStringLiteral(#DATABASE), VERSION,                                                                   \
          QStringLiteral("%1_" #NAME).arg(VERSION, 4, 10, QLatin1Char('0')), &DATABASE##_##NAME##_step});     \
     static void DATABASE##_##NAME##_step([[maybe_unused]] ::cd::db::Database &db)
+
+// CLAIMSDESK_SCHEMA_REPEATS(ux_name) { ... db ... }: the rule for rows that
+// already repeat the key of the unique index ux_name when a script makes it.
+#define CLAIMSDESK_SCHEMA_REPEATS(INDEX)                                                                        \
+    static void INDEX##_repeats(::cd::db::Database &db);                                                       \
+    [[maybe_unused]] static const bool INDEX##_repeats_registered =                                            \
+        ::cd::db::registerRepeatedKeysRule({QStringLiteral(#INDEX), &INDEX##_repeats});                        \
+    static void INDEX##_repeats([[maybe_unused]] ::cd::db::Database &db)

@@ -134,6 +134,62 @@ TEST_P(Signatories, ListAddEditAndDeleteWithApprovals)
     EXPECT_FALSE(w.flexMSHList->isEnabled());
 }
 
+// A signatory is listed once by name and official capacity: an Add of one
+// listed, or an Edit that would make another one of them, is refused in
+// words, writes nothing and leaves the dialog open with what was typed; the
+// same name in another capacity is another signatory.
+TEST_P(Signatories, ANameAndCapacityListedAlreadyAreRefused)
+{
+    addSignatory("MARIA SANTOS", "Billing Supervisor");
+    addSignatory("JOSE REYES, MD", "Medical Director");
+    globals().isAllowUserVerification = false;
+    const auto listed = [this] {
+        return test::rowTexts(db(), "SELECT SignatoryID, SignatoryName, OfficialCapacity FROM Medicare.tbMedSignatory "
+                                    "ORDER BY SignatoryID");
+    };
+    const struct {
+        const char *what;
+        signatories::Mode mode;
+        const char *editing; // the signatory an Edit opens on
+        const char *name, *capacity;
+        bool refused;
+    } cases[] = {
+        {"an Add of one listed", signatories::Mode::Add, "", " MARIA SANTOS ", "Billing Supervisor", true},
+        {"an Edit onto another", signatories::Mode::Edit, "JOSE REYES, MD", "MARIA SANTOS", "Billing Supervisor", true},
+        {"another capacity", signatories::Mode::Add, "", "MARIA SANTOS", "Chief Accountant", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = listed();
+        auto &d = ui::instance<frmEntrySignatory>();
+        d.Mode = c.mode;
+        d.code = *c.editing ? db().scalar("SELECT SignatoryID FROM Medicare.tbMedSignatory WHERE SignatoryName = ?",
+                                          {QString::fromLatin1(c.editing)})
+                                  .toInt()
+                            : 0;
+        ui::loaded<frmEntrySignatory>();
+        d.txtSignatory[0]->setText(QString::fromLatin1(c.name));
+        d.txtSignatory[1]->setText(QString::fromLatin1(c.capacity));
+        if (c.refused)
+            ui_.expectMessage(signatories::alreadyListed(QString::fromLatin1(c.name).trimmed(),
+                                                         QString::fromLatin1(c.capacity)))
+                .withStyle(ui::Buttons::OK | ui::Icon::Exclamation)
+                .withTitle("MESSAGE");
+        d.cmdSave_Click();
+        ui_.verify();
+        EXPECT_EQ(d.isLoaded(), c.refused);
+        EXPECT_EQ(d.Updated, !c.refused);
+        const QStringList after = listed();
+        if (c.refused) {
+            EXPECT_EQ(after, before) << "nothing written";
+            EXPECT_EQ(d.txtSignatory[0]->text(), QString::fromLatin1(c.name)) << "what was typed stays";
+            d.unload();
+        } else {
+            EXPECT_NE(after, before);
+        }
+    }
+}
+
 TEST_P(Signatories, TheActiveSwitchChoosesTheCurrentSignatory)
 {
     addSignatory("JOSE REYES, MD", "Medical Director");

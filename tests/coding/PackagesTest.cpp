@@ -425,24 +425,37 @@ TEST_P(BuildICD, TwoWorkstationsAddingAtOnceNeverShareAnId)
               0) << "each code with its own package";
 }
 
-// One code added at two workstations at once, to a package picked or with
-// a new one, is stored once: the later Add waits for the earlier and says
-// the code is on file, on both engines.
+// One code added at two workstations at once, to a package picked, to
+// another package than the first Add's, or with a new one, is stored once:
+// the later Add waits for the earlier and says the code is on file, on both
+// engines; an ICD code or an RVS code alike.
 TEST_P(BuildICD, OneCodeAddedAtTwoWorkstationsAtOnceIsStoredOnce)
 {
     using namespace std::chrono_literals;
     const struct {
         const char *what;
+        coding::CodeKind kind;
         const char *code;
-        const char *picked; // "" for a new package
-    } cases[] = {{"to a package picked", "K80.8", "41"}, {"with a new package", "K80.9", ""}};
+        const char *picked;      // "" for a new package
+        const char *pickedLater; // the later Add's
+    } cases[] = {
+        {"to a package picked", coding::CodeKind::ICD, "K80.8", "41", "41"},
+        {"with a new package", coding::CodeKind::ICD, "K80.9", "", ""},
+        {"to another package", coding::CodeKind::ICD, "K80.7", "41", "42"},
+        {"a new package, then one picked", coding::CodeKind::ICD, "K80.6", "", "42"},
+        {"an RVS code to another package", coding::CodeKind::RVS, "47562", "41", "42"},
+    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
+        const bool icd = c.kind == coding::CodeKind::ICD;
         coding::CodeEntry e;
+        e.kind = c.kind;
         e.code = QString::fromLatin1(c.code);
         e.description = e.caseType = QStringLiteral("GALLSTONES ") + e.code;
         e.amount = QStringLiteral("1000");
         e.selectedPackageId = QString::fromLatin1(c.picked);
+        coding::CodeEntry later = e;
+        later.selectedPackageId = QString::fromLatin1(c.pickedLater);
         const qint64 packagesBefore = packages();
         {
             test::UnitUnderWay other(
@@ -451,12 +464,19 @@ TEST_P(BuildICD, OneCodeAddedAtTwoWorkstationsAtOnceIsStoredOnce)
                     EXPECT_TRUE(coding::saveCode(at, coding::CodeSave::Add, e).saved) << "the first Add";
                 },
                 300ms);
-            const coding::SaveOutcome later = coding::saveCode(db(), coding::CodeSave::Add, e);
-            EXPECT_FALSE(later.saved);
-            EXPECT_EQ(later.message, QStringLiteral("ICDCode :%1 is already exist in the database...").arg(e.code));
+            const coding::SaveOutcome refused = coding::saveCode(db(), coding::CodeSave::Add, later);
+            EXPECT_FALSE(refused.saved);
+            EXPECT_EQ(refused.message, QStringLiteral("%1%2 is already exist in the database...")
+                                           .arg(icd ? "ICDCode :" : "RVSCode :", e.code));
         }
-        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?", {e.code}), 1);
-        EXPECT_EQ(packages(), packagesBefore + (*c.picked ? 0 : 1));
+        const QString stored = icd ? "SELECT PackageID FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?"
+                                   : "SELECT PackageID FROM Medicare.tbMed_Procedures WHERE RVSCode = ?";
+        const db::Recordset rows = db().query(stored, {e.code});
+        ASSERT_EQ(rows.recordCount(), 1) << "stored once";
+        if (*c.picked) {
+            EXPECT_EQ(rows.text("PackageID"), QString::fromLatin1(c.picked)) << "in the first Add's package";
+        }
+        EXPECT_EQ(packages(), packagesBefore + (*c.picked ? 0 : 1)) << "no package left without its code";
     }
 }
 

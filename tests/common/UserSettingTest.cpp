@@ -167,8 +167,7 @@ TEST_P(UserSettingTest, RightsRowsEnableItemsAndSetTheFlags)
 {
     const QString me = QStringLiteral("EMP001");
     rightRow(me, "1", 1);
-    rightRow(me, "4", 1);
-    rightRow(me, "4", 0);      // the later row decides
+    rightRow(me, "4", 0);      // taken away
     rightRow(me, "22", 1);
     rightRow(me, "37", 1);
     rightRow(me, "226", 1);    // Version 3 - PNF by its rights identifier

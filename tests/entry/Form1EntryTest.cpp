@@ -12,6 +12,7 @@
 #include "tests/support/Clerk.h"
 #include "tests/support/RowTexts.h"
 #include "tests/support/StoredRows.h"
+#include "tests/support/UnitUnderWay.h"
 
 #include <functional>
 #include <optional>
@@ -765,6 +766,40 @@ TEST_P(Form1, AWindowLeftOpenKeepsATypeStoredSince)
                       .toString(),
                   QString::fromLatin1(k.stored));
     }
+}
+
+// The member's first confinement in another hospital, saved from another
+// claim of his at the same moment, where this window read none: the later
+// save is refused and writes nothing, the other's row stands alone.
+TEST_P(Form1, AConfinementSavedAtOnceFromAnotherClaimIsNotStoredTwice)
+{
+    using namespace std::chrono_literals;
+    savedForm(QStringLiteral("1001"));
+    Form1Entry here = loaded(QStringLiteral("1001"));
+    here.geList.grid.setTextMatrix(1, 2, QStringLiteral("ST. LUKE'S"));
+    here.geList.grid.setTextMatrix(1, 3, QStringLiteral("1500.00"));
+    const auto confinements = [this] {
+        return rowTexts(db(), QStringLiteral("SELECT OrderNum, HospitalName FROM Medicare.tbPHICOtherHospital "
+                                             "WHERE MemberNumber = '190501234567'"));
+    };
+    {
+        UnitUnderWay other(
+            fresh(),
+            [](db::Database &at) {
+                at.call(QStringLiteral("Medicare..sp_PHIC_OtherHospital"),
+                        {QStringLiteral("190501234567"), QStringLiteral("01/02/2024-01/05/2024"),
+                         QStringLiteral("CHONG HUA"), QStringLiteral("800"), QString(), QString(), QString(), 1,
+                         QString(), QString(), QString()});
+            },
+            300ms);
+        EXPECT_THROW(here.cmdCheckMDR_Click(), RecordChanged);
+    }
+    EXPECT_FALSE(here.closeRequested);
+    EXPECT_EQ(confinements(), QStringList{"1|CHONG HUA"});
+    EXPECT_EQ(value(QStringLiteral("SELECT Form1User FROM Medicare.tbMedForm1 WHERE IDNum = '1001'")).toString(),
+              QStringLiteral("E007"))
+        << "nothing of the save written";
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedLogs")), 0);
 }
 
 // A member stored with no membership type (none, an empty text, a

@@ -206,6 +206,22 @@ TEST_P(OtherHospitalRows, LoadShowsTheStoredRowsOrOneEmptyRow)
     EXPECT_EQ(g.grid.textMatrix(1, oh::kHospital), QString());
 }
 
+// The member's rows are held once by their order: a deletion moves the
+// later ones up whatever order they were stored in, never two on one order
+// on the way.
+TEST_P(OtherHospitalRows, ADeletionMovesUpRowsStoredInAnyOrder)
+{
+    stored(4, "VICENTE SOTTO");
+    stored(3, "PERPETUAL");
+    stored(2, "CHONG HUA");
+    stored(1, "ST. LUKE");
+    OtherHospitalGrid g;
+    load(g, "M1");
+    g.grid.row = 1;
+    EXPECT_TRUE(deleteCurrent(g, "M1"));
+    EXPECT_EQ(storedRows(), (QStringList{"1 CHONG HUA", "2 PERPETUAL", "3 VICENTE SOTTO"}));
+}
+
 TEST_P(OtherHospitalRows, DeletingARowMovesTheStoredRowsUpAndASaveAfterItKeepsThemInStep)
 {
     stored(1, "ST. LUKE");

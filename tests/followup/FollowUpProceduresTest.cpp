@@ -15,6 +15,8 @@
 #include "tests/support/RowTexts.h"
 #include "tests/support/TestDatabase.h"
 
+#include "tests/support/UnitUnderWay.h"
+
 #include <gtest/gtest.h>
 
 using namespace cd;
@@ -478,6 +480,38 @@ TEST_P(SentClaimProcedures, TheQualityObjectiveGeneratedElsewhereIsNotReplacedUn
     EXPECT_EQ(held(), (QStringList{"3001", "3002"}));
     followup::generateQuality(db(), read, followup::qualityMonths(QDate(2024, 5, 1), QDate(2024, 5, 1)));
     EXPECT_EQ(held(), QStringList{"3005"});
+}
+
+// Two workstations generating the quality objective at the same moment
+// over an empty table, of the same months or of others: the later is told
+// and generates nothing, and each claim's month is held once.
+TEST_P(SentClaimProcedures, TheQualityObjectiveGeneratedAtOnceAtTwoWorkstationsIsHeldOnce)
+{
+    using namespace std::chrono_literals;
+    claim(db(), "3005", "LATE", "ONE", QDate(2024, 5, 14));
+    const struct {
+        const char *what;
+        QDate theirs, ours;
+    } cases[] = {{"the same months", march(1), march(1)}, {"a span holding theirs", march(1), QDate(2024, 5, 1)}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbmedQO"));
+        RecordMark read = followup::noteQuality(db());
+        {
+            test::UnitUnderWay other(
+                fresh(),
+                [&c](db::Database &at) {
+                    RecordMark theirs = followup::noteQuality(at);
+                    followup::generateQuality(at, theirs, followup::qualityMonths(march(1), c.theirs));
+                },
+                300ms);
+            EXPECT_THROW(followup::generateQuality(db(), read, followup::qualityMonths(march(1), c.ours)),
+                         RecordChanged);
+        }
+        EXPECT_EQ(column(db().query(QStringLiteral("SELECT IDNum FROM Medicare.tbmedQO ORDER BY IDNum")), 0),
+                  (QStringList{"3001", "3002"}))
+            << "the other's rows, each once";
+    }
 }
 
 TEST_P(SentClaimProcedures, ClaimFormsOneAreCancelledAndRestoredWithWhoAndWhen)

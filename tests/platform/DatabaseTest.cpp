@@ -5,6 +5,7 @@
 #include "platform/db/Upsert.h"
 #include "platform/report/Value.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/UnitUnderWay.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -568,6 +569,110 @@ TEST_P(DatabaseTest, UpsertAddsOrSetsTheRowOfAKey)
     EXPECT_EQ(row().text("DoctorName"), QStringLiteral("O'Brien'); DELETE FROM Medicare.tbMedClaimDoctor; --"));
     EXPECT_EQ(row().text("ServicePerformed"), QStringLiteral("VISIT"));
     EXPECT_THROW(db::upsert(db(), table, key, {"1001"}), db::DbError);
+}
+
+// A row whose key another row holds is refused as a duplicate, in plain
+// words, on both engines, by a primary key or a unique index, run once or
+// prepared; the engine's text naming the key is kept. A row another
+// workstation's unit adds meanwhile is waited for, then refused once that
+// unit commits. Any other refusal of a row stays a plain failure.
+TEST_P(DatabaseTest, ARowWhoseKeyIsHeldIsRefusedAsADuplicate)
+{
+    using namespace std::chrono_literals;
+    const struct {
+        const char *what;
+        const char *insert;
+        bool prepared;
+    } cases[] = {
+        {"a primary key", "INSERT INTO Medicare.tbMedForm1 (IDNum) VALUES (?)", false},
+        {"a unique index", "INSERT INTO Medicare.tbMedClaim (IDNum) VALUES (?)", false},
+        {"a prepared statement", "INSERT INTO Medicare.tbMedClaim (IDNum) VALUES (?)", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString insert = QString::fromLatin1(c.insert);
+        const QString table = insert.section(u' ', 2, 2);
+        db().execute(QStringLiteral("DELETE FROM %1").arg(table));
+        db().execute(insert, {"1001"});
+        try {
+            db::Transaction unit(db());
+            db().execute(insert, {"1002"});
+            if (c.prepared)
+                db().prepare(insert).execute({"1001"});
+            else
+                db().execute(insert, {"1001"});
+            ADD_FAILURE() << "a key stored twice";
+        } catch (const db::DuplicateKey &e) {
+            EXPECT_EQ(e.message(), db::DuplicateKey::text());
+            EXPECT_FALSE(e.engineText().isEmpty());
+        }
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(), 1) << "the unit rolled back";
+    }
+
+    // Added meanwhile at another workstation, its unit still open.
+    db().execute("DELETE FROM Medicare.tbMedClaim");
+    {
+        test::UnitUnderWay other(
+            fresh(), [](db::Database &at) { at.execute("INSERT INTO Medicare.tbMedClaim (IDNum) VALUES ('2001')"); },
+            300ms);
+        EXPECT_THROW(
+            {
+                db::Transaction unit(db());
+                db().execute("INSERT INTO Medicare.tbMedClaim (IDNum) VALUES ('2001')");
+                unit.commit();
+            },
+            db::DuplicateKey);
+    }
+    EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Medicare.tbMedClaim").toInt(), 1);
+
+    // A row refused for another reason (a key left empty) is no duplicate.
+    try {
+        db().execute("INSERT INTO Medicare.tbMedForm1 (IDNum) VALUES (NULL)");
+        ADD_FAILURE() << "a row without its key";
+    } catch (const db::DuplicateKey &) {
+        ADD_FAILURE() << "told as a duplicate";
+    } catch (const db::DbError &) {
+    }
+}
+
+// A unit that holds a table: another unit holding it waits, told, until
+// the first has ended, and then finds what the first wrote; a reader goes
+// on meanwhile; held past the bound, the wait ends in LockTimeout. A table
+// is held only inside a unit.
+TEST_P(DatabaseTest, UnitsHoldingOneTableTakeTurns)
+{
+    using namespace std::chrono_literals;
+    db::Database &here = db();
+    const auto holding = [](db::Database &at) {
+        at.lockTable("Medicare.tbMedClaim");
+        at.execute("INSERT INTO Medicare.tbMedClaim (IDNum) VALUES ('1001')");
+    };
+    QStringList told;
+    {
+        test::UnitUnderWay other(fresh(), holding, 300ms);
+        EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Medicare.tbMedClaim").toInt(), 0) << "a reader goes on";
+        const db::LockWaitNotice notice(here, [&told](bool waiting) { told << (waiting ? "waits" : "over"); });
+        db::Transaction unit(here);
+        here.lockTable("Medicare.tbMedClaim");
+        EXPECT_EQ(here.scalar("SELECT COUNT(*) FROM Medicare.tbMedClaim").toInt(), 1) << "in its turn";
+        unit.commit();
+    }
+    EXPECT_EQ(told, (QStringList{"waits", "over"}));
+
+    db().execute("DELETE FROM Medicare.tbMedClaim");
+    const std::chrono::milliseconds bound = here.lockWait();
+    here.setLockWait(200ms);
+    {
+        test::UnitUnderWay other(fresh(), holding, 1500ms);
+        EXPECT_THROW(
+            {
+                db::Transaction unit(here);
+                here.lockTable("Medicare.tbMedClaim");
+            },
+            db::LockTimeout);
+    }
+    here.setLockWait(bound);
+    EXPECT_THROW(here.lockTable("Medicare.tbMedClaim"), db::DbError);
 }
 
 // A write of what differs: a new key's row is added whole; a stored row

@@ -246,6 +246,65 @@ TEST_P(SchemaTest, AKeyHeldTwiceStopsTheUpgradeAndDeletesNothing)
     db().execute("DELETE FROM Station.tbSchemaVersion WHERE Version > 9000");
 }
 
+// The rule of the test's key below: the rows remarked "drop" go; it is
+// told each time it runs.
+int repeatsRuleRuns = 0;
+CLAIMSDESK_SCHEMA_REPEATS(ux_tbTestRepeats)
+{
+    ++repeatsRuleRuns;
+    db.execute("DELETE FROM Station.tbTestRepeats WHERE Remarks = 'drop'");
+}
+
+// A unique index whose key the rows already repeat, with a rule the program
+// keeps for it: the rule settles the repeats in the script's transaction,
+// and runs only where rows repeat. What it leaves repeated stops the
+// upgrade as a key without a rule does, its own changes undone with the
+// script.
+TEST_P(SchemaTest, ARuleForAKeySettlesItsRepeatsBeforeTheIndexIsMade)
+{
+    std::vector<db::SchemaScript> scripts{
+        {"Station", 9311, "9311_a.sql", "CREATE TABLE Station.tbTestRepeats (IDNum TEXT, Remarks TEXT);"}};
+    db::Schema::upgrade(db(), scripts);
+    for (const char *row : {"1001|keep", "1001|drop", "1002|keep", "1003|one", "1003|two"})
+        db().execute("INSERT INTO Station.tbTestRepeats (IDNum, Remarks) VALUES (?, ?)",
+                     {QString::fromLatin1(row).section(u'|', 0, 0), QString::fromLatin1(row).section(u'|', 1)});
+    scripts.push_back({"Station", 9312, "9312_keys.sql",
+                       "CREATE UNIQUE INDEX ux_tbTestRepeats ON Station.tbTestRepeats (IDNum);"});
+    const auto rows = [this] {
+        QStringList out;
+        const db::Recordset rs = db().query("SELECT IDNum, Remarks FROM Station.tbTestRepeats ORDER BY IDNum, Remarks");
+        for (const db::Row &r : rs.rows())
+            out << db::Recordset::toText(r[0]) + u'|' + db::Recordset::toText(r[1]);
+        return out;
+    };
+    repeatsRuleRuns = 0;
+    try {
+        db::Schema::upgrade(db(), scripts);
+        ADD_FAILURE() << "upgraded over a key the rule left repeated";
+    } catch (const db::DbError &e) {
+        EXPECT_TRUE(e.message().contains("Station.tbTestRepeats holds more than one row of a key (IDNum) that must be "
+                                         "unique: IDNum = 1003 (2 rows)."))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(repeatsRuleRuns, 1);
+    EXPECT_EQ(rows(), (QStringList{"1001|drop", "1001|keep", "1002|keep", "1003|one", "1003|two"})) << "undone";
+    EXPECT_EQ(db::Schema::version(db(), "Station"), 9311);
+
+    db().execute("DELETE FROM Station.tbTestRepeats WHERE Remarks = 'two'");
+    EXPECT_EQ(db::Schema::upgrade(db(), scripts), 1);
+    EXPECT_EQ(repeatsRuleRuns, 2);
+    EXPECT_EQ(rows(), (QStringList{"1001|keep", "1002|keep", "1003|one"}));
+    EXPECT_THROW(db().execute("INSERT INTO Station.tbTestRepeats (IDNum) VALUES ('1002')"), db::DuplicateKey);
+
+    // Without repeats the rule does not run.
+    db().execute("DROP TABLE Station.tbTestRepeats");
+    db().execute("DELETE FROM Station.tbSchemaVersion WHERE Version > 9000");
+    db::Schema::upgrade(db(), scripts);
+    EXPECT_EQ(repeatsRuleRuns, 2);
+    db().execute("DROP TABLE Station.tbTestRepeats");
+    db().execute("DELETE FROM Station.tbSchemaVersion WHERE Version > 9000");
+}
+
 // The shipped script that makes the keys of the saves unique, on a database
 // made before it that holds a claim twice: refused table by table, each
 // named with its key, until one row of each key is left.

@@ -29,6 +29,9 @@ protected:
         options.admissions = admissions;
         options.today = QDate(2024, 6, 12);
         db().execute(QStringLiteral("DELETE FROM Medicare.tbmedtype"));
+        // The demo's supervisor is the clerk logged in: his rights are the
+        // demo's, each held once.
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedUserSetting"));
         demo::generate(db(), options);
         return options;
     }

@@ -30,6 +30,13 @@ QString joined(const nav::ViewerInputs &v)
     return parts.join(QStringLiteral(", "));
 }
 
+// The claim record of another workstation, on that workstation's connection.
+void connectAt(ClaimRecord &claim, db::Database &at)
+{
+    if (!claim.InitConnection([&at]() -> db::Database & { return at; }))
+        throw std::runtime_error("the claim record did not connect");
+}
+
 class GenerationTest : public test::TransmittalTest {
 protected:
     void SetUp() override
@@ -649,8 +656,7 @@ TEST_P(GenerationTest, TwoWorkstationsPrintingOneBatchAtOnceRecordEachClaimOnce)
         fresh(),
         [&](db::Database &at) {
             ClaimRecord claim;
-            if (!claim.InitConnection([&at]() -> db::Database & { return at; }))
-                throw std::runtime_error("the claim record did not connect");
+            connectAt(claim, at);
             there = print(at, claim, "0803");
         },
         std::chrono::milliseconds(500));
@@ -722,8 +728,7 @@ TEST_P(GenerationTest, TwoClerksGeneratingOverlappingBatchesInOppositeOrdersBoth
         fresh(), [](db::Database &) {}, std::chrono::milliseconds(0),
         [&](db::Database &at) {
             ClaimRecord claim;
-            if (!claim.InitConnection([&at]() -> db::Database & { return at; }))
-                throw std::runtime_error("the claim record did not connect");
+            connectAt(claim, at);
             at.setLockWait(bound);
             const db::LockWaitNotice notice(at, [&](bool waiting) { atThere.waiting = atThere.waiting || waiting; });
             at.setTrace(goingFor(there, atThere, atHere));
@@ -759,6 +764,49 @@ TEST_P(GenerationTest, TwoClerksGeneratingOverlappingBatchesInOppositeOrdersBoth
     const int drawn = (hereResult.number.isEmpty() ? 0 : 1) + (thereResult.number.isEmpty() ? 0 : 1);
     EXPECT_GE(drawn, 1);
     EXPECT_EQ(text(QStringLiteral("SELECT TransNum FROM Medicare.tbMedIndexNumber")), QString::number(2138 + drawn));
+}
+
+// Two generations of one day at once, each numbered by its clerk (no
+// number drawn): the later counts the day's index numbers once the earlier
+// has ended, so the two transmittals never carry one index number; a
+// hospital without its counter row yet has it made by the first.
+TEST_P(GenerationTest, TwoGenerationsOfOneDayAtOnceNeverShareAnIndexNumber)
+{
+    using namespace std::chrono_literals;
+    addClaims({QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003"), QStringLiteral("1004")});
+    const auto generation = [&](const QString &claim, const char *clerk) {
+        GenerationInput in = input({claim});
+        in.plan.newBatch = true;
+        in.source = NumberSource::Typed;
+        in.typedNumber = QStringLiteral("T-") + claim;
+        in.allowIndexNumber = true;
+        in.employeeCode = QString::fromLatin1(clerk);
+        return in;
+    };
+    const struct {
+        const char *what;
+        const char *theirs, *ours;
+        const char *theirIndex, *ourIndex;
+    } cases[] = {{"without the counter row", "1002", "1001", "20240531-01", "20240531-02"},
+                 {"with it", "1004", "1003", "20240531-03", "20240531-04"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        GenerationResult there, here;
+        {
+            test::UnitUnderWay other(
+                fresh(),
+                [&](db::Database &at) {
+                    ClaimRecord claim;
+                    connectAt(claim, at);
+                    there = generate(at, claim, generation(QString::fromLatin1(c.theirs), "0803"));
+                },
+                300ms);
+            here = generate(shared(), *globals().gClaim, generation(QString::fromLatin1(c.ours), "0801"));
+        }
+        EXPECT_EQ(there.indexNumber, QString::fromLatin1(c.theirIndex));
+        EXPECT_EQ(here.indexNumber, QString::fromLatin1(c.ourIndex));
+        EXPECT_EQ(rows("tbMedIndexNumber"), 1);
+    }
 }
 
 TEST_P(GenerationTest, TBDotsClaimsAreCheckedAndSentWithoutANumber)
