@@ -333,7 +333,7 @@ TEST_P(Form1, TheSaveWritesEveryValueBoundInOneTransaction)
     f.txtMember[8] = QStringLiteral("SY");
     f.dtpBday = QDate(1950, 2, 3);
     f.optPat = -1;
-    f.txtEmplrNumber = QStringLiteral("01-2345678-9");
+    f.setEmplrNumber(QStringLiteral("01-2345678-9"));
     f.txtMember[14] = QStringLiteral("ACME TRADING");
     f.txtEmpContactNum = QStringLiteral("032-123-4567");
     f.txtPxPIN = QStringLiteral("01-0000-0000-99");
