@@ -84,19 +84,23 @@ protected:
     // there. Answers whether it committed.
     bool save(const std::vector<RecordPart> &parts, const QStringList &writes)
     {
+        // The program's hand on the connection, not the fixture's; what the
+        // write watch finds of these writes is this test's business.
+        db::Database &program = db();
+        const test::WatchFindings watched;
         RecordMark mark = RecordMark::ofRecord();
         for (const RecordPart &part : parts)
-            mark.note(db(), part);
+            mark.note(program, part);
         if (mark.isEmpty()) {
-            db::Transaction unit(db());
+            db::Transaction unit(program);
             for (const QString &w : writes)
-                db().execute(w);
+                program.execute(w);
             unit.commit();
             return true;
         }
-        return mark.save(db(), [&] {
+        return mark.save(program, [&] {
             for (const QString &w : writes)
-                db().execute(w);
+                program.execute(w);
         });
     }
 

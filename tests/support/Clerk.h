@@ -54,20 +54,22 @@ inline void grantMenuRights(db::Database &db, const QStringList &employeeCodes)
 
 // Another clerk logged in at a workstation of his own, on a connection of
 // the test database of its own: work handed to it runs under his login, as
-// the program's own, and the clerk logged in before is back after it. Its
-// statements (save) each commit at once, as its window's save would
+// the program's own (watched as the program's), and the clerk logged in
+// before is back after it. Its statements (save) are the test's set-up and
+// each commit at once, as its window's save would
 // (tests/support/SavedElsewhere.h).
 class OtherWorkstation {
 public:
     OtherWorkstation(FreshDatabase &fresh, const QString &employeeCode) : user_(std::make_unique<CurrentUser>())
     {
         user_->employeecode = employeeCode;
-        user_->setConnection(fresh.openAnother());
+        connectProgram(*user_, fresh);
     }
     explicit OtherWorkstation(FreshDatabase &fresh) : OtherWorkstation(fresh, QString()) {}
     // One save of the other workstation's window: written and committed.
     void save(const QString &statement, const db::Params &params = {})
     {
+        const FixtureWrites own;
         db::Transaction unit(db());
         db().execute(statement, params);
         unit.commit();

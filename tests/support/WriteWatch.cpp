@@ -737,6 +737,11 @@ void installWriteWatch()
     db::Database::addWriteObserver(&watch);
 }
 
+bool fixtureWriting()
+{
+    return fixtureDepth() > 0;
+}
+
 FixtureWrites::FixtureWrites()
 {
     ++fixtureDepth();

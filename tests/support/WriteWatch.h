@@ -69,6 +69,7 @@ WriteShape readWrite(const QString &statement, const db::Params &params);
 void installWriteWatch();
 
 // While one lives, writes on any connection are the test's own set-up.
+bool fixtureWriting();
 class FixtureWrites {
 public:
     FixtureWrites();

@@ -316,6 +316,9 @@ WriteScope::~WriteScope()
 
 void WriteScope::writing(db::Database &, const QString &statement, const db::Params &params)
 {
+    // The test's own set-up (another workstation's save) is not the run's.
+    if (fixtureWriting())
+        return;
     const WriteShape w = readWrite(statement, params);
     if (!w.table.isEmpty())
         unitTables_.insert(w.table);
