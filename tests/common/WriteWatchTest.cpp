@@ -6,9 +6,11 @@
 #include "common/RecordMark.h"
 #include "common/SaveTurns.h"
 #include "platform/db/DbError.h"
+#include "tests/support/ProgramTest.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/WriteWatch.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -276,6 +278,16 @@ TEST_P(WriteWatchTest, TheClaimInTurnAndWhatTheWatchCannotRead)
     program().query("SELECT COUNT(*) FROM Medicare.tbMedSignatory");
     program().query("WITH n AS (SELECT IDNum FROM Medicare.tbMedPatient) SELECT COUNT(*) FROM n");
     EXPECT_EQ(findings.take(), QStringList()) << "reads";
+}
+
+// A test that gave the program a connection the watch does not see (one
+// standing for another workstation) fails as it ends.
+TEST_P(WriteWatchTest, AProgramOnAnUnwatchedConnectionFailsItsTest)
+{
+    globals().gUser->setConnection(fresh().openAnother());
+    EXPECT_NONFATAL_FAILURE(test::expectProgramWatched(), "the write watch does not see");
+    test::connectProgram(*globals().gUser, fresh());
+    test::expectProgramWatched();
 }
 
 // A write in no unit of work is named as such; what the test writes itself,
