@@ -611,37 +611,39 @@ private:
 
 WriteShape readWrite(const QString &statement, const db::Params &params)
 {
-    WriteShape cannot;
-    const auto unreadable = [&cannot](const QString &why) {
-        cannot.why = why;
-        return cannot;
+    const auto shape = [](WriteShape::Kind kind, const QString &why = {}) {
+        WriteShape w;
+        w.kind = kind;
+        w.why = why;
+        return w;
     };
+    const auto unreadable = [&shape](const QString &why) { return shape(WriteShape::Kind::Other, why); };
     // A comment may hide what follows it from a reading by words, and the
     // program writes none: one anywhere is not read.
     qsizetype start = 0;
     while (start < statement.size() && (statement.at(start).isSpace() || statement.at(start) == u'('))
         ++start;
-    bool commented = false, second = false;
+    bool commented = false, more = false;
     walk(QStringView(statement), [&](qsizetype i, int, QChar c) {
         const QChar next = i + 1 < statement.size() ? statement.at(i + 1) : QChar();
         if ((c == u'-' && next == u'-') || (c == u'/' && next == u'*'))
             commented = true;
         if (c == u';' && !QStringView(statement).mid(i + 1).trimmed().isEmpty())
-            second = true;
-        return !commented && !second;
+            more = true;
+        return !commented && !more;
     });
     if (commented)
         return unreadable(QStringLiteral("a comment in the statement"));
-    if (second)
+    if (more)
         return unreadable(QStringLiteral("two statements in one text"));
     QString s = statement.mid(start).trimmed();
     if (s.endsWith(u';'))
         s.chop(1);
     const QStringList words = s.simplified().split(u' ');
-    const QString head = words.value(0).toUpper(), second_ = words.value(1).toUpper();
+    const QString head = words.value(0).toUpper(), next = words.value(1).toUpper();
     if (head == u"UPDATE") {
-        if (second_ == u"ONLY" || second_ == u"OR")
-            return unreadable(QStringLiteral("UPDATE ") + second_);
+        if (next == u"ONLY" || next == u"OR")
+            return unreadable(QStringLiteral("UPDATE ") + next);
         return readUpdate(s, params);
     }
     if (head == u"DELETE") {
@@ -652,7 +654,7 @@ WriteShape readWrite(const QString &statement, const db::Params &params)
     if (head == u"INSERT") {
         // INSERT OR IGNORE adds rows only; INSERT OR REPLACE deletes the row
         // of a key it finds.
-        if (second_ == u"OR" && words.value(2).toUpper() != u"IGNORE")
+        if (next == u"OR" && words.value(2).toUpper() != u"IGNORE")
             return unreadable(QStringLiteral("INSERT OR ") + words.value(2).toUpper());
         return readInsert(s, params);
     }
@@ -670,18 +672,10 @@ WriteShape readWrite(const QString &statement, const db::Params &params)
                 if (whole && !(word == QLatin1String("UPDATE") && (before == u"FOR" || before == u"KEY")))
                     writes = true;
             }
-        if (!writes) {
-            WriteShape read;
-            read.kind = WriteShape::Kind::Read;
-            return read;
-        }
-        return unreadable(QStringLiteral("a WITH that writes"));
+        return writes ? unreadable(QStringLiteral("a WITH that writes")) : shape(WriteShape::Kind::Read);
     }
-    if (head == u"SELECT" || head == u"VALUES" || (head == u"EXPLAIN" && second_ != u"ANALYZE")) {
-        WriteShape read;
-        read.kind = WriteShape::Kind::Read;
-        return read;
-    }
+    if (head == u"SELECT" || head == u"VALUES" || (head == u"EXPLAIN" && next != u"ANALYZE"))
+        return shape(WriteShape::Kind::Read);
     return unreadable(head.isEmpty() ? QStringLiteral("an empty statement") : head);
 }
 
