@@ -56,12 +56,7 @@ const std::set<QString> kNotShipped = {
     "\\Reports\\KSV\\NotYetTransmitted_byDoctorOutpatient.rpt",
     "\\Reports\\KSV\\NotYetTransmitted_byDoctorHemo.rpt",
     "\\Reports\\KSV\\NotYetTransmitted_byDoctorAll.rpt",
-    // frmView2 9, 10, 11, 18.
-    "\\Reports\\ClaimsInProgress.rpt",
-    "\\Reports\\PaymentAging.rpt",
-    "\\Reports\\UnPaidByDcrDate.rpt",
-    "\\Reports\\UnderPaidByDcrDate.rpt",
-    "\\Reports\\UnAllocatedPayment.rpt",
+    // frmView2 18.
     "\\Reports\\RUR.rpt",
     // frmView3 3, 9 and 10, 20.
     "\\Reports\\ReportDeductionsAndPayment.rpt",

@@ -98,6 +98,7 @@ TEST_P(PaidToTheCentavo, RefundableAndUnderpaidClaimsAreAtLeastACentavoOff)
               off);
     EXPECT_EQ(listed("\\Reports\\BreakDownDifferenceOnPackage.rpt", packages), paidOff);
     EXPECT_EQ(listed("\\Reports\\BreakDownPackage.rpt", packages), paid);
+    EXPECT_EQ(listed("\\Reports\\UnderPaidByDcrDate.rpt", period), under);
 
     // Refunded since: the lists of refunded claims take the same claims.
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isRefunded = 1"));
