@@ -56,8 +56,6 @@ const std::set<QString> kNotShipped = {
     "\\Reports\\KSV\\NotYetTransmitted_byDoctorOutpatient.rpt",
     "\\Reports\\KSV\\NotYetTransmitted_byDoctorHemo.rpt",
     "\\Reports\\KSV\\NotYetTransmitted_byDoctorAll.rpt",
-    // frmView2 18.
-    "\\Reports\\RUR.rpt",
     // frmView3 3, 9 and 10, 20.
     "\\Reports\\ReportDeductionsAndPayment.rpt",
     "\\Reports\\PaymentsPerAPVPosted.rpt",
