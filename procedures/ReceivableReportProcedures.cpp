@@ -208,7 +208,7 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_PaymentPerformance)
                        "AS Paid, p.dcrdate, p.TransDate, p.RefiledDate, %1, %2 FROM Medicare.tbMedPayment y "
                        "JOIN Medicare.tbMedPatient p ON p.IDNum = y.IdNum %3 %4 "
                        "WHERE y.DatePaid >= ? AND y.DatePaid < ? "
-                       "ORDER BY y.DatePaid, y.ORNumber, y.IdNum, COALESCE(y.PaymentOrder, 0)")
+                       "ORDER BY y.DatePaid, COALESCE(y.ORNumber, ''), y.IdNum, COALESCE(y.PaymentOrder, 0), Paid")
             .arg(namesColumns(), memberTypeNameColumn(), namesJoins(), memberTypeJoin()),
         {span.from, span.before});
     QStringList columns{QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("MemberTypeName"),
@@ -252,7 +252,8 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_UnallocatedPayments)
         QStringLiteral("SELECT q.RefNum, q.Issued, q.Amount FROM (SELECT r.RefNum, SUM(COALESCE(r.Amount, 0)) AS Amount, "
                        "(SELECT MIN(b.TransDate) FROM Billing.tbBillOPDailyOut b WHERE b.RefNum = r.RefNum "
                        "AND b.RevenueID = 'CP') AS Issued FROM Billing.tbCashORMaster r WHERE r.RevenueID = 'CP' "
-                       "AND r.IDNum IN ('PHIC', 'PHGS', 'PHOW', 'PHIC-SSS', 'PHIC-GSI', 'PHIC-OWW', ?) GROUP BY r.RefNum) q "
+                       "AND r.RefNum IS NOT NULL AND r.IDNum IN ('PHIC', 'PHGS', 'PHOW', 'PHIC-SSS', 'PHIC-GSI', 'PHIC-OWW', ?) "
+                       "GROUP BY r.RefNum) q "
                        "WHERE q.Issued >= ? AND q.Issued < ? ORDER BY q.Issued, q.RefNum"),
         {ownAccount, span.from, span.before});
     db::Recordset::Builder out({QStringLiteral("ORNumber"), QStringLiteral("Issued"), QStringLiteral("Amount"),

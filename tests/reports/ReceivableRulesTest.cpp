@@ -140,14 +140,25 @@ TEST_P(ReceivableRules, APaymentStandsInTheBandOfTheDaysItTook)
             set(id, "RefiledDate", QDateTime(p.refiled, QTime(9, 0)));
         test::payment(db(), id, QStringLiteral("OR1"), 1, "980.00", "20.00", p.paid);
     }
+    // Two payments of one day, one recorded without its receipt: the same
+    // order on both engines.
+    for (const char *id : {"O2", "O1"}) {
+        test::claim(db(), QString::fromLatin1(id), QStringLiteral("DELA CRUZ"), QStringLiteral("JUAN"), first);
+        test::payment(db(), QString::fromLatin1(id), id == QByteArray("O2") ? QStringLiteral("OR1") : QString(), 1, "980.00",
+                      "20.00", first.addDays(10));
+    }
     const db::Recordset rs =
         db().call(QStringLiteral("MedicRep_PaymentPerformance"), {QStringLiteral("01/01/2024"), QStringLiteral("12/31/2024")});
-    ASSERT_EQ(rs.recordCount(), int(payments.size()));
+    ASSERT_EQ(rs.recordCount(), int(payments.size()) + 2);
+    EXPECT_EQ(rs.valueAt(0, 0).toString(), QStringLiteral("O1"));
+    EXPECT_EQ(rs.valueAt(1, 0).toString(), QStringLiteral("O2"));
     const QStringList bands = {"Within30", "Days31To60", "Days61To90", "Days91To180", "Over180"};
     for (int r = 0; r < rs.recordCount(); ++r) {
         const db::Recordset one(rs.columns(), {rs.rows()[size_t(r)]});
         const QString id = one.text(QStringLiteral("IDNum"));
         const auto p = std::find_if(payments.begin(), payments.end(), [&](const Paid &x) { return id == QLatin1String(x.idNum); });
+        if (id.startsWith(u'O'))
+            continue;
         ASSERT_NE(p, payments.end()) << id.toStdString();
         SCOPED_TRACE(p->idNum);
         EXPECT_EQ(one.integer(QStringLiteral("Days")), p->days);
