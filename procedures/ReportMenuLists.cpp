@@ -216,7 +216,8 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_ClaimsRegisterSummary)
 // every such claim, 'P' those refunded already, 'U' those still owed, 'R'
 // the refunds made in the period (by the day of the refund); basis: 'P' the
 // day of payment, 'D' the discharge; account: a company's account number,
-// "PERSONAL" the patients' own accounts, empty every account.
+// "PERSONAL" the patients' own accounts, empty every account. A sixth
+// argument narrows them to a membership type ("0" or none: every type).
 CLAIMSDESK_READING_PROCEDURE(MedicRep_UnclaimedRefunds)
 {
     const Span span = days(requiredDate(call, 0).date(), requiredDate(call, 1).date());
@@ -241,6 +242,10 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_UnclaimedRefunds)
     } else if (!account.isEmpty()) {
         sql += QStringLiteral(" AND COALESCE(a.AccountNum, o.AccountNum) = ?");
         params.push_back(account);
+    }
+    if (const QString memberType = call.text(5).trimmed(); !everyType(memberType)) {
+        sql += QStringLiteral(" AND p.MemberType = ?");
+        params.push_back(memberType);
     }
     sql += QStringLiteral(" ORDER BY p.IDNum");
     const db::Recordset rs = call.db.query(sql, params);

@@ -56,16 +56,6 @@ const std::set<QString> kNotShipped = {
     "\\Reports\\KSV\\NotYetTransmitted_byDoctorOutpatient.rpt",
     "\\Reports\\KSV\\NotYetTransmitted_byDoctorHemo.rpt",
     "\\Reports\\KSV\\NotYetTransmitted_byDoctorAll.rpt",
-    // frmView2 9, 10, 11, 18, 20, 31, 32.
-    "\\Reports\\ClaimsInProgress.rpt",
-    "\\Reports\\PaymentAging.rpt",
-    "\\Reports\\UnPaidByDcrDate.rpt",
-    "\\Reports\\UnderPaidByDcrDate.rpt",
-    "\\Reports\\UnAllocatedPayment.rpt",
-    "\\Reports\\RUR.rpt",
-    "\\Reports\\PFCollectionPackage.rpt",
-    "\\Reports\\DailyMedicare.rpt",
-    "\\Reports\\PaymentSummaryReportForDoctorsHemo.rpt",
     // frmView3 3, 9 and 10, 20.
     "\\Reports\\ReportDeductionsAndPayment.rpt",
     "\\Reports\\PaymentsPerAPVPosted.rpt",

@@ -98,6 +98,9 @@ TEST_P(PaidToTheCentavo, RefundableAndUnderpaidClaimsAreAtLeastACentavoOff)
               off);
     EXPECT_EQ(listed("\\Reports\\BreakDownDifferenceOnPackage.rpt", packages), paidOff);
     EXPECT_EQ(listed("\\Reports\\BreakDownPackage.rpt", packages), paid);
+    EXPECT_EQ(listed("\\Reports\\UnderPaidByDcrDate.rpt", period), under);
+    const Parameters refunds{{"@STRSTARTDATE", kStart}, {"@STRENDDATE", kEnd}, {"@MEMBERTYPE", QStringLiteral("0")}};
+    EXPECT_EQ(listed("\\Reports\\RUR.rpt", refunds), over);
 
     // Refunded since: the lists of refunded claims take the same claims.
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isRefunded = 1"));
@@ -107,6 +110,7 @@ TEST_P(PaidToTheCentavo, RefundableAndUnderpaidClaimsAreAtLeastACentavoOff)
               over);
     EXPECT_EQ(listedByClaim("\\Reports\\ReportRefundablePerCompany.rpt", "@ACCOUNTNUM", QStringLiteral("C"), period),
               QStringList());
+    EXPECT_EQ(listed("\\Reports\\RUR.rpt", refunds), QStringList());
 
     // Half a centavo over shows as the centavo it counts for.
     const QStringList half = detailRows("\\Reports\\ReportRefundablePerCompanyRefunded.rpt",
