@@ -1,6 +1,7 @@
 // The period lists of the viewers' catalogues on the demo hospital: the
 // aging of every membership type, the doctors' payment summary and
-// receivables and the PhilHealth logbook, each opened by
+// receivables, the PhilHealth logbook, the deductions and payments, the
+// payments per voucher and the availments per patient type, each opened by
 // its viewer with the inputs its dialog gives (or, where no dialog opens
 // it, as its catalogue entry reads them), laid out, and its rows and totals
 // held against the tables. On both engines.
@@ -303,6 +304,132 @@ TEST_P(ViewerListTemplates, DoctorsReceivableByTheDialogsChoices)
         EXPECT_EQ(test::bandTexts(doc, BandKind::GroupHeader).size(), qsizetype(doctors.size()));
         EXPECT_EQ(footer(doc), QStringList({QStringLiteral("Total receivable: ") + counted(n, "fee", "fees"), amount(pf),
                                             amount(paid), amount(pf - paid)})
+                                   .join(QStringLiteral(" | ")));
+    }
+}
+
+// The deductions of the claims discharged in the period, what the insurer
+// paid on them and what is left, with a group per membership type.
+TEST_P(ViewerListTemplates, DeductionsAndPaymentsOfThePeriodsClaims)
+{
+    const db::Recordset rs = db().query(
+        QStringLiteral("SELECT p.IDNum, TRIM(p.MemberType) AS MemberType, COALESCE(a.MedRoomBoard, 0) + COALESCE(a.MedDrug, 0) + "
+                       "COALESCE(a.MedOthers, 0) + COALESCE(a.MedOR, 0) AS Deduction FROM Medicare.tbMedPatient p "
+                       "JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum WHERE p.dcrdate >= ? AND p.dcrdate < ?"),
+        period());
+    Currency deduction, paid;
+    std::set<QString> types;
+    int paidClaims = 0;
+    for (const db::Row &row : rs.rows()) {
+        db::Recordset r(rs.columns(), {row});
+        deduction += r.money(QStringLiteral("Deduction"));
+        types.insert(r.text(QStringLiteral("MemberType")));
+        const db::Recordset payments = db().query(
+            QStringLiteral("SELECT Amount, Tax FROM Medicare.tbMedPayment WHERE IdNum = ?"), {r.text(QStringLiteral("IDNum"))});
+        paidClaims += payments.isEmpty() ? 0 : 1;
+        for (const db::Row &p : payments.rows()) {
+            db::Recordset y(payments.columns(), {p});
+            paid += y.money(QStringLiteral("Amount")) + y.money(QStringLiteral("Tax"));
+        }
+    }
+    ASSERT_GE(paidClaims, 1);
+    ASSERT_LT(paidClaims, rs.recordCount()) << "paid and unpaid claims";
+
+    const report::Document doc = rendered(general(35));
+    EXPECT_EQ(caption_, QStringLiteral("Report Deductions and Paymment List"));
+    EXPECT_TRUE(header(doc).contains(QStringLiteral("REPORT OF DEDUCTIONS AND PAYMENTS"))) << header(doc).toStdString();
+    EXPECT_EQ(test::bandTexts(doc, BandKind::Detail).size(), rs.recordCount());
+    EXPECT_EQ(test::bandTexts(doc, BandKind::GroupHeader).size(), qsizetype(types.size()));
+    EXPECT_EQ(footer(doc), QStringList({QStringLiteral("Total: ") + counted(rs.recordCount(), "claim", "claims"), amount(deduction),
+                                        amount(paid), amount(deduction - paid)})
+                               .join(QStringLiteral(" | ")));
+}
+
+// The insurer's payments of the period under its vouchers, a group per
+// voucher, with the split, the tax and the net to the centavo.
+TEST_P(ViewerListTemplates, PaymentsPerVoucherOfThePeriod)
+{
+    const db::Recordset rs = db().query(
+        QStringLiteral("SELECT APVNum, roomboardamt, drugamt, othersamt, oramt, Tax, Amount FROM Medicare.tbMedPayment "
+                       "WHERE DatePaid >= ? AND DatePaid < ? AND APVNum IS NOT NULL AND APVNum <> ''"),
+        period());
+    std::set<QString> vouchers;
+    Currency sums[6];
+    const char *const columns[] = {"roomboardamt", "drugamt", "othersamt", "oramt", "Tax", "Amount"};
+    for (const db::Row &row : rs.rows()) {
+        db::Recordset r(rs.columns(), {row});
+        vouchers.insert(r.text(QStringLiteral("APVNum")).trimmed());
+        for (int i = 0; i < 6; ++i)
+            sums[i] += r.money(QString::fromLatin1(columns[i]));
+    }
+    ASSERT_GE(rs.recordCount(), 2);
+    ASSERT_LT(vouchers.size(), size_t(rs.recordCount())) << "a voucher that paid several claims";
+
+    const report::Document doc = rendered(general(41));
+    EXPECT_EQ(caption_, QStringLiteral("Detailed Payment Per APV"));
+    EXPECT_EQ(test::bandTexts(doc, BandKind::Detail).size(), rs.recordCount());
+    QStringList groups = test::bandTexts(doc, BandKind::GroupHeader);
+    QStringList expectedGroups;
+    for (const QString &v : vouchers)
+        expectedGroups << QStringLiteral("APV No. ") + v;
+    EXPECT_EQ(groups, expectedGroups);
+    QStringList totals{QStringLiteral("Total: ") + counted(rs.recordCount(), "payment", "payments") + QStringLiteral(" under ") +
+                       counted(int(vouchers.size()), "voucher", "vouchers")};
+    for (const Currency &s : sums)
+        totals << amount(s);
+    EXPECT_EQ(footer(doc), totals.join(QStringLiteral(" | ")));
+}
+
+// Each availment type of the reports menu lists the claims of its kind over
+// the demo hospital's whole span, with their hospital share and doctors'
+// fees summed.
+TEST_P(ViewerListTemplates, AvailmentsPerPatientType)
+{
+    start_ = db().scalar(QStringLiteral("SELECT MIN(dcrdate) FROM Medicare.tbMedPatient")).toDateTime().date();
+    end_ = db().scalar(QStringLiteral("SELECT MAX(dcrdate) FROM Medicare.tbMedPatient")).toDateTime().date();
+    const QString share = QStringLiteral("SELECT p.IDNum FROM Medicare.tbMedPatient p ");
+    struct Case {
+        const char *type;
+        const char *title;
+        QString claims; // the claims of the kind, by the tables
+    };
+    const Case cases[] = {
+        {"1", "CASE RATE",
+         share + QStringLiteral("JOIN Patient_Data.tbPatient ad ON ad.IDNum = p.IDNum JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum "
+                                "WHERE EXISTS (SELECT 1 FROM Medicare.tbMedPackage k WHERE k.isACR = 1 AND k.PackageID <> '1' "
+                                "AND COALESCE(k.isZBenefit, 0) = 0 AND (k.PackageID = a.PackageID OR k.PackageID = a.PackageIDSecondary))")},
+        {"2", "DIRECT FILER", share + QStringLiteral("WHERE p.IDNum LIKE '%D'")},
+        {"3", "Z-BENEFIT", {}},
+        {"4", "ER", {}},
+        {"5", "HEMO", share + QStringLiteral("JOIN Patient_Data.tbOutPatient o ON o.IDNum = p.IDNum WHERE o.ishemodialysis = 1")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.type);
+        QStringList ids;
+        Currency hospital, fees;
+        if (!c.claims.isEmpty()) {
+            const db::Recordset claims = db().query(c.claims);
+            for (const db::Row &row : claims.rows())
+                ids << row.value(0).toString().trimmed();
+        }
+        for (const QString &id : ids) {
+            hospital += Currency::fromVariant(db().scalar(
+                QStringLiteral("SELECT COALESCE(MedRoomBoard, 0) + COALESCE(MedDrug, 0) + COALESCE(MedOthers, 0) + "
+                               "COALESCE(MedOR, 0) FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                {id}));
+            fees += Currency::fromVariant(db().scalar(
+                QStringLiteral("SELECT COALESCE(SUM(MedicarePF), 0) FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {id}));
+        }
+        ids.sort();
+        const report::Document doc = rendered(general(43, QString::fromLatin1(c.type)));
+        EXPECT_EQ(caption_, QStringLiteral("Availments per Patient Type"));
+        EXPECT_TRUE(header(doc).contains(QStringLiteral("AVAILMENTS PER PATIENT TYPE - ") + QLatin1String(c.title)))
+            << header(doc).toStdString();
+        QStringList listed = keys(doc);
+        listed.sort();
+        EXPECT_EQ(listed, ids);
+        EXPECT_EQ(footer(doc), QStringList({QStringLiteral("Total: ") + counted(int(ids.size()), "claim", "claims"),
+                                            amount(hospital), amount(fees)})
                                    .join(QStringLiteral(" | ")));
     }
 }
