@@ -839,7 +839,7 @@ private:
             fail(s.line.number, QStringLiteral("a subreport has no page header or footer"));
         const bool grouped = b.kind == BandKind::GroupHeader || b.kind == BandKind::GroupFooter;
         if (grouped) {
-            if (a.positional.size() != 2)
+            if (a.positional.size() < 2)
                 fail(s.line.number, QStringLiteral("write: band %1 GroupName").arg(kind));
             b.group = scope_.groupIndex(a.positional[1].value);
             if (b.group < 0)

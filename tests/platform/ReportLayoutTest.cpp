@@ -220,6 +220,55 @@ TEST_P(ReportLayout, DistinctCountCountsEachValueOnce)
                  ReportError);
 }
 
+// A group's header may start a page and its footer end one, as a band of
+// the report does: each group of a list a page of its own, the report's
+// footer after the last.
+TEST_P(ReportLayout, AGroupsBandsMayStartAndEndAPage)
+{
+    const QString text = QStringLiteral(
+        "data main\n"
+        "  query SELECT 'A' AS G, '1' AS K UNION ALL SELECT 'A', '2' UNION ALL SELECT 'B', '3'\n"
+        "  field G text\n"
+        "  field K text\n"
+        "end\n"
+        "group G key={G} order=ascending\n"
+        "band report-header height=12\n"
+        "  text at=0,0 size=60,12 text=\"List\"\n"
+        "end\n"
+        "band group-header G height=12 %1\n"
+        "  field at=0,0 size=60,12 value={G}\n"
+        "end\n"
+        "band detail height=12\n"
+        "  field at=0,0 size=60,12 value={K}\n"
+        "end\n"
+        "band group-footer G height=12 %2\n"
+        "  field at=0,0 size=60,12 value=(\"End \" & {G})\n"
+        "end\n"
+        "band report-footer height=12\n"
+        "  text at=0,0 size=60,12 text=\"All\"\n"
+        "end\n");
+    const struct {
+        const char *header, *footer;
+        std::vector<int> pages; // of the report header, the groups' headers and the report footer
+    } cases[] = {
+        {"", "new-page-after", {0, 0, 1, 2}},
+        {"new-page-before", "", {0, 1, 2, 2}},
+        {"", "", {0, 0, 0, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.header) + "/" + c.footer);
+        auto r = Report::fromText(text.arg(QLatin1String(c.header), QLatin1String(c.footer)), QStringLiteral("Pages.rpt"));
+        r->logOn(db(), QStringLiteral("Medicare"));
+        const Document doc = r->render();
+        std::vector<int> pages;
+        for (const Block &b : doc.blocks)
+            if (b.kind == BandKind::ReportHeader || b.kind == BandKind::GroupHeader || b.kind == BandKind::ReportFooter)
+                pages.push_back(b.page);
+        EXPECT_EQ(pages, c.pages);
+        EXPECT_EQ(blockTexts(doc, BandKind::GroupFooter), (QStringList{"End A", "End B"}));
+    }
+}
+
 // A report with seven subreports, each with its own parameter and data.
 QString withSubreports()
 {

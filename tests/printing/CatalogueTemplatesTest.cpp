@@ -33,35 +33,6 @@ const char *const kSites[] = {site::BRUQ,   site::GAXU,  site::GRIPAX, site::FYR
                               site::WEXO,   site::WQT,   site::YIR,    site::YUF,          site::ZORB,  site::ZUNTA,
                               "DEMO"};
 
-// Templates the catalogues name that the project does not ship: no menu
-// item, dialog or window opens their report numbers or variants, and what
-// they print is not given anywhere but by their names. A template shipped
-// for one of them comes off this list.
-const std::set<QString> kNotShipped = {
-    // frmView 5, report types 5 and 11; 6; 9; 25 type 2; 68 type 2; 74 (the
-    // main window's blank All Case Rates page opens 77); 75 and 76.
-    "\\Reports\\AgingReportByRange.rpt",
-    "\\Reports\\DoctorsReceivable.rpt",
-    "\\Reports\\DoctorsReceivable_PerDoctor.rpt",
-    "\\Reports\\LogBook.rpt",
-    "\\Reports\\LogBook2.rpt",
-    "\\Reports\\AgingReportAllByRange.rpt",
-    "\\Reports\\PaymentSummaryReportForDoctors.rpt",
-    "\\Reports\\ProcessPerformance.rpt",
-    "\\Reports\\KSV\\NotYetTransmittedInpatient.rpt",
-    "\\Reports\\KSV\\NotYetTransmittedOutpatient.rpt",
-    "\\Reports\\KSV\\NotYetTransmittedHemo.rpt",
-    "\\Reports\\KSV\\NotYetTransmittedAll.rpt",
-    "\\Reports\\KSV\\NotYetTransmitted_byDoctorInpatient.rpt",
-    "\\Reports\\KSV\\NotYetTransmitted_byDoctorOutpatient.rpt",
-    "\\Reports\\KSV\\NotYetTransmitted_byDoctorHemo.rpt",
-    "\\Reports\\KSV\\NotYetTransmitted_byDoctorAll.rpt",
-    // frmView3 3, 9 and 10, 20.
-    "\\Reports\\ReportDeductionsAndPayment.rpt",
-    "\\Reports\\PaymentsPerAPVPosted.rpt",
-    "\\Reports\\ListOfPatientsPerAvailment.rpt",
-};
-
 // Opens a template with the subreports named; answers why it cannot be
 // opened, or "" when it opens.
 QString openFailure(const QString &name, const std::vector<printing::SubreportSpec> &subreports = {})
@@ -76,22 +47,32 @@ QString openFailure(const QString &name, const std::vector<printing::SubreportSp
     return {};
 }
 
+// Every variant of every catalogue entry of the three viewers, whatever
+// selects it, at every site for a site's own folder: a template that is not
+// there, or lacks a subreport the entry opens, is named with the entries
+// that open it.
 TEST(CatalogueTemplates, EveryTemplateAViewerCanOpenIsShipped)
 {
     report::TemplateLocator::setRoot({});
-    std::map<QString, QString> failures; // template name: why it does not open
+    std::map<QString, std::pair<QString, QStringList>> failures; // template name: why it does not open, and who opens it
     int opened = 0;
+    QString where;
     const auto check = [&](const QString &name, const std::vector<printing::SubreportSpec> &subreports = {}) {
         const QString failure = openFailure(name, subreports);
-        if (failure.isEmpty())
+        if (failure.isEmpty()) {
             ++opened;
-        else
-            failures.emplace(name, failure);
+            return;
+        }
+        auto &[why, by] = failures[name];
+        why = failure;
+        if (!by.contains(where))
+            by << where;
     };
     for (nav::Viewer viewer : {nav::Viewer::frmView, nav::Viewer::frmView2, nav::Viewer::frmView3}) {
         const printing::Catalogue &catalogue = printing::viewerRules(viewer).catalogue();
         for (int number : catalogue.numbers())
             for (const printing::Variant &v : catalogue.find(number)->variants) {
+                where = QStringLiteral("%1 %2").arg(nav::viewerName(viewer)).arg(number);
                 if (v.templateName.isEmpty())
                     continue;
                 if (!v.siteFolder) {
@@ -103,6 +84,7 @@ TEST(CatalogueTemplates, EveryTemplateAViewerCanOpenIsShipped)
             }
     }
     // The claim forms, by form type and every order of the forms' dates.
+    where = QStringLiteral("Claim Form 2");
     const QDateTime fid(QDate(2009, 4, 5), QTime(0, 0)), acr(QDate(2024, 3, 1), QTime(0, 0));
     for (const QDate admitted : {QDate(2009, 1, 1), QDate(2010, 1, 1), QDate(2025, 1, 1)})
         for (const QDateTime &server : {QDateTime(QDate(2009, 1, 1), QTime(0, 0)), QDateTime(QDate(2025, 1, 1), QTime(0, 0))}) {
@@ -116,14 +98,10 @@ TEST(CatalogueTemplates, EveryTemplateAViewerCanOpenIsShipped)
         check(printing::blankFormTemplate(type));
 
     QStringList faults;
-    for (const auto &[name, why] : failures)
-        if (!kNotShipped.contains(name))
-            faults << why;
-    for (const QString &name : kNotShipped)
-        if (!failures.contains(name))
-            faults << name + QStringLiteral(" is shipped now: take it off the list of templates not shipped.");
+    for (const auto &[name, failure] : failures)
+        faults << failure.first + QStringLiteral(" (") + failure.second.join(QStringLiteral(", ")) + u')';
     EXPECT_GE(opened, 400);
-    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " templates do not open:\n" << faults.join(u'\n').toStdString();
 }
 
 // ---------------------------------------------------------------- patient account
