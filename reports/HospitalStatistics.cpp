@@ -7,6 +7,7 @@
 #include "platform/num/NumError.h"
 #include "platform/num/Rounding.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -267,17 +268,22 @@ QString Section::title() const
     return t.remove(u'&');
 }
 
-std::vector<int> Section::colWidths() const
+std::vector<int> Section::colWidths(int gridTwips) const
 {
     switch (widths) {
-    case Widths::Fixed:
-        return {500, 5000, 950, 950};
+    case Widths::Fixed: {
+        // The design's widths fill a grid 7400 wide; laid out at another
+        // width, the columns after the first keep their proportions.
+        const int rest = std::max(gridTwips - 500, 0);
+        const int count = num::toInt32(rest * 950 / 6900.0);
+        return {500, rest - 2 * count, count, count};
+    }
     case Widths::Sixths: {
-        const int w = num::toInt32((width - 500) / 6.0);
+        const int w = num::toInt32(std::max(gridTwips - 500, 0) / 6.0);
         return {500, 4 * w, w, w};
     }
     case Widths::LabelRow: {
-        const int w = num::toInt32(width / 6.0);
+        const int w = num::toInt32(std::max(gridTwips, 0) / 6.0);
         return {4 * w, w, w};
     }
     }
