@@ -242,8 +242,9 @@ ReportMark noteReport(db::Database &db, const Period &period);
 // against no report of it, and where one is stored it is refused, in
 // words, rather than replaced unseen. Once saved, `noted` holds the rows
 // as written. Two workstations saving one period at once end with one
-// report's rows: the later one is refused in the same words on both
-// engines.
+// report's rows: the later one waits for the earlier, told to the
+// connection's db::LockWaitNotice, then is refused in the same words on
+// both engines.
 void saveReport(db::Database &db, ReportMark &noted, const Period &period, const std::vector<StoredRow> &rows);
 
 // ---- Printing ------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/Navigator.h"
 #include "common/ui/ApprovalDialog.h"
+#include "common/ui/FailureReport.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/ScreenFit.h"
 #include "platform/ui/Controls.h"
@@ -93,7 +94,8 @@ StatisticsEditor::StatisticsEditor(stats::Window window) : rules_(stats::rules(w
         periodLayout->addWidget(cmdSearch);
     }
     top->addWidget(fraPeriod);
-    top->addStretch(1);
+    lblStatus = makeWaitLine(this);
+    top->addWidget(lblStatus, 1);
     chkNewFormat = ui::make<QCheckBox>(this, QStringLiteral("chkNewFormat"), QStringLiteral("New Mandatory"));
     chkNewFormat->setStyleSheet(QStringLiteral("color: red"));
     top->addWidget(chkNewFormat);
@@ -235,6 +237,7 @@ bool StatisticsEditor::SaveStatisticsReport()
     QString problem;
     try {
         ui::WaitCursor wait;
+        const WaitLine waiting(lblStatus);
         GridCells cells(*this);
         const std::vector<stats::StoredRow> rows = stats::savePlan(rules_, cells);
         stats::saveReport(globals().db(), shown_, p, rows);
@@ -244,7 +247,8 @@ bool StatisticsEditor::SaveStatisticsReport()
     } catch (const RecordChanged &e) {
         problem = e.text();
     } catch (const db::DbError &e) {
-        problem = e.message();
+        // Another workstation's save, in the clerk's words.
+        problem = claimBeingSavedElsewhere(e).value_or(e.message());
     }
     ui::msgBox(QStringLiteral("The report of %1 - %2 was not saved and nothing was printed.\n\n%3")
                    .arg(p.startText(), p.endText(), problem),
