@@ -36,6 +36,12 @@ double amount(const PaymentCells &row, PaymentColumn col)
     return num::roundHalfAwayFromZero(cell(row, col), 2);
 }
 
+// An amount to the centavo as a whole number of centavos.
+qint64 centavosOf(double amountToTheCentavo)
+{
+    return num::toInteger(amountToTheCentavo * 100.0);
+}
+
 constexpr PaymentColumn kAmountColumns[] = {colAmount, colPayment, colVAT, colTaxablePF, colWTax, colNET};
 
 } // namespace
@@ -71,10 +77,15 @@ double doctorTaxWithheld(db::Database &db, const QString &doctorId)
 
 void computeFromPayment(PaymentCells &row, qint64 vat, double taxWithheld)
 {
-    const double p = cell(row, colPayment);
+    // The payment as it is stored, to the centavo.
+    const double p = amount(row, colPayment);
     if (vat != 0) {
         putAmount(row, colVAT, std::abs(p - p / 1.12));
-        putAmount(row, colTaxablePF, std::abs(p - (p - p / 1.12)));
+        // The taxable fee is the payment less the VAT as shown, so that the
+        // two add up to the payment to the centavo; each rounded on its own
+        // from P / 1.12 would at times add up to a centavo more.
+        const qint64 centavos = centavosOf(std::abs(p)) - centavosOf(amount(row, colVAT));
+        putAmount(row, colTaxablePF, static_cast<double>(centavos) / 100.0);
     } else {
         putAmount(row, colVAT, 0);
         putAmount(row, colTaxablePF, std::abs(p));

@@ -123,14 +123,14 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_AgingByPeriod)
 }
 
 // (any day of the month): the claims transmitted in that month, by
-// transmittal: number, date, claim, patient, membership type and the
-// hospital's claim.
+// transmittal (those without a number first, on both engines): number,
+// date, claim, patient, membership type and the hospital's claim.
 CLAIMSDESK_READING_PROCEDURE(MedicRep_MonthlyTransmittal)
 {
     const Span month = monthOf(requiredDate(call, 0).date());
     const db::Recordset rs = call.db.query(
         QStringLiteral("SELECT p.TransmittalNum, p.TransDate, p.IDNum, p.MemberType, %1, %2, %3 FROM Medicare.tbMedPatient p "
-                       "%4 %5 %6 WHERE p.TransDate >= ? AND p.TransDate < ? ORDER BY p.TransmittalNum, p.IDNum")
+                       "%4 %5 %6 WHERE p.TransDate >= ? AND p.TransDate < ? ORDER BY COALESCE(p.TransmittalNum, ''), p.IDNum")
             .arg(namesColumns(), claimColumn(), memberTypeNameColumn(), namesJoins(), claimJoin(), memberTypeJoin()),
         {month.from, month.before});
     db::Recordset::Builder out({QStringLiteral("TransmittalNum"), QStringLiteral("TransDate"), QStringLiteral("IDNum"),

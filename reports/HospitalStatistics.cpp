@@ -7,6 +7,7 @@
 #include "platform/num/NumError.h"
 #include "platform/num/Rounding.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -15,6 +16,9 @@ namespace cd::stats {
 namespace {
 
 const QString kCountHeader = QStringLiteral("|NHIP |NONNHIP");
+
+// The report as a refusal names it while another workstation saves it.
+const QString kReportRecord = QStringLiteral("the report of this period");
 
 Section numbered(QString grid, QString frame, QString caption, int rows, int numbered, QChar code,
                  Fill onNew, Fill onSaved)
@@ -267,17 +271,22 @@ QString Section::title() const
     return t.remove(u'&');
 }
 
-std::vector<int> Section::colWidths() const
+std::vector<int> Section::colWidths(int gridTwips) const
 {
     switch (widths) {
-    case Widths::Fixed:
-        return {500, 5000, 950, 950};
+    case Widths::Fixed: {
+        // The design's widths fill a grid 7400 wide; laid out at another
+        // width, the columns after the first keep their proportions.
+        const int rest = std::max(gridTwips - 500, 0);
+        const int count = num::toInt32(rest * 950 / 6900.0);
+        return {500, rest - 2 * count, count, count};
+    }
     case Widths::Sixths: {
-        const int w = num::toInt32((width - 500) / 6.0);
+        const int w = num::toInt32(std::max(gridTwips - 500, 0) / 6.0);
         return {500, 4 * w, w, w};
     }
     case Widths::LabelRow: {
-        const int w = num::toInt32(width / 6.0);
+        const int w = num::toInt32(std::max(gridTwips, 0) / 6.0);
         return {4 * w, w, w};
     }
     }
@@ -444,7 +453,7 @@ std::vector<StoredRow> savePlan(const WindowRules &rules, const Cells &cells)
 
 ReportMark noteReport(db::Database &db, const Period &period)
 {
-    ReportMark noted{period, RecordMark::ofRecord()};
+    ReportMark noted{period, RecordMark::ofRecord(kReportRecord)};
     noted.mark.note(db, {QStringLiteral("Medicare.tbMedStatisticsReport"), {QStringLiteral("*")},
                          QStringLiteral("StartDate = ? AND EndDate = ?"),
                          {bindable(period.start), bindable(period.end)}});
@@ -479,23 +488,34 @@ void saveReport(db::Database &db, ReportMark &noted, const Period &period, const
         noted = std::move(now);
     }
     // One unit: the delete and every row, or nothing, the period's rows
-    // held as read. The unique index on the period's rows keeps a second
-    // workstation's rows out: on the server a save of the period at once
-    // meets them there (on SQLite it waits for the database, then finds
-    // them as it measures), and is refused alike.
+    // held as read. A period not saved yet has no rows to hold, so the table
+    // is held from other writers first: a save of the period under way at
+    // another workstation is waited for there (told, and the window paints),
+    // and its rows are then found as the save measures them, refused in
+    // words.
     try {
-        noted.mark.save(db, [&] {
-            db.execute(QStringLiteral("DELETE FROM Medicare.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"),
-                       {bindable(period.start), bindable(period.end)});
-            for (const StoredRow &r : rows)
-                db.call(QStringLiteral("Medic_SaveMandatoryData"),
-                        {bindable(period.start), bindable(period.end), QString(r.code), r.description, r.nhip,
-                         r.nonNhip, r.row});
-        });
+        db::Transaction unit(db);
+        db.lockTable(QStringLiteral("Medicare.tbMedStatisticsReport"));
+        noted.mark.ensureUnchanged(db);
+        db.execute(QStringLiteral("DELETE FROM Medicare.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"),
+                   {bindable(period.start), bindable(period.end)});
+        for (const StoredRow &r : rows)
+            db.call(QStringLiteral("Medic_SaveMandatoryData"),
+                    {bindable(period.start), bindable(period.end), QString(r.code), r.description, r.nhip, r.nonNhip,
+                     r.row});
+        noted.mark.commit(db, unit);
     } catch (const db::DuplicateKey &) {
         if (!rowsApart(rows))
             throw;
         throw RecordChanged::unnamed(false);
+    } catch (const RecordHeld &) {
+        throw;
+    } catch (const db::LockTimeout &e) {
+        // The table waited for on the server: the report is named, as its
+        // rows would be.
+        if (e.held() != db::LockTimeout::Held::Rows)
+            throw;
+        throw RecordHeld(kReportRecord, e.statement());
     }
 }
 

@@ -42,7 +42,7 @@ enum class Fill {
 
 // How the column widths follow from the grid's width (twips).
 enum class Widths {
-    Fixed,     // 500, 5000, 950, 950
+    Fixed,     // 500, 5000, 950, 950 on a grid 7400 wide; in proportion on another
     Sixths,    // column 0 500; w = (width - 500) / 6; description 4w, counts w
     LabelRow,  // w = width / 6; label column 4w, counts w
 };
@@ -62,7 +62,7 @@ struct Section {
     bool lockDescription = false;
     bool leftAlignCounts = false; // counts set to alignment 0, else the grid's own
     Widths widths = Widths::Sixths;
-    int width = 0;        // the grid's width on the window, twips
+    int width = 0;        // the grid's width in the window's design, twips: what it asks for
     QChar code;           // the save code (TransType); null: never saved
     int savedRows = 0;    // rows 1 to savedRows are saved
     // Every loaded row of the code goes to row 1, the last one staying.
@@ -75,8 +75,9 @@ struct Section {
     // Rows below the header: the room a load has.
     int room() const { return rows - 1; }
     bool saved() const { return !code.isNull(); }
-    // Width of each column in twips, by the rule and the grid's width.
-    std::vector<int> colWidths() const;
+    // Width of each column in twips, by the rule, for a grid so wide inside
+    // (twips): the width it is laid out at in its window.
+    std::vector<int> colWidths(int gridTwips) const;
 };
 
 // The sections of the mandatory window, by their index in its table.
@@ -241,8 +242,9 @@ ReportMark noteReport(db::Database &db, const Period &period);
 // against no report of it, and where one is stored it is refused, in
 // words, rather than replaced unseen. Once saved, `noted` holds the rows
 // as written. Two workstations saving one period at once end with one
-// report's rows: the later one is refused in the same words on both
-// engines.
+// report's rows: the later one waits for the earlier, told to the
+// connection's db::LockWaitNotice, then is refused in the same words on
+// both engines.
 void saveReport(db::Database &db, ReportMark &noted, const Period &period, const std::vector<StoredRow> &rows);
 
 // ---- Printing ------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "admin/ui/AdminUi.h"
 #include "common/Globals.h"
 #include "common/ui/ApprovalDialog.h"
+#include "common/ui/FailureReport.h"
 #include "platform/num/Rounding.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/Controls.h"
@@ -34,6 +35,8 @@ frmSignatory::frmSignatory()
     flexMSHList->setFixedCols(0);
     layout->addWidget(flexMSHList, 1);
     auto *buttons = new QHBoxLayout;
+    lblStatus = makeWaitLine(this);
+    buttons->addWidget(lblStatus, 1);
     cmdAdd = ui::make<QPushButton>(this, QStringLiteral("cmdAdd"), QStringLiteral("&Add"));
     cdmEdit = ui::make<QPushButton>(this, QStringLiteral("cdmEdit"), QStringLiteral("&Edit"));
     cmdDelete = ui::make<QPushButton>(this, QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
@@ -134,7 +137,7 @@ void frmSignatory::cmdDelete_Click()
         return;
     if (ui::msgBox(signatories::kAskDelete, ui::Buttons::YesNo | ui::Icon::Question) != ui::Answer::Yes)
         return;
-    if (admin::guarded([&] {
+    if (reportingFailure(lblStatus, [&] {
             signatories::remove(globals().db(), mark_, signatories::codeOf(flexMSHList->textMatrix(row, 3)));
         }))
         SignatoryList();
@@ -145,7 +148,7 @@ void frmSignatory::switchActive()
     const int row = currentRow();
     if (row < 0)
         return;
-    if (admin::guarded([&] {
+    if (reportingFailure(lblStatus, [&] {
             signatories::switchActive(globals().db(), mark_, flexMSHList->textMatrix(row, 3),
                                       flexMSHList->textMatrix(row, 0), flexMSHList->textMatrix(row, 1));
         }))
@@ -169,6 +172,8 @@ frmEntrySignatory::frmEntrySignatory()
         fields->addWidget(txtSignatory[size_t(i)], i, 1);
     }
     layout->addLayout(fields);
+    lblStatus = makeWaitLine(this);
+    layout->addWidget(lblStatus);
     const auto buttons = admin::buttonRow(this, layout, {{QStringLiteral("cmdSave"), QStringLiteral("&Save")},
                                                          {QStringLiteral("cmdClose"), QStringLiteral("&Close")}});
     cmdSave = buttons[0];
@@ -205,7 +210,7 @@ void frmEntrySignatory::cmdSave_Click()
     if (!askSupervisorApproval(QStringLiteral("Save Signatory")))
         return;
     std::optional<QString> refusal;
-    if (!admin::guarded([&] {
+    if (!reportingFailure(lblStatus, [&] {
             refusal = signatories::saveEntry(globals().db(), mark_, Mode, txtSignatory[0]->text(),
                                              txtSignatory[1]->text(), code);
         }))

@@ -8,6 +8,7 @@
 
 #include <array>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -23,6 +24,8 @@ public:
     QPushButton *cdmEdit;
     QPushButton *cmdDelete;
     QPushButton *Command1;
+    // Says while the switch or Delete waits for another workstation's save.
+    QLabel *lblStatus;
 
     void SignatoryList();
     void cmdAdd_Click();
@@ -60,6 +63,8 @@ public:
     std::array<QLineEdit *, 2> txtSignatory{};
     QPushButton *cmdSave;
     QPushButton *cmdClose;
+    // Says while the save waits for another workstation's save.
+    QLabel *lblStatus;
 
     void cmdSave_Click();
 

@@ -43,6 +43,13 @@ constexpr int kClaimColumn = 1;
 constexpr int kAmountColumn = 5;
 constexpr int kOrderColumn = 8;
 
+// What View Doctor asks for first.
+const QString kAcceptReceiptFirst =
+    QStringLiteral("Enter the OR Number and click Ok first; then look up the patient by Adm. # and click View Doctor.");
+const QString kLookUpClaimFirst =
+    QStringLiteral("Look up the patient first: type the Adm. # and press Enter, or double-click the patient's payment "
+                   "in the list; then click View Doctor.");
+
 bool siteIs(const char *code)
 {
     return globals().gSiteCode == QLatin1String(code);
@@ -590,6 +597,16 @@ void frmPaymentBatchEntry::cmdDelete_Click()
 void frmPaymentBatchEntry::cmdDoc_Click()
 {
     const QString key = txtSearch->text().trimmed();
+    // The doctors are those of the claim in the Adm. # box, paid under the
+    // receipt accepted: without a claim there the doctors' window would
+    // list none. What the list highlights is no claim chosen.
+    if (key.isEmpty()) {
+        const bool receiptAccepted = Frame1->isEnabled();
+        ui::msgBox(receiptAccepted ? kLookUpClaimFirst : kAcceptReceiptFirst, ui::Buttons::OK | ui::Icon::Information,
+                   QStringLiteral("Message"));
+        (receiptAccepted ? static_cast<QWidget *>(txtSearch) : txtPayment)->setFocus();
+        return;
+    }
     modTemp::InsertLogs(followup::userCode(), QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Doctor Payment by Batch"),
                         key);
     nav::navigator().showDoctorListPatient(key, dtPayment->date(), txtPayment->text());

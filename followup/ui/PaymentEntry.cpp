@@ -160,6 +160,14 @@ frmPayment::frmPayment()
         setTabOrder(order[i - 1], order[i]);
 
     ui::onKeyPress(txtPayment, [this](int &key) { txtPayment_KeyPress(key); });
+    // Left without Enter (Tab, a click on another field), a receipt number
+    // not tested yet is tested all the same, as Enter does.
+    ui::onValidate(txtPayment, [this](bool &cancel) {
+        const QString typed = txtPayment->text().trimmed();
+        if (typed.isEmpty() || typed == testedReceipt_ || (receipt_ && receipt_->number == typed))
+            return;
+        cancel = !lookUpReceipt(false);
+    });
     ui::onKeyPress(txtAPVNum, [](int &key) { key = QChar(key).toUpper().unicode(); });
     for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax}) {
         ui::onKeyPress(box, [this, box](int &key) {
@@ -208,6 +216,7 @@ void frmPayment::formLoad()
     stored_.reset();
     shown_ = {};
     receipt_.reset();
+    testedReceipt_ = newMode() ? QString() : in.ORNumber.trimmed();
     beyondShown_.reset();
     mark_.clear();
     cmdAutoAllocate->setEnabled(false);
@@ -393,41 +402,53 @@ void frmPayment::txtPayment_KeyPress(int &keyAscii)
         return;
     }
     keyAscii = 0;
-    reportingFailure([this] {
+    lookUpReceipt(true);
+}
+
+bool frmPayment::lookUpReceipt(bool moveOn)
+{
+    bool found = true;
+    reportingFailure([&] {
         const QString typed = txtPayment->text().trimmed();
         if (ORExists(inputs().IdNum, typed)) {
             QString cashier = typed.startsWith(QStringLiteral("OR")) ? typed : QStringLiteral("OR") + typed;
             if (siteIs(site::ZORB) && !cashier.endsWith(u'N'))
                 cashier += u'N';
             txtPayment->setText(cashier);
-            if (askSameReceipt() && mdlMembers::LoadORAmount(followup::sharedDb(), txtPayment->text().trimmed())) {
+            testedReceipt_ = cashier;
+            if (askSameReceipt(moveOn) && mdlMembers::LoadORAmount(followup::sharedDb(), txtPayment->text().trimmed())) {
                 receiptBalance(Currency::fromDouble(fmt::leadingNumber(globals().gORAmount)));
                 tellReceiptUsedUp();
             }
             return;
         }
         if (mdlMembers::LoadORAmount(followup::sharedDb(), typed)) {
-            receiptChosen(Currency::fromDouble(fmt::leadingNumber(globals().gORAmount)));
+            testedReceipt_ = typed;
+            receiptChosen(Currency::fromDouble(fmt::leadingNumber(globals().gORAmount)), moveOn);
             return;
         }
+        found = false;
         ui::msgBox(QStringLiteral("OR Number does not exists!"), ui::Buttons::OK);
-        txtPayment->setFocus();
+        if (moveOn)
+            txtPayment->setFocus();
         cmdSave->setEnabled(false);
     });
+    return found;
 }
 
-bool frmPayment::askSameReceipt()
+bool frmPayment::askSameReceipt(bool moveOn)
 {
     if (ui::msgBox(QStringLiteral("OR # already exists. Do you want to insert the new payment with the same OR #"),
                    ui::Buttons::YesNo, QStringLiteral("MESSAGE")) != ui::Answer::Yes)
         return false;
-    focusNextChild();
+    if (moveOn)
+        focusNextChild();
     allowSameOR_ = true;
     cmdSave->setEnabled(true);
     return true;
 }
 
-void frmPayment::receiptChosen(Currency receiptAmount)
+void frmPayment::receiptChosen(Currency receiptAmount, bool moveOn)
 {
     const Inputs &in = inputs();
     // The payment edited (of an order above 1) under the receipt keeps its
@@ -435,7 +456,8 @@ void frmPayment::receiptChosen(Currency receiptAmount)
     const bool hasPayment =
         in.PaymentOrder.toInt() > 1 && followup::receiptUsed(followup::sharedDb(), in.IdNum, in.ORNumber);
     cmdAutoAllocate->setEnabled(!hasPayment);
-    focusNextChild();
+    if (moveOn)
+        focusNextChild();
     receiptBalance(receiptAmount);
     cmdSave->setEnabled(true);
     tellReceiptUsedUp();

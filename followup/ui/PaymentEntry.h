@@ -55,8 +55,10 @@ public:
     bool AllowSameOR() const { return allowSameOR_; }
     num::Currency ORRemaining() const { return orRemaining_; }
 
-    // The receipt box: Enter (or Tab) tests the receipt; other keys type
-    // capitals and disable Save.
+    // The receipt box: Enter tests the receipt and moves on; other keys
+    // type capitals and disable Save. Left another way (Tab, a click on
+    // another field), a number not tested yet is tested too, the focus going
+    // where the clerk sent it; one that names no receipt keeps the focus.
     void txtPayment_KeyPress(int &keyAscii);
     void cmdSearch_Click();
     void cmdAutoAllocate_Click();
@@ -106,11 +108,16 @@ private:
     void sumORAmount();
     void groupChanged();
     void loadPaymentDetails();
+    // Tests the receipt typed: one the claim has a payment under (the
+    // clerk may insert a further one), one of the cashier's (its balance),
+    // or none ("OR Number does not exists!"; false). `moveOn`: the focus
+    // moves on from the box once a receipt is taken.
+    bool lookUpReceipt(bool moveOn);
     // The receipt chosen is one the claim has a payment under already: the
     // clerk may insert a further one.
-    bool askSameReceipt();
+    bool askSameReceipt(bool moveOn = true);
     // A receipt typed or picked, found among the cashier's receipts.
-    void receiptChosen(num::Currency receiptAmount);
+    void receiptChosen(num::Currency receiptAmount, bool moveOn = true);
     // After the clerk chose a receipt: where it has nothing left, which
     // locks the boxes, he is told so.
     void tellReceiptUsedUp();
@@ -137,6 +144,9 @@ private:
         num::Currency amount;
     };
     std::optional<ChosenReceipt> receipt_;
+    // The receipt number last tested (or the one the window opened with):
+    // leaving the box with it tests nothing again.
+    QString testedReceipt_;
     bool hasPackage_ = false;
     followup::ClaimDoctorsPaid doctorsPaid_;
     // What the payment box holds beyond the split, once worked out.

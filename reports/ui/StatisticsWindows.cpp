@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/Navigator.h"
 #include "common/ui/ApprovalDialog.h"
+#include "common/ui/FailureReport.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/ScreenFit.h"
 #include "platform/ui/Controls.h"
@@ -17,7 +18,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace cd {
 
@@ -34,6 +38,35 @@ public:
 private:
     const StatisticsEditor &window_;
 };
+
+namespace {
+
+// The narrowest a grid is laid out at: its section's rule gives every column
+// at least the width of its caption.
+int narrowestWidth(const ui::GridEntry &g, const stats::Section &s)
+{
+    const QHeaderView *header = g.horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    std::vector<int> captions;
+    int inside = 0;
+    for (int c = 0; c < g.cols(); ++c) {
+        const QString caption = g.fixedRows() > 0 ? g.textMatrix(0, c) : QString();
+        captions.push_back(caption.isEmpty() ? 0 : header->fontMetrics().horizontalAdvance(caption) + 2 * margin);
+        inside += captions.back();
+    }
+    const auto fits = [&](int pixels) {
+        const std::vector<int> widths = s.colWidths(ui::pixelsToTwips(pixels, &g));
+        for (size_t c = 0; c < widths.size() && c < captions.size(); ++c)
+            if (ui::twipsToPixels(widths[c], &g) < captions[c])
+                return false;
+        return true;
+    };
+    while (!fits(inside) && inside < 4 * ui::kSmallestScreen.width())
+        ++inside;
+    return inside + 2 * g.frameWidth();
+}
+
+} // namespace
 
 StatisticsEditor::StatisticsEditor(stats::Window window) : rules_(stats::rules(window))
 {
@@ -61,7 +94,8 @@ StatisticsEditor::StatisticsEditor(stats::Window window) : rules_(stats::rules(w
         periodLayout->addWidget(cmdSearch);
     }
     top->addWidget(fraPeriod);
-    top->addStretch(1);
+    lblStatus = makeWaitLine(this);
+    top->addWidget(lblStatus, 1);
     chkNewFormat = ui::make<QCheckBox>(this, QStringLiteral("chkNewFormat"), QStringLiteral("New Mandatory"));
     chkNewFormat->setStyleSheet(QStringLiteral("color: red"));
     top->addWidget(chkNewFormat);
@@ -93,8 +127,9 @@ StatisticsEditor::StatisticsEditor(stats::Window window) : rules_(stats::rules(w
     }
     left->addStretch(1);
     right->addStretch(1);
-    columns->addLayout(left);
-    columns->addLayout(right);
+    // The two columns share the page's width alike.
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
     layout->addLayout(columns, 1);
 
     for (ui::DatePicker *picker : {dpStart, dpEndDate}) {
@@ -130,9 +165,10 @@ void StatisticsEditor::setUpGrid(int section)
     g->setCols(s.cols);
     g->setFixedCols(s.fixedCols);
     g->setFormatString(s.formatString);
-    const std::vector<int> widths = s.colWidths();
-    for (int c = 0; c < static_cast<int>(widths.size()); ++c)
-        g->setColWidth(c, widths[static_cast<size_t>(c)]);
+    // The columns share out the width the grid is laid out at, by the
+    // section's rule: a window narrower than the design's keeps every column
+    // inside its grid, which has no scroll bar of its own.
+    g->setColumnLayout([s](int gridTwips) { return s.colWidths(gridTwips); });
     g->setColLocked(0, true);
     if (s.lockDescription)
         g->setColLocked(s.descCol, true);
@@ -143,13 +179,14 @@ void StatisticsEditor::setUpGrid(int section)
     }
     g->setRows(s.rows);
     g->setScrollBars(0);
-    // Every row shows: the grid is as tall as its rows and as wide as its columns.
-    int width = 2 * g->frameWidth();
-    for (int c = 0; c < g->cols(); ++c)
-        width += ui::twipsToPixels(g->colWidth(c), g);
+    // Every row shows: the grid is as tall as its rows. It asks for its
+    // design's width and takes what the window has, never less than its
+    // captions need: below that the page scrolls sideways to it.
     int height = 2 * g->frameWidth() + g->horizontalHeader()->sizeHint().height();
     height += (s.rows - 1) * g->verticalHeader()->defaultSectionSize();
-    g->setFixedSize(width, height);
+    g->setFixedHeight(height);
+    g->setPreferredWidth(ui::twipsToPixels(s.width, g));
+    g->setMinimumWidth(narrowestWidth(*g, s));
 }
 
 void StatisticsEditor::formLoad()
@@ -200,6 +237,7 @@ bool StatisticsEditor::SaveStatisticsReport()
     QString problem;
     try {
         ui::WaitCursor wait;
+        const WaitLine waiting(lblStatus);
         GridCells cells(*this);
         const std::vector<stats::StoredRow> rows = stats::savePlan(rules_, cells);
         stats::saveReport(globals().db(), shown_, p, rows);
@@ -209,7 +247,8 @@ bool StatisticsEditor::SaveStatisticsReport()
     } catch (const RecordChanged &e) {
         problem = e.text();
     } catch (const db::DbError &e) {
-        problem = e.message();
+        // Another workstation's save, in the clerk's words.
+        problem = claimBeingSavedElsewhere(e).value_or(e.message());
     }
     ui::msgBox(QStringLiteral("The report of %1 - %2 was not saved and nothing was printed.\n\n%3")
                    .arg(p.startText(), p.endText(), problem),

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 
 namespace cd {
@@ -56,6 +57,8 @@ public:
     QCheckBox *chkNewFormat = nullptr;
     QPushButton *cmdFront = nullptr;
     QPushButton *cmdBack = nullptr;
+    // Says while a save waits for another workstation's save of the period.
+    QLabel *lblStatus = nullptr;
 
 protected:
     void formLoad() override;

@@ -7,13 +7,16 @@
 #include "admin/ui/DoctorAccreditationWindow.h"
 #include "admin/ui/SignatoryWindows.h"
 #include "tests/admin/AdminFixture.h"
+#include "tests/support/HeldClaim.h"
 #include "tests/support/RowTexts.h"
 #include "tests/support/SavedElsewhere.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
+#include <QtTest/QTest>
 
 using namespace cd;
 
@@ -303,6 +306,83 @@ TEST_P(Signatories, TheSwitchAndDeleteAreRefusedOnlyOverTheRowsTheyWrite)
         }
         EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedSignatory"),
                   static_cast<int>(theirs.size()) - (c.command == Delete && !c.refused ? 1 : 0));
+        ui::unloadAll();
+    }
+}
+
+// A command that finds the signatory it writes held at another workstation
+// (in the middle of its save) says so in its window's status line while it
+// waits, the window painting meanwhile; once its bound has passed it is
+// refused naming the signatory, and nothing is written.
+TEST_P(Signatories, ACommandWaitingForAHeldSignatorySaysSoMeanwhile)
+{
+    enum Command { Switch, Delete, Edit };
+    const struct {
+        const char *what;
+        Command command;
+    } cases[] = {{"the active switch", Switch}, {"Delete", Delete}, {"the entry dialog's Save", Edit}};
+    const QString waiting = QStringLiteral("Waiting for the save at another workstation to end...");
+    const QString refusal =
+        engine() == db::Engine::SQLite
+            ? test::heldClaimRefusal(engine())
+            : QStringLiteral("This signatory is being saved at another workstation. Try again in a moment; nothing "
+                             "was saved.");
+    globals().isAllowUserVerification = false;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Medicare.tbMedSignatory");
+        addSignatory("JOSE REYES, MD", "Medical Director");
+        addSignatory("MARIA SANTOS", "Billing Supervisor", true);
+        const auto stored = [this] {
+            return count("SELECT COUNT(*) FROM Medicare.tbMedSignatory WHERE SignatoryName = 'JOSE REYES, MD' AND "
+                         "OfficialCapacity = 'Medical Director' AND isActive = 0");
+        };
+        auto &w = ui::loaded<frmSignatory>();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        w.flexMSHList->setRow(rowOf(*w.flexMSHList, 0, "JOSE REYES, MD"));
+        globals().db().setLockWait(test::kShortLockWait);
+        test::HeldElsewhere held(fresh(), [](db::Database &at) {
+            at.lockRows("SELECT SignatoryID FROM Medicare.tbMedSignatory WHERE SignatoryName = 'JOSE REYES, MD'");
+        });
+        QStringList shown;
+        int paintedMeanwhile = 0;
+        // The command run in `window`, its status line watched.
+        const auto watched = [&](QWidget &window, QLabel *status, QWidget *other, const std::function<void()> &command) {
+            const test::PaintedTexts texts(status);
+            const test::PaintsWhileWaiting painting(status, other);
+            ui_.expectMessage(refusal).withTitle(QStringLiteral("MESSAGE"));
+            command();
+            shown = texts.texts;
+            paintedMeanwhile = painting.during;
+            EXPECT_NE(status->text(), waiting) << qPrintable(window.objectName());
+        };
+        switch (c.command) {
+        case Switch:
+            watched(w, w.lblStatus, w.flexMSHList, [&] { w.switchActive(); });
+            break;
+        case Delete:
+            ui_.expectMessage(signatories::kAskDelete, ui::Answer::Yes);
+            watched(w, w.lblStatus, w.flexMSHList, [&] { w.cmdDelete_Click(); });
+            break;
+        case Edit:
+            ui_.expectDialog<frmEntrySignatory>([&](frmEntrySignatory &d) {
+                d.show();
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+                d.txtSignatory[1]->setText("Chief of Hospital");
+                watched(d, d.lblStatus, d.txtSignatory[0], [&] { d.cmdSave_Click(); });
+                EXPECT_FALSE(d.Updated);
+            });
+            w.cdmEdit_Click();
+            break;
+        }
+        ui_.verify();
+        held.release();
+        globals().db().setLockWait(db::Database::kLockWait);
+        EXPECT_TRUE(shown.contains(waiting)) << shown.join(u'/').toStdString();
+        EXPECT_GT(paintedMeanwhile, 0);
+        EXPECT_EQ(stored(), 1) << "nothing written";
+        EXPECT_TRUE(globals().gClaim->Signatory.SignatoryName.isEmpty());
         ui::unloadAll();
     }
 }

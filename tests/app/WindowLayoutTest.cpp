@@ -50,6 +50,7 @@
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/GridBase.h"
+#include "platform/ui/GridEntry.h"
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/ScreenFit.h"
 #include "platform/ui/Ui.h"
@@ -88,10 +89,12 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
 #include <QHeaderView>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -903,6 +906,123 @@ TEST_P(WindowLayout, ComputationWindowsKeepEveryButtonInReachWithTheirNotices)
         ui_.faults.clear();
         ui_.messages.clear();
     }
+}
+
+// The arrow at the right end of a sideways scroll bar, in the bar's own
+// coordinates, as its style draws it.
+QRect rightArrow(const QScrollBar &bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = Qt::Horizontal;
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.subControls = QStyle::SC_All;
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, &bar);
+}
+
+// The mandatory monthly report, descriptions as long as a month's loads
+// bring typed into its grids: on the smallest screen its period and
+// commands show whole as it opens and its sections' columns all in view
+// side by side, each caption whole; in a window made narrower than its
+// sections the page scrolls sideways, the bar's arrow moves the view, and
+// the bar brings every column of every grid into view, none hidden past
+// the grid that holds it.
+TEST_P(WindowLayout, MandatoryReportKeepsEveryControlAndColumnInReach)
+{
+    QStringList problems;
+    bool looked = false;
+    ui_.inspect = [&](QWidget &window) {
+        auto *w = qobject_cast<frmMandatory *>(&window);
+        if (!w)
+            return;
+        looked = true;
+        const QString longText =
+            QStringLiteral("PREGNANCY UTERINE, TERM, CEPHALIC, DELIVERED BY NORMAL SPONTANEOUS DELIVERY, SINGLETON");
+        for (size_t section = 0; section < w->rules().sections.size(); ++section)
+            w->grid(static_cast<int>(section))->setTextMatrix(1, 1, longText);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        auto *area = test::child<QScrollArea>(&window, QStringLiteral("scrPage"));
+        QScrollBar *bar = area->horizontalScrollBar();
+        const QString opened = QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
+
+        // Each column of each grid: its caption whole, inside its grid, and
+        // brought whole into the page's view by the sideways bar.
+        const auto columnsInReach = [&](const QString &where) {
+            for (QTableView *grid : window.findChildren<QTableView *>()) {
+                if (!grid->isVisible())
+                    continue;
+                for (int c = 0; c < grid->model()->columnCount(); ++c) {
+                    if (grid->isColumnHidden(c))
+                        continue;
+                    const QString column = QStringLiteral("%1 \"%2\" (%3)")
+                                               .arg(nameOf(grid),
+                                                    grid->model()->headerData(c, Qt::Horizontal).toString().trimmed(),
+                                                    where);
+                    const int x = grid->columnViewportPosition(c);
+                    const int width = grid->columnWidth(c);
+                    if (width < captionWidth(*grid, c))
+                        problems << column + QStringLiteral(" cuts its caption");
+                    if (x < 0 || x + width > grid->viewport()->width())
+                        problems << column + QStringLiteral(" lies past its grid");
+                    const int left = grid->viewport()->mapTo(area->widget(), QPoint(x, 0)).x();
+                    bar->setValue(std::clamp(left + width - area->viewport()->width(), bar->minimum(), bar->maximum()));
+                    QApplication::processEvents();
+                    const int shownAt = grid->viewport()->mapTo(area->viewport(), QPoint(x, 0)).x();
+                    if (shownAt < 0 || shownAt + width > area->viewport()->width())
+                        problems << column + QStringLiteral(" is out of the scroll bar's reach");
+                }
+            }
+            bar->setValue(bar->minimum());
+            QApplication::processEvents();
+        };
+
+        // As it opens.
+        if (bar->isVisible())
+            problems << QStringLiteral("the page scrolls sideways at %1").arg(opened);
+        for (const char *name : {"dpStart", "dpEndDate", "cmdSearch", "chkNewFormat", "cmdFront", "cmdBack"}) {
+            auto *control = test::child<QWidget>(&window, QString::fromLatin1(name));
+            const QRect shown = shownPart(control);
+            if (shown != control->rect())
+                problems << QStringLiteral("%1 shows %2 of its %3 pixels at %4")
+                                .arg(QLatin1String(name))
+                                .arg(shown.width())
+                                .arg(control->width())
+                                .arg(opened);
+            if (control->width() < control->sizeHint().width())
+                problems << QStringLiteral("%1 cuts its caption").arg(QLatin1String(name));
+        }
+        columnsInReach(opened);
+
+        // Narrower than its sections.
+        window.resize(700, window.height());
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        if (!bar->isVisible()) {
+            problems << QStringLiteral("no sideways scroll bar in a window 700 wide");
+        } else {
+            QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, bar->mapTo(&window, rightArrow(*bar).center()));
+            QApplication::processEvents();
+            if (bar->value() <= bar->minimum() || area->widget()->x() != -bar->value())
+                problems << QStringLiteral("the scroll bar's arrow moves the view %1 pixels (the bar to %2 of %3)")
+                                .arg(-area->widget()->x())
+                                .arg(bar->value())
+                                .arg(bar->maximum());
+        }
+        columnsInReach(QStringLiteral("700 wide"));
+    };
+    program_.showWindow(QStringLiteral("frmMandatory"));
+    ui_.checkModeless();
+    ui_.inspect = {};
+    ui::unloadAll();
+    EXPECT_TRUE(looked) << ui_.messages.join(u'/').toStdString();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    EXPECT_TRUE(ui_.faults.isEmpty()) << ui_.faults.join(u'\n').toStdString();
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(WindowLayout);

@@ -11,6 +11,7 @@
 #include "coding/ui/DoctorType.h"
 #include "common/Sites.h"
 #include "platform/fmt/Format.h"
+#include "platform/num/Rounding.h"
 #include "common/ui/ApprovalDialog.h"
 #include "platform/ui/GridEntry.h"
 #include "tests/coding/CodingFixtures.h"
@@ -71,6 +72,16 @@ TEST(DoctorPaymentArithmetic, VatTaxAndNetFromThePayment)
         // 290 / 1.12 is 258.928571428571; W/Tax 12.9465 to the centavo
         {"290", 1, 5, {"31.07", "258.93", "5", "12.95", "277.05"}},
         {"1000.10", 0, 5, {"0.00", "1000.10", "5", "50.01", "950.09"}}, // W/Tax 50.005: a half goes up
+        // VAT and the taxable fee each rounded from P / 1.12 add up to a
+        // centavo more than these payments: the fee is the payment less the
+        // VAT shown, and W/Tax follows the fee
+        {"0.14", 1, 10, {"0.02", "0.12", "10", "0.01", "0.13"}},
+        {"1.26", 1, 10, {"0.14", "1.12", "10", "0.11", "1.15"}},
+        {"-1.26", 1, 10, {"0.14", "1.12", "10", "0.11", "1.37"}},
+        {"2801.26", 1, 10, {"300.14", "2501.12", "10", "250.11", "2551.15"}},
+        // a payment typed past the centavo is stored to the centavo, and
+        // the figures come from that
+        {"1.264", 1, 10, {"0.14", "1.12", "10", "0.11", "1.15"}},
     };
     for (const Case &c : cases) {
         PaymentCells row = paymentRow(c.payment);
@@ -85,6 +96,31 @@ TEST(DoctorPaymentArithmetic, VatTaxAndNetFromThePayment)
     EXPECT_EQ(stored.taxablePF, 258.93);
     EXPECT_EQ(stored.wTax, 12.95);
     EXPECT_EQ(stored.net, 277.05);
+}
+
+// Every payment from -20.00 to 100.00, centavo by centavo: VAT and the taxable
+// fee as shown add up to the payment exactly, and W/Tax and NET follow the
+// figures shown.
+TEST(DoctorPaymentArithmetic, VatAndTaxableFeeAddUpToThePayment)
+{
+    const auto centavos = [](const QString &text) { return num::toInteger(fmt::leadingNumber(text) * 100.0); };
+    int wrong = 0;
+    for (qint64 c = -2000; c <= 10000 && wrong < 5; ++c) {
+        const QString payment = QString::number(static_cast<double>(c) / 100.0, 'f', 2);
+        PaymentCells row = paymentRow(payment.toLatin1().constData());
+        computeFromPayment(row, 1, 10);
+        const qint64 vat = centavos(row[colVAT]);
+        const qint64 taxable = centavos(row[colTaxablePF]);
+        const qint64 wTax = centavos(row[colWTax]);
+        // VAT is 12/112 of the payment, a half centavo away from zero
+        const qint64 whole = std::abs(c);
+        const bool sound = vat == (whole * 6 + 28) / 56 && vat + taxable == whole && wTax == (taxable + 5) / 10 &&
+                           centavos(row[colNET]) == std::abs(c - wTax);
+        if (!sound) {
+            ++wrong;
+            ADD_FAILURE() << qPrintable(payment) << ": " << qPrintable(figures(row).join(QLatin1String(" ")));
+        }
+    }
 }
 
 // A row as read shows its amounts to the centavo, a figure stored with more

@@ -790,6 +790,40 @@ TEST_P(BatchEntry, PaymentBoxKeysNoDeductionsAndTheRequestsOfPrintAndDoctors)
     EXPECT_EQ(logs("Close Payment Batch Entry"), 1);
 }
 
+// View Doctor opens the doctors of the claim in the Adm. # box. With none
+// there, before a receipt is accepted or with a payment of the list merely
+// highlighted, it says what to do first and opens nothing; the claim taken
+// from the list by a double-click opens its doctors under the receipt.
+TEST_P(BatchEntry, ViewDoctorWithoutAClaimLookedUpSaysWhatToDoFirst)
+{
+    payment(db(), "1002", "OR0150001", 1, "9800", "200", QDate(2024, 3, 25));
+    frmPaymentBatchEntry &w = open();
+    ui_.expectMessage("Enter the OR Number and click Ok first; then look up the patient by Adm. # and click View "
+                      "Doctor.")
+        .withStyle(ui::Buttons::OK | ui::Icon::Information);
+    w.cmdDoc_Click();
+    ui_.verify();
+    w.unload();
+
+    frmPaymentBatchEntry &shown = accepted();
+    shown.flexMSHList->setRow(1);
+    ASSERT_EQ(shown.flexMSHList->textMatrix(1, 1).trimmed(), QStringLiteral("1002"));
+    ASSERT_TRUE(shown.txtSearch->text().isEmpty());
+    ui_.expectMessage("Look up the patient first: type the Adm. # and press Enter, or double-click the patient's "
+                      "payment in the list; then click View Doctor.")
+        .withStyle(ui::Buttons::OK | ui::Icon::Information);
+    shown.cmdDoc_Click();
+    ui_.verify();
+    EXPECT_TRUE(nav_.take().isEmpty()) << "no doctors' window without a claim";
+    EXPECT_EQ(logs("Adm#:  - Click Doctor Payment by Batch"), 0);
+
+    ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
+    shown.flexMSHList_DblClick();
+    shown.cmdDoc_Click();
+    EXPECT_EQ(nav_.take(), QStringList{"frmDoctorListPatient(IDNumber=1002, DatePaid=2024-03-25, ORNumber=OR0150001)"});
+    EXPECT_EQ(logs("Adm#: 1002 - Click Doctor Payment by Batch"), 1);
+}
+
 TEST_P(BatchEntry, TheReceiptsReportPrintsItsPaymentsAndTotals)
 {
     payment(db(), "1001", "OR0150001", 1, "21952", "448", QDate(2024, 3, 25), "APV-7");

@@ -17,9 +17,11 @@
 #include "tests/support/SavedElsewhere.h"
 #include "tests/support/WidgetFinder.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtTest/QTest>
 
 using namespace cd;
 using namespace cd::test;
@@ -146,6 +148,108 @@ TEST_P(PaymentEntry, AReceiptNotAmongTheCashiersIsRefused)
     receipt(w, QStringLiteral("OR9999999"));
     EXPECT_FALSE(w.cmdSave->isEnabled());
     EXPECT_EQ(w.txtORAmount->text(), QString());
+}
+
+// The receipt number is tested however the clerk leaves its box: Enter
+// moves on, Tab and a click on another field take the focus where the clerk
+// sent it; the receipt's balance shows and counts the payment typed after.
+// A number that names no receipt keeps the focus in the box, however left;
+// one the claim has a payment under asks once; the number the window opened
+// with, left unchanged, asks nothing.
+TEST_P(PaymentEntry, TheReceiptIsTestedHoweverItsBoxIsLeft)
+{
+    enum Leave { Enter, Tab, Click };
+    const struct {
+        const char *how;
+        Leave leave;
+    } ways[] = {{"Enter", Enter}, {"Tab", Tab}, {"a click on another field", Click}};
+    // Shows the window with the focus in the receipt box.
+    const auto shown = [](frmPayment &w) {
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        w.txtPayment->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(w.txtPayment->hasFocus());
+    };
+    const auto leave = [this](frmPayment &w, Leave how) {
+        switch (how) {
+        case Enter:
+            pressEnter(w.txtPayment);
+            break;
+        case Tab:
+            QTest::keyClick(w.txtPayment, Qt::Key_Tab);
+            break;
+        case Click:
+            QTest::mouseClick(w.txtDrugs, Qt::LeftButton);
+            break;
+        }
+        QApplication::processEvents();
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.how);
+        frmPayment &w = open();
+        shown(w);
+        type(w.txtPayment, QStringLiteral("or0150001"));
+        leave(w, way.leave);
+        ui_.verify();
+        EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("10000.00"));
+        EXPECT_TRUE(w.cmdSave->isEnabled());
+        EXPECT_FALSE(w.txtPayment->hasFocus());
+        if (way.leave == Click) {
+            EXPECT_TRUE(w.txtDrugs->hasFocus()) << "where the clerk clicked";
+        }
+        w.txtRoomBoard->setText(QStringLiteral("4900"));
+        EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("5100.00")) << "the receipt less the payment";
+
+        // Back in the box and left again: tested once.
+        w.txtPayment->setFocus();
+        QApplication::processEvents();
+        leave(w, way.leave == Enter ? Tab : way.leave);
+        EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("5100.00"));
+
+        // A number that names no receipt.
+        w.txtPayment->setFocus();
+        QApplication::processEvents();
+        w.txtPayment->clear();
+        type(w.txtPayment, QStringLiteral("OR9999999"));
+        ui_.expectMessage("OR Number does not exists!").withProgramTitle();
+        leave(w, way.leave);
+        ui_.verify();
+        EXPECT_TRUE(w.txtPayment->hasFocus()) << "kept in the box";
+        EXPECT_FALSE(w.cmdSave->isEnabled());
+        w.unload();
+    }
+
+    // A receipt the claim has a payment under: the question, once.
+    payment(db(), "1001", "OR0150001", 1, "4900", "100", QDate(2024, 3, 25));
+    {
+        frmPayment &w = open();
+        shown(w);
+        type(w.txtPayment, QStringLiteral("0150001"));
+        ui_.expectMessage("OR # already exists. Do you want to insert the new payment with the same OR #",
+                          ui::Answer::Yes);
+        leave(w, Tab);
+        ui_.verify();
+        EXPECT_EQ(w.txtPayment->text(), QStringLiteral("OR0150001"));
+        EXPECT_TRUE(w.AllowSameOR());
+        EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("5100.00"));
+        w.txtPayment->setFocus();
+        QApplication::processEvents();
+        leave(w, Click);
+        ui_.verify();
+        w.unload();
+    }
+    // The payment edited, its receipt left as it opened: nothing asked.
+    {
+        frmPayment &w = open({QStringLiteral("1001"), 2, QStringLiteral("OR0150001"), 4900, QDate(2024, 3, 25),
+                              QString(), QStringLiteral("1")});
+        shown(w);
+        leave(w, Tab);
+        ui_.verify();
+        EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("5100.00"));
+        w.unload();
+    }
 }
 
 TEST_P(PaymentEntry, AReceiptTheClaimHasAPaymentUnderIsTheClerksChoice)

@@ -349,9 +349,10 @@ TEST_P(StatisticsData, TwoWorkstationsSavingOnePeriodEndWithOneReport)
     firstSave->commit();
     other.join();
     EXPECT_EQ(count(kMarch), 39);
-    // The second waits, then is refused in words on both engines (the
-    // server's unique index meets its rows first, never shown as the
-    // server's text): the first's rows came since it read the period.
+    // The second waits for the first (on the server at the table it holds,
+    // on SQLite for the database), then is refused in words on both
+    // engines, never in the server's text: the first's rows came since it
+    // read the period.
     EXPECT_EQ(secondError, RecordChanged::unnamed(false).text());
     EXPECT_EQ(descriptions(kMarch), QStringList{QStringLiteral("FIRST")}) << secondError.toStdString();
 }

@@ -69,8 +69,19 @@ TEST(StatisticsSections, BothWindowsSectionsAsTheyAreLaidOut)
         EXPECT_EQ(s->numbered, c.numbered) << c.grid;
         EXPECT_EQ(s->code.isNull() ? QString() : QString(s->code), QLatin1String(c.code)) << c.grid;
         EXPECT_EQ(s->savedRows, c.savedRows) << c.grid;
-        EXPECT_EQ(s->colWidths(), c.widths) << c.grid;
+        EXPECT_EQ(s->colWidths(s->width), c.widths) << c.grid << ": at the design's width";
     }
+    // Laid out at another width, each rule's columns keep their proportions
+    // and fill the grid.
+    const auto section = [](Window window, const char *grid) {
+        for (const Section &s : rules(window).sections)
+            if (s.grid == QLatin1String(grid))
+                return s;
+        return Section{};
+    };
+    EXPECT_EQ(section(Window::Mandatory, "geConfinement").colWidths(3950), (std::vector<int>{500, 2500, 475, 475}));
+    EXPECT_EQ(section(Window::Mandatory, "geSurgical").colWidths(3500), (std::vector<int>{500, 2000, 500, 500}));
+    EXPECT_EQ(section(Window::Statistics, "geDelivery").colWidths(3000), (std::vector<int>{2000, 500, 500}));
     for (const auto &[window, grids] : order) {
         QStringList actual;
         for (const Section &s : rules(window).sections)

@@ -7,6 +7,7 @@
 #include "platform/ui/DateControls.h"
 #include "platform/ui/GridEntry.h"
 #include "reports/ui/StatisticsWindows.h"
+#include "tests/support/HeldClaim.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -101,8 +103,10 @@ TEST_P(StatisticsWindows, MandatoryWindowOpensOnTodaysNewReport)
         EXPECT_EQ(g->formatString(), section.formatString) << section.grid.toStdString();
         EXPECT_EQ(g->cols(), 4);
         EXPECT_EQ(g->rows(), section.rows);
+        // The columns follow the section's rule for the width the grid is laid out at.
+        const std::vector<int> widths = section.colWidths(ui::pixelsToTwips(g->viewport()->width(), g));
         for (int c = 0; c < 4; ++c)
-            EXPECT_EQ(g->colWidth(c), section.colWidths()[static_cast<size_t>(c)]) << section.grid.toStdString();
+            EXPECT_EQ(g->colWidth(c), widths[static_cast<size_t>(c)]) << section.grid.toStdString();
         EXPECT_TRUE(g->colLocked(0));
         EXPECT_EQ(g->colLocked(1), s == Newborn) << section.grid.toStdString();
         EXPECT_FALSE(g->colLocked(2));
@@ -112,7 +116,7 @@ TEST_P(StatisticsWindows, MandatoryWindowOpensOnTodaysNewReport)
         }
         EXPECT_EQ(child<QGroupBox>(&w, QStringLiteral("fra") + section.grid.mid(2))->title(), section.frame);
     }
-    EXPECT_EQ(w.grid(Confinement)->colWidth(1), 5000);
+    EXPECT_EQ(w.grid(Confinement)->colWidth(0), 500);
     EXPECT_EQ(w.grid(Surgical)->textMatrix(10, 0), QStringLiteral("10"));
     EXPECT_EQ(w.grid(Sterilization)->textMatrix(2, 1), QStringLiteral("VASECTOMY"));
     EXPECT_EQ(cells(w, Newborn, 1), QStringLiteral("Total # of Newborn||"));
@@ -137,7 +141,7 @@ TEST_P(StatisticsWindows, OlderWindowOpensAndLoadsAtEveryDateChange)
     EXPECT_EQ(delivery->cols(), 3);
     EXPECT_EQ(delivery->fixedCols(), 0);
     EXPECT_EQ(delivery->formatString(), QStringLiteral(" |NHIP |NONNHIP"));
-    EXPECT_EQ(delivery->colWidth(0), 5000);
+    EXPECT_NEAR(delivery->colWidth(0), 4 * delivery->colWidth(1), 4) << "the label column four sixths";
     EXPECT_TRUE(delivery->colLocked(0));
     EXPECT_FALSE(delivery->isCellEditable(1, 0));
     EXPECT_TRUE(delivery->isCellEditable(1, 1));
@@ -337,6 +341,79 @@ TEST_P(StatisticsWindows, AFailedSaveSaysWhyAndPrintsNothing)
                                          "WHERE Description = 'CHANGED'")).toInt(),
               0);
     EXPECT_EQ(storedRows(kMarch), 39);
+}
+
+// A save that finds another workstation saving the period (its report's
+// rows held, or a first report of the period under way, whose rows the
+// window cannot see yet) says in the window's status line, while it waits,
+// that it waits; the window paints meanwhile. Once its bound has passed it
+// is refused in words, naming what was held, and nothing is written or
+// printed.
+TEST_P(StatisticsWindows, ASaveThatWaitsForAnotherWorkstationSaysSoMeanwhile)
+{
+    const stats::Period april{QDate(2023, 4, 1), QDate(2023, 4, 30)};
+    const struct {
+        const char *what;
+        stats::Period period;
+        bool saved; // the window shows the period's saved report
+        std::function<void(db::Database &)> hold;
+    } cases[] = {
+        {"the saved report's rows held", kMarch, true,
+         [](db::Database &at) {
+             at.lockRows(QStringLiteral("SELECT RowNum FROM Medicare.tbMedStatisticsReport WHERE StartDate = ? AND "
+                                        "EndDate = ?"),
+                         {kMarch.start, kMarch.end});
+         }},
+        {"a first report of the period under way", april, false,
+         [april](db::Database &at) {
+             at.execute(QStringLiteral("INSERT INTO Medicare.tbMedStatisticsReport (StartDate, EndDate, TransType, "
+                                       "Description, NHIP, NONNHIP, RowNum) VALUES (?, ?, 'B', 'ELSEWHERE', 1, 0, 1)"),
+                        {april.start, april.end});
+         }},
+    };
+    const QString waiting = QStringLiteral("Waiting for the save at another workstation to end...");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto &w = ui::loaded<frmMandatory>();
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        setPeriod(w, c.period);
+        if (c.saved) {
+            w.cmdBack_Click();
+            ASSERT_EQ(storedRows(c.period), 39);
+        }
+        navigator_.take();
+        w.grid(Confinement)->setTextMatrix(1, 1, QStringLiteral("MINE"));
+        const int before = storedRows(c.period);
+
+        globals().db().setLockWait(kShortLockWait);
+        auto *status = test::child<QLabel>(&w, QStringLiteral("lblStatus"));
+        const PaintedTexts shown(status);
+        const PaintsWhileWaiting painting(status, w.grid(Confinement));
+        HeldElsewhere other(fresh(), c.hold);
+        ui_.expectMessage(QStringLiteral("The report of %1 - %2 was not saved and nothing was printed.")
+                              .arg(c.period.startText(), c.period.endText()))
+            .withStyle(ui::Buttons::OK | ui::Icon::Critical);
+        w.cmdBack_Click();
+        ui_.verify();
+        other.release();
+        globals().db().setLockWait(db::Database::kLockWait);
+
+        EXPECT_TRUE(shown.texts.contains(waiting)) << shown.texts.join(u'/').toStdString();
+        EXPECT_GT(painting.during, 0);
+        EXPECT_NE(status->text(), waiting);
+        const QString refusal = engine() == db::Engine::SQLite
+                                    ? heldClaimRefusal(engine())
+                                    : QStringLiteral("The report of this period is being saved at another workstation. "
+                                                     "Try again in a moment; nothing was saved.");
+        EXPECT_TRUE(ui_.messages().back().endsWith(refusal)) << ui_.messages().back().toStdString();
+        EXPECT_TRUE(navigator_.take().isEmpty()) << "nothing printed";
+        EXPECT_EQ(storedRows(c.period), before + (c.saved ? 0 : 1)) << "nothing written, the other's row kept";
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedStatisticsReport "
+                                             "WHERE Description = 'MINE'")).toInt(),
+                  0);
+        ui::unloadAll();
+    }
 }
 
 } // namespace
