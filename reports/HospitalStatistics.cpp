@@ -445,9 +445,15 @@ std::vector<StoredRow> savePlan(const WindowRules &rules, const Cells &cells)
 ReportMark noteReport(db::Database &db, const Period &period)
 {
     ReportMark noted{period, RecordMark::ofRecord()};
-    noted.mark.note(db, {QStringLiteral("Medicare.tbMedStatisticsReport"), {QStringLiteral("*")},
-                         QStringLiteral("StartDate = ? AND EndDate = ?"),
-                         {bindable(period.start), bindable(period.end)}});
+    // The period's rows, which a save replaces whole, in the period's turn:
+    // it holds while the period has no report yet.
+    RecordPart rows{QStringLiteral("Medicare.tbMedStatisticsReport"), {QStringLiteral("*")},
+                    QStringLiteral("StartDate = ? AND EndDate = ?"), {bindable(period.start), bindable(period.end)}};
+    rows.turn = SetTurn{QStringLiteral("statistics report"),
+                        period.start.toString(Qt::ISODate) + u' ' + period.end.toString(Qt::ISODate),
+                        QStringLiteral("The report of this period is being saved at another workstation. Try again "
+                                       "in a moment; nothing was saved.")};
+    noted.mark.note(db, std::move(rows));
     return noted;
 }
 
@@ -478,11 +484,11 @@ void saveReport(db::Database &db, ReportMark &noted, const Period &period, const
                                                "shown: search the period to show it first. Nothing was saved."));
         noted = std::move(now);
     }
-    // One unit: the delete and every row, or nothing, the period's rows
-    // held as read. The unique index on the period's rows keeps a second
-    // workstation's rows out: on the server a save of the period at once
-    // meets them there (on SQLite it waits for the database, then finds
-    // them as it measures), and is refused alike.
+    // One unit: the delete and every row, or nothing, in the period's turn,
+    // its rows measured as read. A second workstation's save of the period
+    // at once waits for the turn (on SQLite for the database), then finds
+    // the first's rows as it measures them, and is refused. The unique
+    // index on the period's rows keeps out those of a unit without the turn.
     try {
         noted.mark.save(db, [&] {
             db.execute(QStringLiteral("DELETE FROM Medicare.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"),
