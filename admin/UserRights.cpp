@@ -164,11 +164,16 @@ std::vector<CatalogueEntry> menuCatalogue()
 
 RecordPart rightsPart(const QString &employeeCode)
 {
-    // Whole rows: a save replaces each right's row, deleting it first.
-    return {QStringLiteral("Medicare.tbMedUserSetting"),
-            {QStringLiteral("EmployeeID"), QStringLiteral("MenuID"), QStringLiteral("Status")},
-            QStringLiteral("EmployeeID = ?"),
-            {employeeCode.trimmed()}};
+    // Whole rows: a save replaces each right's row, deleting it first, in
+    // the employee's turn, which holds while he has no right stored yet.
+    RecordPart part{QStringLiteral("Medicare.tbMedUserSetting"),
+                    {QStringLiteral("EmployeeID"), QStringLiteral("MenuID"), QStringLiteral("Status")},
+                    QStringLiteral("EmployeeID = ?"),
+                    {employeeCode.trimmed()}};
+    part.turn = SetTurn{QStringLiteral("employee"), employeeCode.trimmed(),
+                        QStringLiteral("This user's setting is being saved at another workstation. Try again in a "
+                                       "moment; nothing was saved.")};
+    return part;
 }
 
 void saveRights(db::Database &db, RecordMark &mark, const QString &employeeCode, const std::vector<RightRow> &plan)

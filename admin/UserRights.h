@@ -103,14 +103,17 @@ struct CatalogueEntry {
 std::vector<CatalogueEntry> menuCatalogue();
 
 // The employee's rights as the window edits them (every right's row of the
-// employee): noted as the employee is chosen, before the grids read them.
+// employee, in the employee's turn): noted as the employee is chosen,
+// before the grids read them.
 RecordPart rightsPart(const QString &employeeCode);
 
-// Writes the plan for the employee in one transaction, measured against the
-// rights as the window read them (`mark`): every row or none, and none at
-// all, RecordChanged thrown, where another save changed the employee's
-// rights since: a right he had no row of too, which the table's key holds
-// once, so that of two supervisors saving it at once the later is refused.
+// Writes the plan for the employee in one transaction, in the employee's
+// turn (rightsPart), measured against the rights as the window read them
+// (`mark`): every row or none, and none at all, RecordChanged thrown, where
+// another save changed the employee's rights since, a first right of a new
+// employee included: of two supervisors saving his rights at once, the
+// later waits for the earlier's turn, then is refused. A turn held at
+// another workstation past the wait's bound is refused too (RecordHeld).
 void saveRights(db::Database &db, RecordMark &mark, const QString &employeeCode, const std::vector<RightRow> &plan);
 
 } // namespace cd::rights

@@ -92,6 +92,13 @@ RecordHeld::RecordHeld(const QString &record, const QString &statement) : db::Lo
             QStringLiteral(" is being saved at another workstation. Try again in a moment; nothing was saved.");
 }
 
+RecordHeld RecordHeld::saying(const QString &text, const QString &statement)
+{
+    RecordHeld held(QString(), statement);
+    held.text_ = text;
+    return held;
+}
+
 RecordMark RecordMark::ofRecord(const QString &record)
 {
     RecordMark mark;
@@ -215,6 +222,11 @@ RecordMark::Noted RecordMark::readHolding(db::Database &db, const RecordPart &pa
 
 void RecordMark::ensureUnchanged(db::Database &db) const
 {
+    std::vector<SetTurn> turns;
+    for (const Noted &noted : parts_)
+        if (noted.part.turn)
+            turns.push_back(*noted.part.turn);
+    takeSetTurns(db, std::move(turns));
     for (const Noted &noted : parts_) {
         const Noted now = readHolding(db, noted.part);
         if (now.rows != noted.rows)
@@ -227,6 +239,8 @@ void RecordMark::ensureUnchanged(db::Database &db) const
 
 RecordMark &RecordMark::hold(db::Database &db, RecordPart part)
 {
+    if (part.turn)
+        takeSetTurn(db, *part.turn);
     parts_.push_back(readHolding(db, part));
     db.noteMeasured({part.table, part.columns, part.where, part.args});
     return *this;

@@ -11,6 +11,7 @@
 // (common/SaveTurns.h) serves the claim form's and the computation's saves:
 // a window names the rows it edits as parts, each the columns of one table
 // that a condition picks, and leaves the rest to the mark.
+#include "common/SaveTurns.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 
@@ -40,6 +41,11 @@ struct RecordPart {
     // empty row of the grid, as no row does, and a save writes it as such:
     // one is measured as none.
     QStringList naming = {};
+    // For a set of rows that a save replaces whole (deleting, then
+    // inserting): its owner's turn, which the save takes before it reads the
+    // part again, so that the part is measured in the turn even while it
+    // has no rows (takeSetTurn).
+    std::optional<SetTurn> turn = {};
 };
 
 // The refusal of a save whose record another save changed since the window
@@ -68,6 +74,8 @@ private:
 class RecordHeld : public db::LockTimeout {
 public:
     RecordHeld(const QString &record, const QString &statement);
+    // One told in words of its own (a set's turn, SetTurn::held).
+    static RecordHeld saying(const QString &text, const QString &statement);
     const QString &text() const { return text_; }
 
 private:
@@ -117,14 +125,16 @@ public:
     // Whether the part had a row when the window read it.
     bool hadRow(int part) const;
 
-    // Inside the save's unit of work, once the claim's turn is taken: holds
-    // the record's rows and throws RecordChanged where any part reads
-    // otherwise than noted; else the unit has measured them
-    // (db::Database::noteMeasured) and may write them.
+    // Inside the save's unit of work, once the claim's turn is taken: takes
+    // the turns of the parts' sets (each once, in one order), then holds the
+    // record's rows and throws RecordChanged where any part reads otherwise
+    // than noted, an empty set that now has rows included; else the unit has
+    // measured them (db::Database::noteMeasured) and may write them.
     void ensureUnchanged(db::Database &db) const;
     // Inside a unit of work that writes what it finds there (no earlier read
     // to hold it to): reads the part now, holding its rows, and the unit has
-    // measured it. noted() answers what it read.
+    // measured it (in its set's turn, where it has one). noted() answers
+    // what it read.
     RecordMark &hold(db::Database &db, RecordPart part);
     // The same record read again now (inside the save, after its writes):
     // what the window knows once that save is committed.

@@ -98,6 +98,29 @@ db::Recordset takeCounterTurn(db::Database &db, const QString &columns)
     return counter;
 }
 
+void takeSetTurn(db::Database &db, const SetTurn &turn)
+{
+    try {
+        db.lockName(QStringLiteral("set|%1|%2").arg(turn.owner, turn.key.trimmed()));
+    } catch (const db::LockTimeout &e) {
+        throw RecordHeld::saying(turn.held, e.statement());
+    }
+}
+
+void takeSetTurns(db::Database &db, std::vector<SetTurn> turns)
+{
+    std::sort(turns.begin(), turns.end(), [](const SetTurn &a, const SetTurn &b) {
+        return std::pair(a.owner, a.key.trimmed()) < std::pair(b.owner, b.key.trimmed());
+    });
+    turns.erase(std::unique(turns.begin(), turns.end(),
+                            [](const SetTurn &a, const SetTurn &b) {
+                                return a.owner == b.owner && a.key.trimmed() == b.key.trimmed();
+                            }),
+                turns.end());
+    for (const SetTurn &turn : turns)
+        takeSetTurn(db, turn);
+}
+
 ClaimUnit::ClaimUnit(db::Database &db, const QString &stayKey) : unit_(db)
 {
     takeClaimTurn(db, stayKey);

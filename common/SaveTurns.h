@@ -56,6 +56,32 @@ void takeClaimTurns(db::Database &db, const QStringList &stayKeys);
 // with the one row.
 db::Recordset takeCounterTurn(db::Database &db, const QString &columns);
 
+// The owner of a set of rows that a save replaces whole, deleting them and
+// inserting them again (an employee's rights, a member's confinements in
+// other hospitals, the quality objective's list): its kind ("employee",
+// "member", "list"), its key, and the refusal told when the set is being
+// saved at another workstation ("This user's setting is being saved at
+// another workstation. Try again in a moment; nothing was saved.").
+struct SetTurn {
+    QString owner;
+    QString key;
+    QString held;
+    bool operator==(const SetTurn &) const = default;
+};
+
+// The turn of a set, inside a unit of work: a turn named by its owner
+// (db::Database::lockName), held until the unit ends. A set's rows hold
+// nothing while there are none, nor does an owner who has no row of his own
+// yet (a new employee, a member not on file): the turn does, so that of two
+// saves of one set the later waits, then measures the set the earlier
+// wrote. Nothing is written for it: a save that writes nothing leaves the
+// database as it was. A wait is told and painted as a claim's turn is; one
+// that runs out is refused with the turn's words (RecordHeld,
+// common/RecordMark.h).
+void takeSetTurn(db::Database &db, const SetTurn &turn);
+// The turns of several sets, each once and in one order.
+void takeSetTurns(db::Database &db, std::vector<SetTurn> turns);
+
 // A unit of work on claims: it begins, then takes the claims' turns (by key)
 // before the caller writes anything; leaving the scope without commit()
 // rolls back, as db::Transaction does.

@@ -697,9 +697,14 @@ RecordPart employerPart(const QString &employerNumber, bool withContact)
 
 RecordPart otherHospitalsPart(const QString &memberNumber)
 {
-    // Whole rows: a save replaces them, and a deletion drops one whole.
-    return {QStringLiteral("Medicare.tbPHICOtherHospital"), {QStringLiteral("*")}, QStringLiteral("MemberNumber = ?"),
-            {memberNumber.trimmed()}};
+    // Whole rows: a save replaces them, and a deletion drops one whole, in
+    // the member's turn, which holds while he has none and is not on file.
+    RecordPart part{QStringLiteral("Medicare.tbPHICOtherHospital"), {QStringLiteral("*")},
+                    QStringLiteral("MemberNumber = ?"), {memberNumber.trimmed()}};
+    part.turn = SetTurn{QStringLiteral("member"), memberNumber.trimmed(),
+                        QStringLiteral("This member's confinements in other hospitals are being saved at another "
+                                       "workstation. Try again in a moment; nothing was saved.")};
+    return part;
 }
 
 RecordPart ownNumberPart(const QString &hospNum)

@@ -98,10 +98,11 @@ public:
 
     // Writes every row with a hospital name under the member number, its
     // stored order or else its row number; rows without a name are skipped
-    // and nothing is deleted. Runs in the caller's transaction. A row of
-    // the member and order that another claim's save wrote meanwhile, where
-    // the window read none, is refused by the table's key: RecordChanged,
-    // and the caller's unit writes nothing.
+    // and nothing is deleted. Runs in the caller's transaction, which holds
+    // the member's turn and measured his rows in it (otherHospitalsPart,
+    // entry/ClaimSave.h). A row of the member and order that a unit without
+    // that turn wrote meanwhile, where the window read none, is refused by
+    // the table's key: RecordChanged, and the caller's unit writes nothing.
     void save(db::Database &db, const QString &memberNumber) const;
 
 private:

@@ -77,8 +77,14 @@ std::vector<QDate> qualityMonths(const QDate &start, const QDate &end)
 
 RecordMark noteQuality(db::Database &db)
 {
+    // The whole list, which each generation replaces, in the list's turn:
+    // it holds while the list is empty.
+    RecordPart list{QStringLiteral("Medicare.tbmedQO"), {QStringLiteral("*")}, QStringLiteral("1 = 1"), {}};
+    list.turn = SetTurn{QStringLiteral("list"), QStringLiteral("quality objective"),
+                        QStringLiteral("The quality objective is being generated at another workstation. Try again "
+                                       "in a moment; nothing was generated.")};
     RecordMark table = RecordMark::ofRecord();
-    table.note(db, {QStringLiteral("Medicare.tbmedQO"), {QStringLiteral("*")}, QStringLiteral("1 = 1"), {}});
+    table.note(db, std::move(list));
     return table;
 }
 
@@ -102,8 +108,9 @@ void generateQuality(db::Database &db, RecordMark &mark, const std::vector<QDate
     } catch (const RecordChanged &) {
         throw refused();
     } catch (const db::DuplicateKey &) {
-        // A generation at another workstation wrote a claim's row of a month
-        // meanwhile, where this one read none: the table's key held it once.
+        // A claim's row of a month written meanwhile where this one read
+        // none, by a unit that did not wait for the list's turn: the
+        // table's key held it once.
         throw refused();
     }
 }

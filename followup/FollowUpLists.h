@@ -56,16 +56,17 @@ db::Recordset claimStatus(db::Database &db, const QString &startDate, const QStr
 // year ends; none when the end comes before the start.
 std::vector<QDate> qualityMonths(const QDate &start, const QDate &end);
 // The quality objective as the window read it: the whole table, which a
-// generation replaces. Every workstation shares it.
+// generation replaces, in the list's turn. Every workstation shares it.
 RecordMark noteQuality(db::Database &db);
 // Empties the quality objective and generates it month by month, in one
-// transaction, measured against `mark`: where another workstation
-// generated it (or purged a claim of it) since, or generates a month of it
-// at the same moment (the table's key holds a claim's month once, an empty
-// table's rows too), nothing is generated
-// (RecordChanged, in words) and `mark` takes the table as it stands then,
-// so that the clerk, told, may generate over it. Once generated, `mark`
-// holds the table as written.
+// transaction that holds the list's turn, measured against `mark`: where
+// another workstation generated it (or purged a claim of it) since, or
+// generates it at the same moment (this one then waits for the other's
+// turn, an empty list's too), nothing is generated (RecordChanged, in
+// words) and `mark` takes the table as it stands then, so that the clerk,
+// told, may generate over it. A turn held at another workstation past the
+// wait's bound is refused too, nothing generated (RecordHeld, in words).
+// Once generated, `mark` holds the table as written.
 void generateQuality(db::Database &db, RecordMark &mark, const std::vector<QDate> &months);
 
 // ---- Payment status lists --------------------------------------------------

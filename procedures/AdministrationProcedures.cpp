@@ -30,9 +30,11 @@ CLAIMSDESK_READING_PROCEDURE(Medic_GetUserMenu)
 
 // Stores one right: the employee's row for the menu identifier, one row per
 // employee and identifier whatever was there before; a status other than 0
-// grants it. The row it replaces is the caller's measure; one written
-// meanwhile by another workstation's unit, where this one found none, is
-// refused by the table's key (db::DuplicateKey), not written over.
+// grants it. The caller holds the employee's turn and measured his rights
+// in it (rights::saveRights), so the row it replaces is one the caller has
+// seen, and a first right no other unit writes meanwhile; one written by a
+// unit without that turn, where this one found none, is refused by the
+// table's key (db::DuplicateKey), not written over.
 CLAIMSDESK_PROCEDURE(Medic_SaveUserRights)
 {
     const QString employee = call.text(0).trimmed();

@@ -189,7 +189,9 @@ CLAIMSDESK_PROCEDURE(Medic_DeleteForm1Entry)
 }
 
 // One confinement of a member in another hospital, stored by member number
-// and order number (a row of that pair is replaced). Arguments: member
+// and order number (a row of that pair is replaced). The caller holds the
+// member's turn and measured his confinements in it (Claim Form 1's save),
+// so the row it replaces is one the caller has seen. Arguments: member
 // number, period, hospital name, room and board, drugs, others, O.R. fee,
 // order number, physician, surgeon and anesthesiologist fees. An empty
 // amount is 0; text that is no amount is an error.

@@ -454,9 +454,15 @@ std::vector<StoredRow> savePlan(const WindowRules &rules, const Cells &cells)
 ReportMark noteReport(db::Database &db, const Period &period)
 {
     ReportMark noted{period, RecordMark::ofRecord(kReportRecord)};
-    noted.mark.note(db, {QStringLiteral("Medicare.tbMedStatisticsReport"), {QStringLiteral("*")},
-                         QStringLiteral("StartDate = ? AND EndDate = ?"),
-                         {bindable(period.start), bindable(period.end)}});
+    // The period's rows, which a save replaces whole, in the period's turn:
+    // it holds while the period has no report yet.
+    RecordPart rows{QStringLiteral("Medicare.tbMedStatisticsReport"), {QStringLiteral("*")},
+                    QStringLiteral("StartDate = ? AND EndDate = ?"), {bindable(period.start), bindable(period.end)}};
+    rows.turn = SetTurn{QStringLiteral("statistics report"),
+                        period.start.toString(Qt::ISODate) + u' ' + period.end.toString(Qt::ISODate),
+                        QStringLiteral("The report of this period is being saved at another workstation. Try again "
+                                       "in a moment; nothing was saved.")};
+    noted.mark.note(db, std::move(rows));
     return noted;
 }
 
@@ -487,12 +493,13 @@ void saveReport(db::Database &db, ReportMark &noted, const Period &period, const
                                                "shown: search the period to show it first. Nothing was saved."));
         noted = std::move(now);
     }
-    // One unit: the delete and every row, or nothing, the period's rows
-    // held as read. A period not saved yet has no rows to hold, so the table
-    // is held from other writers first: a save of the period under way at
-    // another workstation is waited for there (told, and the window paints),
-    // and its rows are then found as the save measures them, refused in
-    // words.
+    // One unit: the delete and every row, or nothing, in the period's turn,
+    // its rows measured as read. A second workstation's save of the period
+    // at once waits for the turn (on SQLite for the database), then finds
+    // the first's rows as it measures them, and is refused. The table is
+    // held from other writers first, so a unit writing the period's first
+    // rows without the turn is waited for here, told and painting, not
+    // inside an INSERT at the unique index.
     try {
         db::Transaction unit(db);
         db.lockTable(QStringLiteral("Medicare.tbMedStatisticsReport"));

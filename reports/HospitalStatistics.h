@@ -226,7 +226,7 @@ private:
 std::vector<StoredRow> savePlan(const WindowRules &rules, const Cells &cells);
 
 // The period's saved report as the window read it: noted as it loads the
-// period, before it reads the rows.
+// period, before it reads the rows; a save measures it in the period's turn.
 struct ReportMark {
     Period period;
     RecordMark mark;

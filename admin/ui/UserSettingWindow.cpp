@@ -281,6 +281,10 @@ void frmUserSetting::cmdSave_Click()
         }
         try {
             rights::saveRights(g.db(), mark_, employee_, plan);
+        } catch (const db::LockTimeout &) {
+            // Another workstation's save held the rights: told as every
+            // window tells it.
+            throw;
         } catch (const db::DbError &e) {
             ui::msgBox(QStringLiteral("The rights were not saved: ") + e.message(),
                        ui::Buttons::OK | ui::Icon::Critical, QStringLiteral("Message"));

@@ -5,6 +5,7 @@
 #include "platform/fmt/DateText.h"
 
 #include <QAtomicInt>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -678,6 +679,29 @@ void Database::lockTable(const QString &table)
                 throw LockTimeout(locking);
             return false;
         }
+    });
+}
+
+void Database::lockName(const QString &name)
+{
+    if (depth_ == 0)
+        throw DbError(QStringLiteral("A turn is taken inside a unit of work"), name);
+    if (engine() == Engine::SQLite)
+        return;
+    // The name's key is worked out here, the same at every workstation; two
+    // names of one key (one chance in 2^64) only take turns needlessly.
+    const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1);
+    quint64 bits = 0;
+    for (int i = 0; i < 8; ++i)
+        bits = (bits << 8) | static_cast<unsigned char>(digest.at(i));
+    const auto key = static_cast<qint64>(bits);
+    const QString trying = QStringLiteral("SELECT pg_try_advisory_xact_lock(?)");
+    tryUntilBound([&](bool last) {
+        if (scalar(trying, {key}).toBool())
+            return true;
+        if (last)
+            throw LockTimeout(trying);
+        return false;
     });
 }
 

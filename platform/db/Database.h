@@ -121,6 +121,14 @@ public:
     // of the table taken in tries as lockRows takes rows (told, painted,
     // bounded); on SQLite the unit's write lock holds it already.
     void lockTable(const QString &table);
+    // A turn by `name` for the unit of work now open, where what a unit
+    // checks before it writes is a set of rows that may have none yet and
+    // whose owner may have no row either (a new employee's rights): no other
+    // unit takes the same name until this one ends; nothing is written or
+    // held of the tables. On the server a transaction's advisory lock keyed
+    // by the name, taken in tries as lockRows takes rows (told, painted,
+    // bounded); on SQLite the unit's write lock holds it already.
+    void lockName(const QString &name);
 
     // Runs `work`, whose statements may wait inside the server for a lock
     // that another workstation's unit holds (DDL waits for every unit that

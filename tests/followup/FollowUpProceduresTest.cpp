@@ -12,7 +12,9 @@
 #include "followup/UnderpaymentLetter.h"
 #include "platform/db/DbError.h"
 #include "tests/followup/PaymentFixtures.h"
+#include "tests/support/HeldClaim.h"
 #include "tests/support/RowTexts.h"
+#include "tests/support/StoppedAfterCheck.h"
 #include "tests/support/TestDatabase.h"
 
 #include "tests/support/UnitUnderWay.h"
@@ -512,6 +514,49 @@ TEST_P(SentClaimProcedures, TheQualityObjectiveGeneratedAtOnceAtTwoWorkstationsI
                   (QStringList{"3001", "3002"}))
             << "the other's rows, each once";
     }
+}
+
+// Generated over an empty list at two workstations, of other months: this
+// one's generation stops between its check and its first write while the
+// other's runs whole. The later is refused in words and generates nothing,
+// on both engines, and the list holds the earlier's months alone, as one
+// generation after the other would leave it; generating again, the later
+// is refused as changed since its window read the (empty) list.
+TEST_P(SentClaimProcedures, TheLaterOfTwoGenerationsOverAnEmptyListIsRefused)
+{
+    claim(db(), "3005", "LATE", "ONE", QDate(2024, 5, 14));
+    const std::unique_ptr<db::Database> other = fresh().openProgram();
+    other->setLockWait(test::kShortLockWait);
+    RecordMark read = followup::noteQuality(db());
+    RecordMark theirs = followup::noteQuality(*other);
+    const auto generateThere = [&] {
+        try {
+            followup::generateQuality(*other, theirs, followup::qualityMonths(QDate(2024, 5, 1), QDate(2024, 5, 1)));
+            return QStringLiteral("generated");
+        } catch (const std::exception &e) {
+            return claimBeingSavedElsewhere(e).value_or(QString::fromUtf8(e.what()));
+        }
+    };
+    QString first;
+    {
+        test::StoppedAfterCheck stopped(db(), [&] { first = generateThere(); });
+        followup::generateQuality(db(), read, followup::qualityMonths(march(1), march(1)));
+        EXPECT_TRUE(stopped.stopped());
+    }
+    EXPECT_EQ(first, engine() == db::Engine::SQLite
+                         ? QStringLiteral("Another workstation is saving; the database is busy. Try again in a "
+                                          "moment; nothing was saved.")
+                         : QStringLiteral("The quality objective is being generated at another workstation. Try again "
+                                          "in a moment; nothing was generated."));
+    const auto held = [this] {
+        return column(db().query(QStringLiteral("SELECT IDNum FROM Medicare.tbmedQO ORDER BY IDNum")), 0);
+    };
+    EXPECT_EQ(held(), (QStringList{"3001", "3002"})) << "this workstation's month alone";
+
+    EXPECT_EQ(generateThere(), QStringLiteral("The quality objective was generated or changed at another workstation "
+                                              "after this window read it; nothing was generated. Generate again to "
+                                              "replace it with the months chosen here."));
+    EXPECT_EQ(held(), (QStringList{"3001", "3002"}));
 }
 
 TEST_P(SentClaimProcedures, ClaimFormsOneAreCancelledAndRestoredWithWhoAndWhen)

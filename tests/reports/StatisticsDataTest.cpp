@@ -3,6 +3,9 @@
 // survives a failed or a simultaneous save.
 #include "platform/db/DbError.h"
 #include "reports/HospitalStatistics.h"
+#include "common/SaveTurns.h"
+#include "tests/support/HeldClaim.h"
+#include "tests/support/StoppedAfterCheck.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -355,6 +358,41 @@ TEST_P(StatisticsData, TwoWorkstationsSavingOnePeriodEndWithOneReport)
     // read the period.
     EXPECT_EQ(secondError, RecordChanged::unnamed(false).text());
     EXPECT_EQ(descriptions(kMarch), QStringList{QStringLiteral("FIRST")}) << secondError.toStdString();
+}
+
+// A period without a report, saved at two workstations at once: this one's
+// save stops between its check and its first write while the other's runs
+// whole. The later is refused in words and writes nothing, on both engines;
+// saved again, it is refused as changed since its window read the period
+// (no report).
+TEST_P(StatisticsData, TheLaterOfTwoSavesOfAPeriodWithoutAReportIsRefused)
+{
+    const std::unique_ptr<db::Database> other = fresh().openProgram();
+    other->setLockWait(test::kShortLockWait);
+    ReportMark ours = noteReport(db(), kMarch), theirs = noteReport(*other, kMarch);
+    const auto saveThere = [&] {
+        try {
+            saveReport(*other, theirs, kMarch, reportOf(QStringLiteral("SECOND")));
+            return QStringLiteral("saved");
+        } catch (const std::exception &e) {
+            return claimBeingSavedElsewhere(e).value_or(QString::fromUtf8(e.what()));
+        }
+    };
+    QString first;
+    {
+        test::StoppedAfterCheck stopped(db(), [&] { first = saveThere(); });
+        saveReport(db(), ours, kMarch, reportOf(QStringLiteral("FIRST")));
+        EXPECT_TRUE(stopped.stopped());
+    }
+    EXPECT_EQ(first, engine() == db::Engine::SQLite
+                         ? QStringLiteral("Another workstation is saving; the database is busy. Try again in a "
+                                          "moment; nothing was saved.")
+                         : QStringLiteral("The report of this period is being saved at another workstation. Try "
+                                          "again in a moment; nothing was saved."));
+    EXPECT_EQ(descriptions(kMarch), QStringList{QStringLiteral("FIRST")});
+    EXPECT_EQ(saveThere(), RecordChanged::unnamed(false).text());
+    EXPECT_EQ(descriptions(kMarch), QStringList{QStringLiteral("FIRST")});
+    EXPECT_EQ(count(kMarch), 39);
 }
 
 } // namespace
