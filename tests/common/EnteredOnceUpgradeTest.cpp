@@ -113,7 +113,7 @@ TEST_P(EnteredOnceUpgrade, RowsHeldTwiceAreSettledTableByTableAndNothingIsLost)
     const auto refusal = [&]() -> QString {
         try {
             db::Schema::upgrade(*starting, again);
-        } catch (const db::DbError &e) {
+        } catch (const db::UpgradeStopped &e) {
             return e.message();
         }
         return {};
