@@ -373,7 +373,6 @@ TEST_P(RightsReadOrder, EachRightKeepsTheLastRowTheLoginRead)
         }
     }
 
-    // A workstation starts on the database and upgrades it.
     const auto shipped = db::Schema::scripts();
     const auto script = std::find_if(shipped.begin(), shipped.end(), [](const db::SchemaScript &s) {
         return s.database == u"Medicare" && s.text.contains("ux_tbMedUserSetting_Key");
@@ -385,7 +384,9 @@ TEST_P(RightsReadOrder, EachRightKeepsTheLastRowTheLoginRead)
         if (index != u"ux_tbMedUserSetting_Key")
             db().execute(QStringLiteral("DROP INDEX Medicare.%1").arg(index));
     }
-    const std::unique_ptr<db::Database> starting = fresh().openAnother();
+    // A workstation logs in and upgrades the database, on a connection of
+    // the program's: what it writes lies within what it measured.
+    const std::unique_ptr<db::Database> starting = fresh().openProgram();
     db::Schema::upgrade(*starting, {{"Medicare", 9401, script->name, script->text}});
 
     for (size_t c = 0; c < std::size(cases); ++c) {
