@@ -48,9 +48,8 @@ public:
         });
         ASSERT_NE(found, shipped.end());
         script_ = *found;
-        static const QRegularExpression unique("CREATE UNIQUE INDEX (\\w+) ON");
-        for (auto m = unique.globalMatch(script_.text); m.hasNext();)
-            db().execute(QStringLiteral("DROP INDEX Medicare.%1").arg(m.next().captured(1)));
+        for (const QString &index : keys())
+            db().execute(QStringLiteral("DROP INDEX Medicare.%1").arg(index));
         db().execute(engine() == db::Engine::SQLite
                          ? "CREATE INDEX Medicare.ix_tbMedUserSetting_EmployeeID ON tbMedUserSetting (EmployeeID, MenuID)"
                          : "CREATE INDEX ix_tbMedUserSetting_EmployeeID ON Medicare.tbMedUserSetting (EmployeeID, MenuID)");
@@ -58,12 +57,13 @@ public:
     void TearDown() override
     {
         ui::unloadAll();
-        // The server's schema outlives the test: its keys as the script
-        // leaves them, whatever the test left.
-        if (!upgraded_) {
-            db().execute("DELETE FROM Medicare.tbMedUserSetting");
-            upgrade();
-        }
+        // The server's schema outlives the test: the keys as the script
+        // makes them, however far the test went.
+        db().execute("DELETE FROM Medicare.tbMedUserSetting");
+        db().execute("DELETE FROM Medicare.tbSchemaVersion WHERE Version > 9000");
+        for (const QString &index : keys())
+            db().execute(QStringLiteral("DROP INDEX IF EXISTS Medicare.%1").arg(index));
+        upgrade();
         db().execute("DELETE FROM Medicare.tbSchemaVersion WHERE Version > 9000");
         ProgramTest::TearDown();
     }
@@ -71,9 +71,17 @@ public:
     // The script run again by a workstation starting on the database.
     void upgrade()
     {
-        upgraded_ = true;
         const std::unique_ptr<db::Database> starting = fresh().openAnother();
         db::Schema::upgrade(*starting, {{"Medicare", 9401, script_.name, script_.text}});
+    }
+    // The unique indexes the script makes.
+    QStringList keys() const
+    {
+        static const QRegularExpression unique("CREATE UNIQUE INDEX (\\w+) ON");
+        QStringList out;
+        for (auto m = unique.globalMatch(script_.text); m.hasNext();)
+            out << m.next().captured(1);
+        return out;
     }
 
     // A right of a login stored as the statuses say, in that order.
@@ -152,7 +160,6 @@ public:
     }
 
     db::SchemaScript script_;
-    bool upgraded_ = false;
     ScriptedUi prompts_; // none expected
 };
 

@@ -214,26 +214,40 @@ protected:
         user->Connected = true;
         globals().gUser = std::move(user);
         userSetting().setWindows(&windows);
-        // The database as it stood before the key: the employee's index of
-        // old, the rows it held.
-        db().execute("DROP INDEX Medicare.ux_tbMedUserSetting_Key");
+        // The database as it stood before the script that keys the rights:
+        // the employees' index of old, none of the script's keys.
+        const auto shipped = db::Schema::scripts();
+        const auto found = std::find_if(shipped.begin(), shipped.end(), [](const db::SchemaScript &s) {
+            return s.database == u"Medicare" && s.text.contains("ux_tbMedUserSetting_Key");
+        });
+        ASSERT_NE(found, shipped.end());
+        script = *found;
+        for (const QString &index : keys())
+            db().execute(QStringLiteral("DROP INDEX Medicare.%1").arg(index));
         db().execute(db().engine() == db::Engine::SQLite
                          ? "CREATE INDEX Medicare.ix_tbMedUserSetting_EmployeeID ON tbMedUserSetting (EmployeeID, MenuID)"
                          : "CREATE INDEX ix_tbMedUserSetting_EmployeeID ON Medicare.tbMedUserSetting (EmployeeID, MenuID)");
     }
     void TearDown() override
     {
-        // The server's schema outlives the test: the key as the upgrade leaves it.
+        // The server's schema outlives the test: the keys as the script
+        // makes them, however far the test went.
         db().execute("DELETE FROM Medicare.tbMedUserSetting");
-        db().execute("DROP INDEX IF EXISTS Medicare.ix_tbMedUserSetting_EmployeeID");
-        if (engine() == db::Engine::SQLite)
-            db().execute("CREATE UNIQUE INDEX IF NOT EXISTS Medicare.ux_tbMedUserSetting_Key ON tbMedUserSetting "
-                         "(EmployeeID, MenuID)");
-        else
-            db().execute("CREATE UNIQUE INDEX IF NOT EXISTS ux_tbMedUserSetting_Key ON Medicare.tbMedUserSetting "
-                         "(EmployeeID, MenuID)");
+        db().execute("DELETE FROM Medicare.tbSchemaVersion WHERE Version > 9000");
+        for (const QString &index : keys())
+            db().execute(QStringLiteral("DROP INDEX IF EXISTS Medicare.%1").arg(index));
+        db::Schema::upgrade(*fresh().openAnother(), {{"Medicare", 9401, script.name, script.text}});
         db().execute("DELETE FROM Medicare.tbSchemaVersion WHERE Version > 9000");
         ProgramTest::TearDown();
+    }
+    // The unique indexes the script makes.
+    QStringList keys() const
+    {
+        static const QRegularExpression unique("CREATE UNIQUE INDEX (\\w+) ON");
+        QStringList out;
+        for (auto m = unique.globalMatch(script.text); m.hasNext();)
+            out << m.next().captured(1);
+        return out;
     }
     // The reports window's items whose Enabled the rights loader alone
     // decides, each with its right: a right of the rights baseline, which a
@@ -261,6 +275,7 @@ protected:
         return out;
     }
     const QString kEmployee = QStringLiteral("0810");
+    db::SchemaScript script;
     test::FakeWindows windows;
 };
 
@@ -373,21 +388,10 @@ TEST_P(RightsReadOrder, EachRightKeepsTheLastRowTheLoginRead)
         }
     }
 
-    const auto shipped = db::Schema::scripts();
-    const auto script = std::find_if(shipped.begin(), shipped.end(), [](const db::SchemaScript &s) {
-        return s.database == u"Medicare" && s.text.contains("ux_tbMedUserSetting_Key");
-    });
-    ASSERT_NE(script, shipped.end());
-    static const QRegularExpression unique("CREATE UNIQUE INDEX (\\w+) ON");
-    for (auto m = unique.globalMatch(script->text); m.hasNext();) {
-        const QString index = m.next().captured(1);
-        if (index != u"ux_tbMedUserSetting_Key")
-            db().execute(QStringLiteral("DROP INDEX Medicare.%1").arg(index));
-    }
     // A workstation logs in and upgrades the database, on a connection of
     // the program's: what it writes lies within what it measured.
     const std::unique_ptr<db::Database> starting = fresh().openProgram();
-    db::Schema::upgrade(*starting, {{"Medicare", 9401, script->name, script->text}});
+    db::Schema::upgrade(*starting, {{"Medicare", 9401, script.name, script.text}});
 
     for (size_t c = 0; c < std::size(cases); ++c) {
         SCOPED_TRACE(QStringLiteral("case %1, stored %2").arg(c).arg(QString::fromLatin1(cases[c].stored)).toStdString());
