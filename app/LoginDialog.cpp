@@ -130,6 +130,11 @@ void LoginDialog::cmdOK_Click()
         result = user_->LogIn(settings, txtUserID->text().trimmed(), txtAccessCode->text(),
                               [this](db::UpgradeActivity activity) { showUpgrade(activity); });
         lblStatus->clear();
+    } catch (const db::UpgradeStopped &e) {
+        lblStatus->clear();
+        ui::msgBox(QStringLiteral("The database could not be upgraded.\n\n%1").arg(e.message()),
+                   ui::Buttons::OK | ui::Icon::Critical, QStringLiteral("Login"));
+        return;
     } catch (const db::DbError &e) {
         lblStatus->clear();
         ui::msgBox(QStringLiteral("Cannot connect to the hospital database.\n\n%1").arg(e.message()),

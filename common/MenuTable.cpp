@@ -1012,6 +1012,54 @@ const std::vector<BaselineStatement> &rightsBaseline()
     return list;
 }
 
+const QStringList &offeredByTheMainWindow()
+{
+    static const QStringList items{
+        QStringLiteral("mnuMedicareDataEntry"),
+        QStringLiteral("mnuAutomaticComputation"),
+        QStringLiteral("mnuFeeAdjustment"),
+        QStringLiteral("mnuPaymentEntry"),
+        QStringLiteral("mnuSOAComplete"),
+        QStringLiteral("mnuForm3"),
+        QStringLiteral("mnuMedicareClaim"),
+        QStringLiteral("mnuTransmittalReport"),
+        QStringLiteral("mnuReason"),
+        QStringLiteral("mnuPHICReceived"),
+        QStringLiteral("mnuForm1"),
+        QStringLiteral("mnuCF3MCP"),
+        QStringLiteral("mnuCF3NonMCP"),
+        QStringLiteral("mnuDataEntry"),
+        QStringLiteral("mnuCF4Entry"),
+        QStringLiteral("mnuMaternityEntry"),
+        QStringLiteral("mnuSlashing"),
+        QStringLiteral("mnuRTHClaims"),
+        QStringLiteral("mnuViewResults"),
+        QStringLiteral("mnuPHICSummaryVer1"),
+        QStringLiteral("mnuPHICSummaryVer2"),
+        QStringLiteral("mnuSOAMaternity"),
+        QStringLiteral("mnuOldFormat"),
+        QStringLiteral("mnuNewFormat"),
+        QStringLiteral("mnuACRFormat"),
+        QStringLiteral("mnuACRFormatPreprinted"),
+        QStringLiteral("mnuPartVStandard"),
+        QStringLiteral("mnuPartVBlank"),
+        QStringLiteral("mnuHemoLedger"),
+        QStringLiteral("mnuChemoLedger"),
+        QStringLiteral("mnuRadioLedger"),
+        QStringLiteral("mnuPatientXML"),
+        QStringLiteral("mnuCF4Page1"),
+        QStringLiteral("mnuCF4Page2"),
+        QStringLiteral("mnu_CF1_Complete"),
+        QStringLiteral("mnuClaimForm3_NewPCR"),
+        QStringLiteral("mnuClaimForm3_NewMCP"),
+        QStringLiteral("mnu_CSFComplete"),
+        QStringLiteral("mnu_CourseWard"),
+        QStringLiteral("mnu_DrugsMeds"),
+        QStringLiteral("mnuPart4and5"),
+    };
+    return items;
+}
+
 const QStringList &pawloHiddenItems()
 {
     static const QStringList items{

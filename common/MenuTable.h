@@ -80,6 +80,12 @@ const std::vector<BaselineStatement> &rightsBaseline();
 // The main-window items hidden at site PAWLO after the visibility rows, in order.
 const QStringList &pawloHiddenItems();
 
+// The main-window items whose Enabled the main window decides itself
+// wherever it stands, from the login's rights and the row shown
+// (mainwin::offeredOptions): the rights loader's Enabled of them never
+// shows.
+const QStringList &offeredByTheMainWindow();
+
 // The ten right flags, by the identifier and main-window item they belong to.
 enum class RightFlag {
     DataEntry,

@@ -268,6 +268,17 @@ bool ItemRights::holdsRight(const QString &menuId, bool granted, bool taken)
     return needsGrant ? granted : !taken;
 }
 
+bool ItemRights::appliedAtLogin(const QString &menuId, bool granted, bool taken, bool lastGranted)
+{
+    if (!holdsRight(menuId, granted, taken))
+        return false;
+    const menus::LoaderEntry *entry = menus::findEntry(Loader::Rights, menuId);
+    if (!entry || !entry->reachesItem())
+        return true;
+    return lastGranted ||
+           (entry->window == MenuWindow::Main && menus::offeredByTheMainWindow().contains(entry->item));
+}
+
 bool ItemRights::holds(menus::MenuWindow window, const QString &item) const
 {
     const menus::MenuItem *m = menus::findItem(window, item);
@@ -292,9 +303,17 @@ UserSetting &userSetting()
 
 // A right stored more than once for one employee (two supervisors saving at
 // once, before the database held it once) is kept as one row with the
-// status the program applied to it, so that nobody's access changes with
-// the upgrade; a row whose status is so dropped is noted in the activity
-// log, naming the right, the employee and the status kept.
+// status the employee's login gave it (ItemRights::appliedAtLogin), so that
+// every login reaches after the upgrade what it reached before. The login
+// read the employee's rows with no order named and applied each in turn, the
+// last read holding: each engine reads the rows of one right in their stored
+// order, by rowid on SQLite and by their place in the table on the server
+// (where a right deleted and saved again may take a place before older
+// rows). A row rewritten in place, which the program never does, the
+// server's index still finds where it was first stored: the upgrade takes
+// the table's order, as the server's scan of it reads. A status dropped is
+// noted in the activity log, naming the right, the employee and the status
+// kept, and the User Setting window's where it differed.
 CLAIMSDESK_SCHEMA_REPEATS(ux_tbMedUserSetting_Key)
 {
     struct Repeated {
@@ -302,33 +321,43 @@ CLAIMSDESK_SCHEMA_REPEATS(ux_tbMedUserSetting_Key)
         QString menu;
         bool granted = false;
         bool taken = false;
+        bool lastGranted = false;
     };
+    // No workstation writes a right between the rows read and the one kept.
+    const QString table = QStringLiteral("Medicare.tbMedUserSetting");
+    db.lockTable(table);
     std::vector<Repeated> keys;
     for (db::Recordset rs = db.query(QStringLiteral(
              "SELECT s.EmployeeID, s.MenuID, s.Status FROM Medicare.tbMedUserSetting s "
              "JOIN (SELECT EmployeeID, MenuID FROM Medicare.tbMedUserSetting "
              "WHERE EmployeeID IS NOT NULL AND MenuID IS NOT NULL GROUP BY EmployeeID, MenuID HAVING COUNT(*) > 1) k "
-             "ON k.EmployeeID = s.EmployeeID AND k.MenuID = s.MenuID ORDER BY s.EmployeeID, s.MenuID"));
+             "ON k.EmployeeID = s.EmployeeID AND k.MenuID = s.MenuID ORDER BY s.EmployeeID, s.MenuID, s.%1")
+                                         .arg(db.sql().rowPlace()));
          !rs.eof(); rs.moveNext()) {
         const QString employee = rs.text(QStringLiteral("EmployeeID"));
         const QString menu = rs.text(QStringLiteral("MenuID"));
         if (keys.empty() || keys.back().employee != employee || keys.back().menu != menu)
             keys.push_back({employee, menu});
-        (UserSetting::statusIsTrue(rs.value(QStringLiteral("Status"))) ? keys.back().granted : keys.back().taken) = true;
+        Repeated &k = keys.back();
+        k.lastGranted = UserSetting::statusIsTrue(rs.value(QStringLiteral("Status")));
+        (k.lastGranted ? k.granted : k.taken) = true;
     }
+    const auto statusText = [](bool granted) { return granted ? QStringLiteral("granted") : QStringLiteral("not granted"); };
     for (const Repeated &k : keys) {
-        const bool held = ItemRights::holdsRight(k.menu.trimmed(), k.granted, k.taken);
+        const bool kept = ItemRights::appliedAtLogin(k.menu, k.granted, k.taken, k.lastGranted);
+        db.noteMeasured({table, {QStringLiteral("*")}, QStringLiteral("EmployeeID = ? AND MenuID = ?"), {k.employee, k.menu}});
         db.execute(QStringLiteral("DELETE FROM Medicare.tbMedUserSetting WHERE EmployeeID = ? AND MenuID = ?"),
                    {k.employee, k.menu});
         db.execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES (?, ?, ?)"),
-                   {k.employee, k.menu, held ? 1 : 0});
-        if (k.granted && k.taken)
-            modTemp::InsertLogs(db, QString(),
-                                QStringLiteral("Database upgrade: right %1 of employee %2 was stored both granted and "
-                                               "not; kept %3, as the program applied it")
-                                    .arg(k.menu.trimmed(), k.employee.trimmed(),
-                                         held ? QStringLiteral("granted") : QStringLiteral("not granted")),
-                                QString());
+                   {k.employee, k.menu, kept ? 1 : 0});
+        if (!k.granted || !k.taken)
+            continue;
+        QString told = QStringLiteral("Database upgrade: right %1 of employee %2 was stored both granted and not; "
+                                      "kept %3, as the employee's login applied it")
+                           .arg(k.menu.trimmed(), k.employee.trimmed(), statusText(kept));
+        if (const bool shown = ItemRights::holdsRight(k.menu, k.granted, k.taken); shown != kept)
+            told += QStringLiteral(" (the User Setting window showed it %1)").arg(statusText(shown));
+        modTemp::InsertLogs(db, QString(), told, QString());
     }
 }
 

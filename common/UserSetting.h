@@ -81,6 +81,12 @@ public:
     // The same rule over a right's rows: whether any grants it, whether any
     // takes it away.
     static bool holdsRight(const QString &menuId, bool granted, bool taken);
+    // Whether a login was given a right stored more than once: what the
+    // windows offered it through the right. The checks where a command runs
+    // and the main window's own offer went by holdsRight over all the rows;
+    // the Enabled of the right's menu item, by the last row the rights loader
+    // read (lastGranted), unless the main window decides that item itself.
+    static bool appliedAtLogin(const QString &menuId, bool granted, bool taken, bool lastGranted);
 
 private:
     struct Rows {

@@ -86,6 +86,11 @@ QString Dialect::forUpdate() const
     return lite(engine_) ? QString() : QStringLiteral(" FOR UPDATE");
 }
 
+QString Dialect::rowPlace() const
+{
+    return lite(engine_) ? QStringLiteral("rowid") : QStringLiteral("ctid");
+}
+
 namespace {
 
 QString escapedLike(const QString &typed)

@@ -40,6 +40,11 @@ public:
     // server; nothing on SQLite, whose transaction holds the write lock from
     // its start).
     QString forUpdate() const;
+    // A stored row's place in its table (rowid | ctid): the order in which
+    // each engine reads rows that a statement names no order for, through
+    // an index of equal keys or a scan of the table (but a row rewritten in
+    // place, which the server's index finds where it was first stored).
+    QString rowPlace() const;
     // The rows whose column holds one of the values a subquery lists, looked
     // up by the column's index one value at a time (the server reads the
     // values first, so that it never plans a pass over the whole table for

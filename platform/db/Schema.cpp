@@ -379,6 +379,9 @@ std::vector<SchemaScript> Schema::scripts()
 }
 
 namespace {
+int upgradeAll(Database &db, const std::vector<SchemaScript> &scripts, const std::vector<SchemaStep> &steps,
+               const UpgradeNotice &notice);
+
 int recordedVersion(Database &db, const QString &database)
 {
     return db.scalar(QStringLiteral("SELECT COALESCE(MAX(Version), 0) FROM %1.%2").arg(database, kVersionTable)).toInt();
@@ -401,6 +404,22 @@ int Schema::upgrade(Database &db, const UpgradeNotice &notice)
 int Schema::upgrade(Database &db, const std::vector<SchemaScript> &scripts, const std::vector<SchemaStep> &steps,
                     const UpgradeNotice &notice)
 {
+    // Whatever stopped it, the caller tells the clerk that the database was
+    // not brought up to date, not that it could not be reached.
+    try {
+        return upgradeAll(db, scripts, steps, notice);
+    } catch (const UpgradeStopped &) {
+        throw;
+    } catch (const DbError &e) {
+        throw UpgradeStopped(e.message(), e.statement());
+    }
+}
+
+namespace {
+
+int upgradeAll(Database &db, const std::vector<SchemaScript> &scripts, const std::vector<SchemaStep> &steps,
+               const UpgradeNotice &notice)
+{
     requireDistinctVersions(scripts, steps);
     Telling tell(notice);
     // Several workstations (or two instances on one machine) may start on an
@@ -419,7 +438,7 @@ int Schema::upgrade(Database &db, const std::vector<SchemaScript> &scripts, cons
     // applied without a transaction; the others are read again under it.
     QHash<QString, int> seen;
     for (const QString &database : hospitalDatabases())
-        seen.insert(database, version(db, database));
+        seen.insert(database, Schema::version(db, database));
     for (const SchemaScript &script : scripts) {
         if (script.version <= seen.value(script.database))
             continue;
@@ -427,7 +446,7 @@ int Schema::upgrade(Database &db, const std::vector<SchemaScript> &scripts, cons
         Transaction t(db);
         if (script.version <= recordedVersion(db, script.database))
             continue; // another workstation applied it meanwhile
-        for (const QString &statement : translate(script.text, db.engine())) {
+        for (const QString &statement : Schema::translate(script.text, db.engine())) {
             try {
                 refuseRepeatedKeys(db, statement);
                 db.inShortTries([&] { db.execute(statement); });
@@ -470,6 +489,8 @@ int Schema::upgrade(Database &db, const std::vector<SchemaScript> &scripts, cons
     }
     return applied;
 }
+
+} // namespace
 
 bool registerSchemaStep(SchemaStep step)
 {

@@ -19,6 +19,7 @@
 // with ';' at the end of a line. A block between "--@sqlite" or
 // "--@postgresql" and "--@end" runs on that engine only.
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 
 #include <QString>
 #include <functional>
@@ -60,6 +61,15 @@ struct RepeatedKeysRule {
 };
 bool registerRepeatedKeysRule(RepeatedKeysRule rule);
 
+// An upgrade that could not bring the database up to date: a script or a
+// step stopped it (a key held twice, say), or the database failed it. What
+// the script or step had written is undone; those before it stay applied.
+// The message is the cause's, naming the script.
+class UpgradeStopped : public DbError {
+public:
+    using DbError::DbError;
+};
+
 // What an upgrade is doing, told to the window the clerk sees meanwhile: it
 // has begun to change the database, or it waits for another workstation
 // (its upgrade, or its unit of work that holds a table a script changes).
@@ -76,7 +86,7 @@ public:
     // Applies every script newer than each database's recorded version, then
     // every step not recorded; each runs in its own transaction. It waits
     // without limit for other workstations, painting (Database::inShortTries),
-    // and tells `notice`. Returns how many ran.
+    // and tells `notice`. Returns how many ran; throws UpgradeStopped.
     static int upgrade(Database &db, const UpgradeNotice &notice = {});
     static int upgrade(Database &db, const std::vector<SchemaScript> &scripts,
                        const std::vector<SchemaStep> &steps = {}, const UpgradeNotice &notice = {});

@@ -354,6 +354,10 @@ TEST(OfferedOptions, ButtonsAndItemsGoTogether)
     // Every item is one of the menu tree.
     for (const QString &item : items)
         EXPECT_TRUE(menus::findItem(menus::MenuWindow::Main, item)) << item.toStdString();
+    // The items the window decides itself are those the menu table says it
+    // does (the upgrade keeps a right stored twice by it).
+    const QStringList told = menus::offeredByTheMainWindow();
+    EXPECT_EQ(items, std::set<QString>(told.begin(), told.end()));
 }
 
 // A command is offered only where choosing it does something: one that
