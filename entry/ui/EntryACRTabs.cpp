@@ -28,6 +28,7 @@
 #include "platform/fmt/Format.h"
 #include "platform/ui/Ui.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -134,6 +135,13 @@ bool ClaimEntryWindow::memberReadyToSave()
     return !stop;
 }
 
+bool ClaimEntryWindow::savesOnClick(const QWidget *control) const
+{
+    // Print Form 2 prints at once where the column shows no print options.
+    return control && (control == cmdSave || control == cmdPrint ||
+                       (control == cmdPrintClaim && !rules_.printOptionsShown));
+}
+
 bool ClaimEntryWindow::showDialog(QDialog &dialog)
 {
     try {
@@ -174,8 +182,13 @@ void ClaimEntryWindow::connectMemberTab()
         key = typedKey(QStringLiteral("txtMemNumber"), key, rules_);
     });
     // A number looked up with a blank around it shows without it: the same
-    // member, not looked up again over what the clerk typed since.
+    // member, not looked up again over what the clerk typed since. A click
+    // on a button that saves leaves the look-up to that save, which shows
+    // another member it finds and saves nothing: looked up here, he would
+    // fill the boxes that the same click then saves, unseen.
     ui::onValidate(txtMemNumber, [this](bool &) {
+        if (savesOnClick(QApplication::focusWidget()))
+            return;
         if (memberKey(txtMemNumber->text()) != memberKey(memberShown_))
             memberNumberEntered(false);
     });
