@@ -612,8 +612,8 @@ void Form1Entry::cmdMemberList_Click()
     }
     noteMember(chosen);
     if (globals().gClaim->Member.LoadMember(chosen)) {
-        // The member shown before his employer's look-up forgets the one
-        // shown before.
+        // Shown before his employer is looked up, which forgets every
+        // member but the one shown.
         memberShown_ = memberKey(globals().gClaim->Member.MemberPIN);
         fillMember();
     }

@@ -170,6 +170,13 @@ QString storedMemberSex(db::Database &db, const QString &memberNumber)
         .trimmed();
 }
 
+bool memberOnFile(db::Database &db, const QString &memberNumber)
+{
+    const QString key = memberKey(memberNumber);
+    return !key.isEmpty() &&
+           db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {key}).toInt() > 0;
+}
+
 bool memberEntered(db::Database &db, const QString &number, EntryForm &f, ClaimRecord &claim, ZipCodeComponent &zip,
                    const MemberNotes *notes)
 {

@@ -77,6 +77,8 @@ void clearMemberBoxes(EntryForm &f);
 int memberSexOption(const QString &code);
 // The sex stored for a member ("M", "F", or empty for none or no member).
 QString storedMemberSex(db::Database &db, const QString &memberNumber);
+// Whether a member of the number (memberKey) is on file.
+bool memberOnFile(db::Database &db, const QString &memberNumber);
 
 // The member of a number, blanks around it aside (memberKey, as the mark
 // and the save read it), from the claim record's member object:

@@ -193,8 +193,8 @@ protected:
     bool memberReadyToSave();
     // Whether a click on the control saves the claim (Save, a print that
     // saves first): the member number's check as the focus leaves its box
-    // for it leaves the look-up to that save (memberReadyToSave), which
-    // shows a member it finds and saves nothing.
+    // for it leaves the look-up of a stored member's number to that save
+    // (memberReadyToSave), which shows him and saves nothing.
     virtual bool savesOnClick(const QWidget *control) const;
     void formLoad() override;
     void queryUnload(bool &cancel) override;

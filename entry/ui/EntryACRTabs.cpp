@@ -182,15 +182,21 @@ void ClaimEntryWindow::connectMemberTab()
         key = typedKey(QStringLiteral("txtMemNumber"), key, rules_);
     });
     // A number looked up with a blank around it shows without it: the same
-    // member, not looked up again over what the clerk typed since. A click
-    // on a button that saves leaves the look-up to that save, which shows
-    // another member it finds and saves nothing: looked up here, he would
+    // member, not looked up again over what the clerk typed since. A stored
+    // member's number left for a button whose click saves is that save's to
+    // look up, which shows him and saves nothing: looked up here, he would
     // fill the boxes that the same click then saves, unseen.
     ui::onValidate(txtMemNumber, [this](bool &) {
-        if (savesOnClick(QApplication::focusWidget()))
+        if (memberKey(txtMemNumber->text()) == memberKey(memberShown_))
             return;
-        if (memberKey(txtMemNumber->text()) != memberKey(memberShown_))
-            memberNumberEntered(false);
+        try {
+            if (savesOnClick(QApplication::focusWidget()) && memberOnFile(globals().db(), txtMemNumber->text()))
+                return;
+        } catch (const std::exception &e) {
+            handlerFailed(e);
+            return;
+        }
+        memberNumberEntered(false);
     });
 
     for (int i = 0; i <= 8; ++i) {

@@ -402,6 +402,28 @@ TEST_P(EntryMark, AMemberNumberTypedWithoutEnterIsShownByTheSavesClickWhichSaves
         EXPECT_EQ(member("190501234567"), shownBefore) << "the member shown before as stored";
         ui::unloadAll();
     }
+
+    // A number of no stored member, typed and Save clicked: looked up as the
+    // focus leaves the box, a new member, saved at once.
+    for (const Column column : kEveryColumn) {
+        SCOPED_TRACE(QStringLiteral("%1; a number of no member").arg(QLatin1String(columnName(column))).toStdString());
+        const QString key = QString::number(1001 + n);
+        const QString number = QStringLiteral("1905000000%1").arg(n++, 2, 10, QLatin1Char('0'));
+        admitted(key);
+        const QStringList shownBefore = member("190501234567");
+        ClaimEntryWindow &w = open(column, key);
+        w.txtMemNumber->setFocus();
+        retype(w.txtMemNumber, number);
+        QTest::mouseClick(named<QPushButton>(w, QStringLiteral("cmdSave")), Qt::LeftButton);
+        ui.verify();
+        ASSERT_FALSE(isOpen(column)) << "saved";
+        EXPECT_EQ(of(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"), key),
+                  QVariant(number));
+        EXPECT_EQ(of(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = ?"), number).toInt(),
+                  1);
+        EXPECT_EQ(member("190501234567"), shownBefore) << "the member shown before as stored";
+        ui::unloadAll();
+    }
 }
 
 // The admitting membership type's Update, the code typed or picked from the
