@@ -193,6 +193,11 @@ RecordMark &RecordMark::forget(const std::function<bool(const RecordPart &)> &wh
     return *this;
 }
 
+bool RecordMark::holds(const RecordPart &part) const
+{
+    return std::any_of(parts_.begin(), parts_.end(), [&part](const Noted &n) { return samePart(n.part, part); });
+}
+
 QVariant RecordMark::noted(int part, const QString &column) const
 {
     const Noted &n = parts_.at(static_cast<size_t>(part));

@@ -118,6 +118,9 @@ public:
     // whose change since is no longer its concern.
     RecordMark &forget(const std::function<bool(const RecordPart &)> &which);
     bool isEmpty() const { return parts_.empty(); }
+    // Whether the part is noted (the same rows and columns): a save writes
+    // only rows its window's mark holds.
+    bool holds(const RecordPart &part) const;
 
     // The value a part's column held when the window read it (a null value
     // where the part had no row); the first row's where it has several.

@@ -805,12 +805,12 @@ void MemberNotes::employer(const QString &employerNumber) const
         mark->note(*db, employerPart(employerNumber, employerContact));
 }
 
-void MemberNotes::shown(const QString &memberNumber, const QString &employerNumber) const
+void MemberNotes::shown(const QString &memberShown, const QString &employerNumber) const
 {
     if (!mark)
         return;
-    const RecordPart member = memberPart(memberNumber, memberSex);
-    const RecordPart hospitals = otherHospitalsPart(memberNumber);
+    const RecordPart member = memberPart(memberShown, memberSex);
+    const RecordPart hospitals = otherHospitalsPart(memberShown);
     const RecordPart employer = employerPart(employerNumber, employerContact);
     const bool employerShown = employerDetailsOpen(employerNumber);
     mark->forget([&](const RecordPart &part) {
@@ -822,6 +822,20 @@ void MemberNotes::shown(const QString &memberNumber, const QString &employerNumb
             return !employerShown || part.args != employer.args;
         return false;
     });
+}
+
+bool MemberNotes::holdsMember(const QString &memberNumber) const
+{
+    const QString number = memberNumber.trimmed();
+    if (!mark || number.isEmpty())
+        return true;
+    return mark->holds(memberPart(number, memberSex)) && mark->holds(memberTypePart(number)) &&
+           (!otherHospitals || mark->holds(otherHospitalsPart(number)));
+}
+
+bool MemberNotes::holdsEmployer(const QString &employerNumber) const
+{
+    return !mark || !employerDetailsOpen(employerNumber) || mark->holds(employerPart(employerNumber, employerContact));
 }
 
 MemberNotes memberNotes(RecordMark &mark, db::Database &db, const EntryRules &rules)

@@ -205,12 +205,20 @@ struct MemberNotes {
     // noted.
     void member(const QString &memberNumber) const;
     void employer(const QString &employerNumber) const;
-    // Once a look-up has shown what it found: the member and the employer
-    // whose numbers the boxes show stay measured, as noted when they were
-    // shown; another that the window showed before is no longer measured,
-    // as its save no longer writes it.
-    void shown(const QString &memberNumber, const QString &employerNumber) const;
-    void shown(const ClaimFields &c) const { shown(c.txtMemNumber, c.txtEmplrNumber); }
+    // Once a look-up has shown what it found: the member the boxes show
+    // (the one a load or look-up last filled them with, whatever number
+    // the member box holds since: ClaimFields::memberShown) and the
+    // employer whose number the box holds stay measured, as noted when they
+    // were shown; another that the window showed before is no longer
+    // measured, as its save no longer writes it.
+    void shown(const QString &memberShown, const QString &employerNumber) const;
+    void shown(const ClaimFields &c) const { shown(c.memberShown, c.txtEmplrNumber); }
+    // Whether the mark holds the rows of the member (those member() notes)
+    // or of the employer, as a look-up noted them: a save writes only a
+    // member or employer its window's mark holds. Without a mark nothing
+    // is measured, and every one is held.
+    bool holdsMember(const QString &memberNumber) const;
+    bool holdsEmployer(const QString &employerNumber) const;
 };
 // An entry window's notes, by its plan: the All Case Rates save writes the
 // member's sex.

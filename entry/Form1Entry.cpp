@@ -47,6 +47,13 @@ int storedTypeIndex(const QString &stored)
     return whole ? position - 1 : -1;
 }
 
+// A box still showing what the window filled it with, blanks around it
+// aside: not the clerk's change.
+bool sameText(const QString &box, const QString &shown)
+{
+    return box.trimmed() == shown.trimmed();
+}
+
 QString storedContact(db::Database &db, const QString &employerNumber)
 {
     return lookup::text(db,
@@ -500,15 +507,36 @@ void Form1Entry::setEmplrNumber(const QString &text)
         showContact(QString());
         return;
     }
-    // The contact box speaks for the employer shown: another employer's
-    // number brings that employer's own, never the one shown before. The
-    // employer shown is the one the save measures, however his number came
-    // into the box (typed, without Enter): noted before his contact is read.
-    if (employerDigits(text) != contactEmployer_) {
+    // The employer's boxes speak for the employer whose number the box
+    // holds: another employer's number brings that employer's own name,
+    // address and contact number as stored (none for a number not on file),
+    // never those shown before beside it. The contact is read by the
+    // number's digits, as the save writes it. The employer shown is the one
+    // the save measures, however his number came into the box (typed,
+    // without Enter): noted before he is read.
+    const bool otherDigits = employerDigits(text) != contactEmployer_;
+    const bool otherEmployer = employerKey(text) != detailsEmployer_;
+    if (!otherDigits && !otherEmployer)
+        return;
+    if (otherDigits)
         noteEmployer(text);
+    if (otherEmployer)
+        showStoredEmployer(text);
+    if (otherDigits)
         showContact(storedContact(shared(), text));
-        lookedUp();
-    }
+    lookedUp();
+}
+
+bool Form1Entry::showStoredEmployer(const QString &employerNumber)
+{
+    const db::Recordset rs =
+        shared().query(QStringLiteral("SELECT EmployerName, EmployerAddress FROM Medicare.tbMedEmployer WHERE "
+                                      "EmployerNum = ?"),
+                       {employerKey(employerNumber)});
+    txtMember[14] = rs.isEmpty() ? QString() : rs.text(QStringLiteral("EmployerName"));
+    txtMember[13] = rs.isEmpty() ? QString() : rs.text(QStringLiteral("EmployerAddress"));
+    employerFilled();
+    return !rs.isEmpty();
 }
 
 bool Form1Entry::employerOpen() const
@@ -544,7 +572,10 @@ void Form1Entry::noteEmployer(const QString &employerNumber)
 
 void Form1Entry::lookedUp()
 {
-    form1Notes(mark_, shared()).shown(txtMemNumber, txtEmplrNumber);
+    // The member the boxes show, not whatever the number box holds: a
+    // number typed there since (a slip, a blank inside) and put back names
+    // the member the window still shows, measured as he was shown.
+    form1Notes(mark_, shared()).shown(memberShown_, txtEmplrNumber);
 }
 
 void Form1Entry::fillMember()
@@ -581,8 +612,10 @@ void Form1Entry::cmdMemberList_Click()
     }
     noteMember(chosen);
     if (globals().gClaim->Member.LoadMember(chosen)) {
+        // Shown before his employer is looked up, which forgets every
+        // member but the one shown.
+        memberShown_ = memberKey(globals().gClaim->Member.MemberPIN);
         fillMember();
-        memberShown_ = txtMemNumber;
     }
     lookedUp();
 }
@@ -833,14 +866,16 @@ bool Form1Entry::SaveForm1()
         return false;
     }
     // A number typed without its look-up names a member the boxes do not
-    // show: looked up now, as Enter would, so that the save never writes
+    // show, and one the window's mark does not hold was never measured as
+    // shown: looked up now, as Enter would, so that the save never writes
     // the boxes of the member shown before, nor what the clerk typed for
     // another, over his row. A stored member is shown and nothing is saved:
     // the clerk sees his record before saving again. A number of no stored
     // member is a new one, with what the boxes show. The other hospitals
     // the grid shows were read for that number, and the clerk's rows among
     // them stay.
-    if (memberKey(txtMemNumber) != memberKey(memberShown_)) {
+    const MemberNotes notes = form1Notes(mark_, shared());
+    if (saveLooksUpMember(txtMemNumber, memberShown_, &notes)) {
         const QString focusBefore = focus;
         const QString typed = memberKey(txtMemNumber);
         const OtherHospitalGrid rows = geList;
@@ -851,6 +886,22 @@ bool Form1Entry::SaveForm1()
         if (stored) {
             focus = QStringLiteral("txtMember(12)");
             ui::msgBox(memberOnFileShown(typed, globals().gClaim->Member.MemberName()),
+                       ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+            return false;
+        }
+    }
+    // An employer whose details the save writes, the mark not holding him
+    // as shown: looked up likewise, and one on file shown as stored.
+    const bool detailsWritten = !sameText(txtMember[14], employerShown_[0]) ||
+                                !sameText(txtMember[13], employerShown_[1]) || txtEmpContactNum != contactShown_;
+    if (saveLooksUpEmployer(txtEmplrNumber, detailsWritten, &notes)) {
+        noteEmployer(txtEmplrNumber);
+        const bool stored = showStoredEmployer(txtEmplrNumber);
+        showContact(storedContact(shared(), txtEmplrNumber));
+        lookedUp();
+        if (stored) {
+            focus = QStringLiteral("txtMember(14)");
+            ui::msgBox(employerOnFileShown(employerKey(txtEmplrNumber), txtMember[14]),
                        ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
             return false;
         }
@@ -874,7 +925,7 @@ bool Form1Entry::SaveForm1()
     // A name or address still as the records held it is not the clerk's
     // change: given as none, the stored one stays.
     const auto detail = [](const QString &box, const QString &shown) {
-        return box.trimmed() == shown.trimmed() ? QVariant() : QVariant(box.trimmed());
+        return sameText(box, shown) ? QVariant() : QVariant(box.trimmed());
     };
     const QString code = employeeCode();
     const QString version = QCoreApplication::applicationVersion();

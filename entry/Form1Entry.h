@@ -180,10 +180,10 @@ public:
     void setRelationship(int option);
     // The employer number box: emptied, it leaves no employer, and the
     // employer's name, address and contact number are emptied with it. A
-    // number of another employer shows that employer's stored contact
-    // number (none when it has none or is not on file): the contact box
-    // always holds the contact of the employer shown, so that no employer's
-    // number reaches another's record.
+    // number of another employer, typed without Enter too, shows that
+    // employer's stored name, address and contact number (none where he has
+    // none or is not on file): the boxes always show one employer's details
+    // or none, so that no employer's reach another's record.
     void setEmplrNumber(const QString &text);
     // Whether the employer's name, address and contact number are open to
     // the clerk: only while the employer number box holds a number, as the
@@ -296,7 +296,18 @@ private:
     // the records (none for a number not on file): boxes still showing them
     // are not the clerk's change, and the save leaves the stored ones.
     std::array<QString, 2> employerShown_;
-    void employerFilled() { employerShown_ = {txtMember[14], txtMember[13]}; }
+    // The employer those are of (his number as the save keeps it), none
+    // while the boxes are closed.
+    QString detailsEmployer_;
+    void employerFilled()
+    {
+        employerShown_ = {txtMember[14], txtMember[13]};
+        detailsEmployer_ = employerOpen() ? employerKey(txtEmplrNumber) : QString();
+    }
+    // The name and address the records keep by the employer's number, none
+    // for a number not on file, filled as the records hold them: true when
+    // on file.
+    bool showStoredEmployer(const QString &employerNumber);
     // The rows the save writes as the window read them (form1Mark, then the
     // rows of a member or employer a look-up shows), moved on by each save
     // that goes through.

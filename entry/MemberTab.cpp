@@ -170,6 +170,13 @@ QString storedMemberSex(db::Database &db, const QString &memberNumber)
         .trimmed();
 }
 
+bool memberOnFile(db::Database &db, const QString &memberNumber)
+{
+    const QString key = memberKey(memberNumber);
+    return !key.isEmpty() &&
+           db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {key}).toInt() > 0;
+}
+
 bool memberEntered(db::Database &db, const QString &number, EntryForm &f, ClaimRecord &claim, ZipCodeComponent &zip,
                    const MemberNotes *notes)
 {
@@ -191,31 +198,59 @@ bool memberEntered(db::Database &db, const QString &number, EntryForm &f, ClaimR
     return found;
 }
 
+bool saveLooksUpMember(const QString &memberNumber, const QString &memberShown, const MemberNotes *notes)
+{
+    const QString key = memberKey(memberNumber);
+    if (key.isEmpty())
+        return false;
+    return key != memberKey(memberShown) || (notes && !notes->holdsMember(key));
+}
+
+bool saveLooksUpEmployer(const QString &employerNumber, bool detailsWritten, const MemberNotes *notes)
+{
+    return detailsWritten && notes && !notes->holdsEmployer(employerNumber);
+}
+
 std::optional<Refusal> memberAtSave(db::Database &db, EntryForm &f, ClaimRecord &claim, ZipCodeComponent &zip,
                                     const MemberNotes *notes)
 {
     ClaimFields &c = f.claim;
     if (const std::optional<QString> refusal = memberNumberRefusal(c.txtMemNumber))
         return Refusal{*refusal, {}, false, {}, QStringLiteral("txtMemNumber")};
-    // No number names no member to look up.
-    if (memberKey(c.txtMemNumber).isEmpty() || memberKey(c.txtMemNumber) == memberKey(c.memberShown))
-        return std::nullopt;
-    // Looked up as Enter would, the boxes of a number of no stored member
-    // kept: they are the new member's.
     const QString typed = memberKey(c.txtMemNumber);
-    if (notes)
-        notes->member(typed);
-    if (!claim.Member.LoadMember(typed)) {
+    if (saveLooksUpMember(typed, c.memberShown, notes)) {
+        // Looked up as Enter would, the boxes of a number of no stored
+        // member kept: they are the new member's.
+        if (notes)
+            notes->member(typed);
+        if (claim.Member.LoadMember(typed)) {
+            fillMember(db, claim.Member, f, zip);
+            if (notes)
+                notes->shown(c);
+            return Refusal{memberOnFileShown(typed, claim.Member.MemberName()), QStringLiteral("MESSAGE"), false, {},
+                           QStringLiteral("txtMember(0)"), true};
+        }
         c.memberShown = typed;
         if (notes)
             notes->shown(c);
-        return std::nullopt;
     }
-    fillMember(db, claim.Member, f, zip);
-    if (notes)
+    // The save writes the employer's name and address where they differ
+    // from those shown (LoadSaveInfo): under a number typed without its
+    // look-up, over a row the clerk never saw.
+    const bool detailsWritten = c.txtMember[5] != c.employerShown[0] || c.txtMember[6] != c.employerShown[1];
+    if (saveLooksUpEmployer(c.txtEmplrNumber, detailsWritten, notes)) {
+        const QString employer = employerKey(c.txtEmplrNumber);
+        notes->employer(employer);
+        if (claim.Member.Employer.LoadEmployer(employer)) {
+            fillEmployer(claim.Member.Employer, c);
+            notes->shown(c);
+            return Refusal{employerOnFileShown(employer, claim.Member.Employer.EmployerName), QStringLiteral("MESSAGE"),
+                           false, {}, QStringLiteral("txtMember(5)"), true};
+        }
+        // Not on file: a new employer, with what the boxes show.
         notes->shown(c);
-    return Refusal{memberOnFileShown(typed, claim.Member.MemberName()), QStringLiteral("MESSAGE"), false, {},
-                   QStringLiteral("txtMember(0)"), true};
+    }
+    return std::nullopt;
 }
 
 QString memberOnFileShown(const QString &memberNumber, const QString &memberName)
@@ -226,6 +261,17 @@ QString memberOnFileShown(const QString &memberNumber, const QString &memberName
                           "stored, in place of what it showed. Check it, make your changes again and click Save; "
                           "nothing was saved.")
         .arg(memberNumber.trimmed(), who);
+}
+
+QString employerOnFileShown(const QString &employerNumber, const QString &employerName)
+{
+    const QString who = employerName.trimmed().isEmpty()
+                            ? QStringLiteral("an employer on file")
+                            : employerName.trimmed() + QStringLiteral(", an employer on file");
+    return QStringLiteral("Employer # %1 belongs to %2. The form now shows that employer's record as it is stored, "
+                          "in place of what it showed. Check it, make your changes again and click Save; nothing "
+                          "was saved.")
+        .arg(employerNumber.trimmed(), who);
 }
 
 QString memberListTypeCode(int cmbTypeIndex, const QStringList &memberTypeCodes)

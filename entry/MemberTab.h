@@ -77,6 +77,8 @@ void clearMemberBoxes(EntryForm &f);
 int memberSexOption(const QString &code);
 // The sex stored for a member ("M", "F", or empty for none or no member).
 QString storedMemberSex(db::Database &db, const QString &memberNumber);
+// Whether a member of the number (memberKey) is on file.
+bool memberOnFile(db::Database &db, const QString &memberNumber);
 
 // The member of a number, blanks around it aside (memberKey, as the mark
 // and the save read it), from the claim record's member object:
@@ -88,19 +90,34 @@ QString storedMemberSex(db::Database &db, const QString &memberNumber);
 // the window's mark (entry/ClaimSave.h).
 bool memberEntered(db::Database &db, const QString &number, EntryForm &f, ClaimRecord &claim, ZipCodeComponent &zip,
                    const MemberNotes *notes = nullptr);
+// Whether a save looks the member number up before it writes anything, one
+// rule for Claim Form 1 and the entry windows: a number the boxes do not
+// show (put in the box without its look-up), or one whose rows the window's
+// mark (`notes`) does not hold as shown, however the box came by the
+// number. No number names no member to look up.
+bool saveLooksUpMember(const QString &memberNumber, const QString &memberShown, const MemberNotes *notes);
+// Likewise an employer whose rows the mark does not hold, where the save
+// writes his details (`detailsWritten`: the clerk changed those shown).
+bool saveLooksUpEmployer(const QString &employerNumber, bool detailsWritten, const MemberNotes *notes);
 // The member number as Save (and the save before a print) finds it, before
 // anything is written; one rule with Claim Form 1's. A number with a blank
-// inside names no member: refused (memberNumberRefusal). A number the boxes
-// do not show (put in the box without its look-up) is looked up as Enter
-// would: a stored member's is shown, and the save stops saying so
-// (memberOnFileShown), so that the clerk sees his record before saving
-// again; a number of no stored member is a new member with what the boxes
-// show. None where the save goes on.
+// inside names no member: refused (memberNumberRefusal). A number the save
+// looks up (saveLooksUpMember) is looked up as Enter would: a stored
+// member's is shown, and the save stops saying so (memberOnFileShown), so
+// that the clerk sees his record before saving again; a number of no
+// stored member is a new member with what the boxes show. Then an employer
+// the save looks up (saveLooksUpEmployer: a name or address the clerk
+// changed under a number typed without its look-up): one on file is shown
+// as stored and the save stops saying so (employerOnFileShown); one not on
+// file is a new employer with what the boxes show. None where the save
+// goes on.
 std::optional<Refusal> memberAtSave(db::Database &db, EntryForm &f, ClaimRecord &claim, ZipCodeComponent &zip,
                                     const MemberNotes *notes = nullptr);
 // What a save says where the member number not looked up is a stored
 // member's (of that name): the form now shows him, and nothing was saved.
 QString memberOnFileShown(const QString &memberNumber, const QString &memberName);
+// The same of an employer's number.
+QString employerOnFileShown(const QString &employerNumber, const QString &employerName);
 
 // The member list of the membership type chosen in cmbType (every type when
 // none is): the member chosen and found is filled as above. True when one

@@ -130,6 +130,14 @@ EntryForm frmDirect::directForm() const
     return f;
 }
 
+bool frmDirect::savesOnClick(const QWidget *control) const
+{
+    // Print Form 2 shows the print options; their Print saves, and so does
+    // the waiver's.
+    return control && (control == cmdSave || control == cmdPrint ||
+                       control == findChild<QPushButton *>(QStringLiteral("cmdPrintWaiver")));
+}
+
 std::optional<QString> frmDirect::saveClaim(EntryForm &f, DirectSave what)
 {
     if (!memberReadyToSave())

@@ -33,6 +33,7 @@ public:
 
 protected:
     void queryUnload(bool &cancel) override;
+    bool savesOnClick(const QWidget *control) const override;
     std::map<QString, std::function<void()>> openingSteps() override;
 
 private:

@@ -191,6 +191,11 @@ protected:
     // (entry::memberAtSave), a member it looks up shown and noted. False,
     // having said why, where the save stops.
     bool memberReadyToSave();
+    // Whether a click on the control saves the claim (Save, a print that
+    // saves first): the member number's check as the focus leaves its box
+    // for it leaves the look-up of a stored member's number to that save
+    // (memberReadyToSave), which shows him and saves nothing.
+    virtual bool savesOnClick(const QWidget *control) const;
     void formLoad() override;
     void queryUnload(bool &cancel) override;
 

@@ -28,6 +28,7 @@
 #include "platform/fmt/Format.h"
 #include "platform/ui/Ui.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -134,6 +135,13 @@ bool ClaimEntryWindow::memberReadyToSave()
     return !stop;
 }
 
+bool ClaimEntryWindow::savesOnClick(const QWidget *control) const
+{
+    // Print Form 2 prints at once where the column shows no print options.
+    return control && (control == cmdSave || control == cmdPrint ||
+                       (control == cmdPrintClaim && !rules_.printOptionsShown));
+}
+
 bool ClaimEntryWindow::showDialog(QDialog &dialog)
 {
     try {
@@ -174,10 +182,21 @@ void ClaimEntryWindow::connectMemberTab()
         key = typedKey(QStringLiteral("txtMemNumber"), key, rules_);
     });
     // A number looked up with a blank around it shows without it: the same
-    // member, not looked up again over what the clerk typed since.
+    // member, not looked up again over what the clerk typed since. A stored
+    // member's number left for a button whose click saves is that save's to
+    // look up, which shows him and saves nothing: looked up here, he would
+    // fill the boxes that the same click then saves, unseen.
     ui::onValidate(txtMemNumber, [this](bool &) {
-        if (memberKey(txtMemNumber->text()) != memberKey(memberShown_))
-            memberNumberEntered(false);
+        if (memberKey(txtMemNumber->text()) == memberKey(memberShown_))
+            return;
+        try {
+            if (savesOnClick(QApplication::focusWidget()) && memberOnFile(globals().db(), txtMemNumber->text()))
+                return;
+        } catch (const std::exception &e) {
+            handlerFailed(e);
+            return;
+        }
+        memberNumberEntered(false);
     });
 
     for (int i = 0; i <= 8; ++i) {

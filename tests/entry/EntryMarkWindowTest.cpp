@@ -11,6 +11,7 @@
 #include "entry/ClaimPrint.h"
 #include "entry/ClaimSave.h"
 #include "entry/DiagnosisData.h"
+#include "entry/MemberTab.h"
 #include "entry/ui/DirectFiling.h"
 #include "entry/ui/EntryACR.h"
 #include "platform/fmt/Format.h"
@@ -354,11 +355,13 @@ TEST_P(EntryMark, AMemberOrEmployerLookedUpAnewIsMeasuredAndTheOneBeforeNoLonger
 }
 
 // The clerk types another member's number into the member number box
-// without Enter and clicks Save: leaving the box looks the number up first,
-// so the save writes that member as the window then shows him, and neither
-// his row nor the one of the member shown before takes the other's names,
-// birth date, sex, address or employer.
-TEST_P(EntryMark, AMemberNumberTypedWithoutEnterIsLookedUpBeforeTheSave)
+// without Enter and clicks Save with the mouse, the focus still in the box:
+// that click's save looks the number up, shows the member as stored in
+// place of what the window showed, says so and saves nothing, as Claim Form
+// 1 does. The clerk's next Save writes him as the window shows him, and
+// neither his row nor the one of the member shown before takes the other's
+// names, birth date, sex, address or employer.
+TEST_P(EntryMark, AMemberNumberTypedWithoutEnterIsShownByTheSavesClickWhichSavesNothing)
 {
     const auto member = [this](const char *number) {
         return rowTexts(db(), QStringLiteral("SELECT LastName, FirstName, MiddleName, BirthDate, MemberSex, "
@@ -377,12 +380,47 @@ TEST_P(EntryMark, AMemberNumberTypedWithoutEnterIsLookedUpBeforeTheSave)
         ASSERT_EQ(w.txtMemNumber->text(), QStringLiteral("190501234567"));
         w.txtMemNumber->setFocus();
         retype(w.txtMemNumber, QStringLiteral("190509999999"));
+        w.txtMember[7]->setText(QStringLiteral("TYPED"));
+        const StoredRows before = storedRows(db());
+        ui.expectMessage(entry::memberOnFileShown(QStringLiteral("190509999999"), QStringLiteral("SY, LEA")))
+            .withStyle(ui::Buttons::OK | ui::Icon::Exclamation)
+            .withTitle(QStringLiteral("MESSAGE"));
+        QTest::mouseClick(named<QPushButton>(w, QStringLiteral("cmdSave")), Qt::LeftButton);
+        ui.verify();
+        ASSERT_TRUE(isOpen(column)) << "not saved";
+        EXPECT_EQ(storedChanges(before, storedRows(db())), QStringList()) << "nothing written";
+        EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("SY")) << "shown as stored";
+        EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("LEA"));
+        EXPECT_EQ(w.txtMember[1]->text(), QStringLiteral("OLD ST."));
+
         QTest::mouseClick(named<QPushButton>(w, QStringLiteral("cmdSave")), Qt::LeftButton);
         ui.verify();
         ASSERT_FALSE(isOpen(column)) << "saved";
         EXPECT_EQ(of(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"), key),
                   QVariant(QStringLiteral("190509999999")));
         EXPECT_EQ(member("190509999999"), typedBefore) << "the member typed as stored";
+        EXPECT_EQ(member("190501234567"), shownBefore) << "the member shown before as stored";
+        ui::unloadAll();
+    }
+
+    // A number of no stored member, typed and Save clicked: looked up as the
+    // focus leaves the box, a new member, saved at once.
+    for (const Column column : kEveryColumn) {
+        SCOPED_TRACE(QStringLiteral("%1; a number of no member").arg(QLatin1String(columnName(column))).toStdString());
+        const QString key = QString::number(1001 + n);
+        const QString number = QStringLiteral("1905000000%1").arg(n++, 2, 10, QLatin1Char('0'));
+        admitted(key);
+        const QStringList shownBefore = member("190501234567");
+        ClaimEntryWindow &w = open(column, key);
+        w.txtMemNumber->setFocus();
+        retype(w.txtMemNumber, number);
+        QTest::mouseClick(named<QPushButton>(w, QStringLiteral("cmdSave")), Qt::LeftButton);
+        ui.verify();
+        ASSERT_FALSE(isOpen(column)) << "saved";
+        EXPECT_EQ(of(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"), key),
+                  QVariant(number));
+        EXPECT_EQ(of(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = ?"), number).toInt(),
+                  1);
         EXPECT_EQ(member("190501234567"), shownBefore) << "the member shown before as stored";
         ui::unloadAll();
     }

@@ -12,6 +12,7 @@
 #include "coding/ui/MedType.h"
 #include "coding/ui/MedicalRecordsViewers.h"
 #include "entry/ClaimSave.h"
+#include "entry/MemberTab.h"
 #include "entry/ui/DirectFiling.h"
 #include "entry/SpecialConsiderations.h"
 #include "platform/ui/Controls.h"
@@ -376,6 +377,58 @@ TEST_P(EntryTabs, ASaveWritesNoEmployersNameOrAddressTheClerkDidNotChange)
     typedForANewOne(shown<frmEntry>(QStringLiteral("1010")));
     typedForANewOne(shown<frmOldEntry>(QStringLiteral("1011")));
     typedForANewOne(shown<frmDirect>(QStringLiteral("1012")));
+}
+
+// A name or address the clerk changes under an employer's number typed
+// without its look-up would reach a row the window never showed: in every
+// entry window the save looks that number up first, shows the employer as
+// stored in place of what the boxes showed, says so and writes nothing.
+// The clerk's next Save, the name typed again, stores it for him, and the
+// employer shown before keeps his row.
+TEST_P(EntryTabs, ADetailChangedUnderAnEmployersNumberTypedAloneShowsThatEmployerFirst)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
+                                "VALUES ('E-77', 'RICE MILL INC.', 'BAY, LAGUNA'), ('E-88', 'SUGAR CENTRAL', "
+                                "'CALAMBA, LAGUNA')"));
+    const QString employers = QStringLiteral("SELECT EmployerNum, EmployerName, EmployerAddress FROM "
+                                             "Medicare.tbMedEmployer ORDER BY EmployerNum");
+    const auto changed = [&](ClaimEntryWindow &w) {
+        SCOPED_TRACE(w.objectName().toStdString());
+        ASSERT_EQ(w.txtMember[5]->text(), QStringLiteral("RICE MILL INC."));
+        w.txtEmplrNumber->setFocus();
+        w.txtEmplrNumber->selectAll();
+        QTest::keyClicks(w.txtEmplrNumber, QStringLiteral("E-88"));
+        w.txtMember[5]->setText(QStringLiteral("SUGAR CENTRAL CORP."));
+        const StoredRows before = storedRows(db());
+        ui.expectMessage(entry::employerOnFileShown(QStringLiteral("E-88"), QStringLiteral("SUGAR CENTRAL")))
+            .withStyle(ui::Buttons::OK | ui::Icon::Exclamation)
+            .withTitle(QStringLiteral("MESSAGE"));
+        w.cmdSave_Click();
+        ui.verify();
+        ASSERT_TRUE(w.isVisible()) << "not saved";
+        EXPECT_EQ(storedChanges(before, storedRows(db())), QStringList()) << "nothing written";
+        EXPECT_EQ(w.txtMember[5]->text() + u'|' + w.txtMember[6]->text(), QStringLiteral("SUGAR CENTRAL|CALAMBA, LAGUNA"))
+            << "shown as stored";
+
+        w.txtMember[5]->setText(QStringLiteral("SUGAR CENTRAL CORP."));
+        w.cmdSave_Click();
+        ui.verify();
+        EXPECT_TRUE(w.isSaved());
+        EXPECT_EQ(rowTexts(db(), employers).join(u' '),
+                  QStringLiteral("E-77|RICE MILL INC.|BAY, LAGUNA E-88|SUGAR CENTRAL CORP.|CALAMBA, LAGUNA"));
+        EXPECT_EQ(value(QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedMember")), QVariant(QStringLiteral("E-88")));
+        ui::unloadAll();
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET EmployerName = 'SUGAR CENTRAL' "
+                                    "WHERE EmployerNum = 'E-88'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET EmployerNum = 'E-77'"));
+    };
+    for (const char *key : {"1001", "1002", "1003", "1004"})
+        admission(QString::fromLatin1(key));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET EmployerNum = 'E-77'"));
+    changed(shown(QStringLiteral("1001")));
+    changed(shown<frmEntry>(QStringLiteral("1002")));
+    changed(shown<frmOldEntry>(QStringLiteral("1003")));
+    changed(shown<frmDirect>(QStringLiteral("1004")));
 }
 
 // A new visit shows the member's employer with its number in every entry

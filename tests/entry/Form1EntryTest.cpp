@@ -468,10 +468,10 @@ TEST_P(Form1, AnEmployersDetailsAreSavedByItsNumberOrRefused)
 }
 
 // A save writes an employer's name or address only where the clerk changed
-// what the window showed of it: a number typed without its look-up leaves
-// the name and address shown for the employer before, which reach no
-// employer's row; one not on file shows none, and what the clerk types then
-// is its own; a name changed for the employer shown is stored for it.
+// what the window showed of it: a number typed without its look-up shows
+// that employer's name and address as stored, which his row keeps; one not
+// on file shows none, and what the clerk types then is its own; a name
+// changed for the employer shown is stored for it.
 TEST_P(Form1, ASaveWritesNoEmployersNameOrAddressTheClerkDidNotChange)
 {
     savedForm(QStringLiteral("1001"));

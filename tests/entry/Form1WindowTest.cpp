@@ -174,6 +174,49 @@ TEST_P(Form1Window, TheContactBoxShowsTheEmployerChosensOwn)
               QStringLiteral("0322222222"));
 }
 
+// An employer's number typed without Enter: the name, address and contact
+// number boxes show that employer's as stored, never another's beside it;
+// a number not on file shows none; the number typed back shows its
+// employer's again. A save then leaves every employer as stored.
+TEST_P(Form1Window, AnEmployersNumberTypedAloneShowsThatEmployersDetailsOrNone)
+{
+    savedForm(QStringLiteral("1001"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = '032-111-1111'"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress, "
+                                "ContactNum) VALUES ('02-0000000-2', 'BETA CORP', 'MANDAUE', '0322222222')"));
+    const QString employers = QStringLiteral("SELECT EmployerNum, EmployerName, EmployerAddress, ContactNum FROM "
+                                             "Medicare.tbMedEmployer ORDER BY EmployerNum");
+    const QStringList stored = rowTexts(db(), employers);
+    choose(QStringLiteral("1001"));
+    openForm1Entry(false);
+    auto &w = ui::instance<frmForm1Entry>();
+    const auto details = [&w] {
+        return QStringList{w.txtMember[14]->text(), w.txtMember[13]->text(), w.txtEmpContactNum->text()}.join(u'|');
+    };
+    ASSERT_EQ(details(), QStringLiteral("ACME TRADING|CEBU CITY|032-111-1111"));
+    const struct {
+        const char *typed, *shown;
+    } cases[] = {
+        {"02-0000000-2", "BETA CORP|MANDAUE|0322222222"},
+        {"09-9999999-9", "||"},
+        {"01-2345678-9", "ACME TRADING|CEBU CITY|032-111-1111"},
+        {"02-0000000-2", "BETA CORP|MANDAUE|0322222222"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        w.txtEmplrNumber->setFocus();
+        w.txtEmplrNumber->selectAll();
+        QTest::keyClicks(w.txtEmplrNumber, QString::fromLatin1(c.typed));
+        EXPECT_EQ(details(), QString::fromLatin1(c.shown));
+    }
+    w.cmdCheckMDR_Click();
+    ui.verify();
+    EXPECT_FALSE(w.isVisible()) << "saved";
+    EXPECT_EQ(rowTexts(db(), employers), stored);
+    EXPECT_EQ(value(QStringLiteral("SELECT employernum FROM Medicare.tbMedForm1 WHERE IDNum = '1001'")).toString(),
+              QStringLiteral("02-0000000-2"));
+}
+
 // An employer's number typed with blanks around it and entered is that
 // employer's: the boxes show its name, address and contact number, and a
 // save leaves its row as stored.

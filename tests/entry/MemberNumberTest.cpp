@@ -13,6 +13,7 @@
 #include "tests/entry/Form1Fixture.h"
 #include "tests/support/Clerk.h"
 #include "tests/support/RowTexts.h"
+#include "tests/support/SavedElsewhere.h"
 #include "tests/support/StoredRows.h"
 
 #include <QComboBox>
@@ -171,8 +172,9 @@ protected:
 // it), with Enter or without, and saves. However it came, the number is
 // REYES's: the window shows him as stored and his row stays as stored; the
 // member shown before keeps his; and the claim names REYES by his number,
-// without the blank. Claim Form 1's save of a number not looked up shows him
-// first and saves nothing, and the clerk's next Save goes through.
+// without the blank. The save of a number not looked up (in an entry
+// window, the click on Save that leaves the box) shows him first and saves
+// nothing, and the clerk's next Save goes through.
 TEST_P(MemberNumberWindows, ANumberWithABlankAroundItIsThatMembersInEveryWindow)
 {
     const struct {
@@ -210,23 +212,24 @@ TEST_P(MemberNumberWindows, ANumberWithABlankAroundItIsThatMembersInEveryWindow)
                     enter(box);
                     EXPECT_EQ(lastNameBox(window, w)->text(), QStringLiteral("REYES")) << "shown as stored";
                 }
-                if (window == Window::ClaimForm1) {
-                    if (withEnter) {
-                        EXPECT_EQ(static_cast<frmForm1Entry &>(w).cmbType->currentText(), QString())
-                            << "his own type, none";
-                    } else {
-                        // Not looked up: the save shows him and writes nothing.
-                        const StoredRows before = storedRows(db());
-                        expectReyesShown(ui);
-                        clickSave(window, w);
-                        ui.verify();
-                        if (!isOpen(window)) {
-                            ADD_FAILURE() << "saved without showing the member first";
-                            ui::unloadAll();
-                            continue;
-                        }
-                        EXPECT_EQ(storedChanges(before, storedRows(db())), QStringList()) << "nothing written";
-                        EXPECT_EQ(lastNameBox(window, w)->text(), QStringLiteral("REYES"));
+                if (withEnter && window == Window::ClaimForm1) {
+                    EXPECT_EQ(static_cast<frmForm1Entry &>(w).cmbType->currentText(), QString())
+                        << "his own type, none";
+                }
+                if (!withEnter) {
+                    // Not looked up: the save shows him and writes nothing.
+                    const StoredRows before = storedRows(db());
+                    expectReyesShown(ui);
+                    clickSave(window, w);
+                    ui.verify();
+                    if (!isOpen(window)) {
+                        ADD_FAILURE() << "saved without showing the member first";
+                        ui::unloadAll();
+                        continue;
+                    }
+                    EXPECT_EQ(storedChanges(before, storedRows(db())), QStringList()) << "nothing written";
+                    EXPECT_EQ(lastNameBox(window, w)->text(), QStringLiteral("REYES"));
+                    if (window == Window::ClaimForm1) {
                         EXPECT_EQ(static_cast<frmForm1Entry &>(w).cmbType->currentText(), QString());
                     }
                 }
@@ -343,6 +346,167 @@ TEST_P(MemberNumberWindows, SaveLooksUpANumberTheBoxesDoNotShow)
                     << "a new member with what the boxes show";
             }
             ui::unloadAll();
+        }
+    }
+}
+
+// The member a save writes is the one the window shows, measured as it
+// showed him, however the number box came by its number. The clerk puts a
+// wrong number into the box (a slip, or a blank inside, which no save
+// takes), looks up another employer (with Enter, or, in Claim Form 1,
+// typed alone, which looks him up), and puts the member's number back. An
+// entry window's box takes the numbers by code, as a drop puts them there:
+// its check on leaving never looks them up. Another workstation then
+// stores that member's street or employer number. Every window's Save is
+// refused in words and writes nothing, as it is without the wrong number,
+// and the other's change stays.
+TEST_P(MemberNumberWindows, ANumberPutBackAfterAnEmployersLookUpIsStillTheMemberMeasured)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
+                                "VALUES ('E-88', 'CORN MILL INC.', 'CALAUAN, LAGUNA')"));
+    OtherWorkstation other(fresh());
+    const QString member = QStringLiteral("190501234567");
+    const struct {
+        const char *what;
+        const char *number;
+    } wrongNumbers[] = {{"a slip", "190501234568"}, {"a blank inside", "1905 01234567"}};
+    const struct {
+        const char *what;
+        QString change, theirs; // by the member's number; what it reads after
+    } changes[] = {
+        {"his street", QStringLiteral("UPDATE Medicare.tbMedMember SET HouseStreet = '12 RIZAL' WHERE MemberNumber = ?"),
+         QStringLiteral("12 RIZAL|E-77")},
+        {"his employer", QStringLiteral("UPDATE Medicare.tbMedMember SET EmployerNum = 'E-99' WHERE MemberNumber = ?"),
+         QStringLiteral("5 MABINI|E-99")},
+    };
+    const QString stored =
+        QStringLiteral("SELECT HouseStreet || '|' || EmployerNum FROM Medicare.tbMedMember WHERE MemberNumber = ?");
+    int n = 0;
+    for (const Window window : {Window::ClaimForm1, Window::AllCaseRates, Window::NewSchedule, Window::OldSchedule,
+                                Window::DirectFiling}) {
+        const bool form1 = window == Window::ClaimForm1;
+        for (const auto &wrong : wrongNumbers) {
+            for (const bool withEnter : {true, false}) {
+                for (const auto &change : changes) {
+                    SCOPED_TRACE(QStringLiteral("%1; %2; the employer %3; %4 stored elsewhere")
+                                     .arg(QLatin1String(windowName(window)), QLatin1String(wrong.what),
+                                          withEnter ? QStringLiteral("entered") : QStringLiteral("typed alone"),
+                                          QLatin1String(change.what))
+                                     .toStdString());
+                    const QString key = QString::number(1001 + n++);
+                    admitted(key, form1);
+                    db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET HouseStreet = '5 MABINI', "
+                                                "EmployerNum = 'E-77' WHERE MemberNumber = ?"),
+                                 {member});
+                    QWidget &w = open(window, key);
+                    QLineEdit *box = numberBox(window, w);
+                    QLineEdit *employer = form1 ? static_cast<frmForm1Entry &>(w).txtEmplrNumber
+                                                : static_cast<ClaimEntryWindow &>(w).txtEmplrNumber;
+                    ASSERT_EQ(box->text(), member);
+                    // Claim Form 1's box is typed into (a blank inside
+                    // pasted, as the box drops one typed).
+                    const auto putInBox = [&](const QString &number) {
+                        if (!form1) {
+                            box->setText(number);
+                            return;
+                        }
+                        box->setFocus();
+                        box->selectAll();
+                        if (number.contains(u' '))
+                            box->insert(number);
+                        else
+                            QTest::keyClicks(box, number);
+                    };
+                    putInBox(QString::fromLatin1(wrong.number));
+                    employer->setFocus();
+                    employer->selectAll();
+                    QTest::keyClicks(employer, QStringLiteral("E-88"));
+                    if (withEnter)
+                        enter(employer);
+                    putInBox(member);
+                    other.save(change.change, {member});
+                    const StoredRows before = storedRows(db());
+                    expectRefusedAsChangedElsewhere(ui);
+                    clickSave(window, w);
+                    ui.verify();
+                    EXPECT_TRUE(isOpen(window)) << "refused";
+                    EXPECT_EQ(storedChanges(before, storedRows(db())), QStringList()) << "nothing written";
+                    EXPECT_EQ(db().scalar(stored, {member}).toString(), change.theirs) << "the other's change stays";
+                    ui::unloadAll();
+                }
+            }
+        }
+    }
+}
+
+// However the boxes came by their numbers, a save writes a member or an
+// employer only where the window's mark holds him as shown, one rule for
+// Claim Form 1 and the entry windows (entry::saveLooksUpMember and
+// saveLooksUpEmployer). Where the mark does not hold the member the boxes
+// show, the save looks him up as it does a number typed without its
+// look-up: a stored member is shown as stored and the save stops in words,
+// the mark holding him from then on; a number of no stored member goes on
+// as a new member, noted. An employer whose name the clerk changed, the
+// mark not holding him, is shown as stored likewise; one whose details the
+// save does not write lets it go on. A mark that holds them lets it go on.
+TEST_P(MemberNumberWindows, ASaveLooksUpAMemberOrEmployerItsMarkDoesNotHold)
+{
+    using entry::Refusal;
+    const QString juan = QStringLiteral("190501234567");
+    const QString nobody = QStringLiteral("121009999999");
+    admitted(QStringLiteral("1001"), false);
+    auto &w = static_cast<ClaimEntryWindow &>(open(Window::AllCaseRates, QStringLiteral("1001")));
+    const entry::EntryForm opened = w.readForm();
+    ASSERT_EQ(opened.claim.memberShown, juan);
+    ASSERT_EQ(opened.claim.txtEmplrNumber, QStringLiteral("E-77"));
+    ui::unloadAll();
+    const entry::EntryRules &rules = entry::entryRules(entry::EntryWindow::AllCaseRates);
+    enum class Noted { MemberAndEmployer, MemberAlone, Nothing };
+    const Refusal memberShown{entry::memberOnFileShown(juan, QStringLiteral("DELA CRUZ, JUAN SANTOS")),
+                              QStringLiteral("MESSAGE"), false, {}, QStringLiteral("txtMember(0)"), true};
+    const Refusal employerShown{entry::employerOnFileShown(QStringLiteral("E-77"), QStringLiteral("RICE MILL INC.")),
+                                QStringLiteral("MESSAGE"), false, {}, QStringLiteral("txtMember(5)"), true};
+    const struct {
+        const char *what;
+        Noted noted;
+        QString member;       // the number in the box, the member the boxes show
+        const char *employer; // the name typed (none: as shown)
+        std::optional<Refusal> stop;
+        const char *lastName, *employerName; // shown after
+    } cases[] = {
+        {"the member and his employer noted", Noted::MemberAndEmployer, juan, "RICE MILL CORP.", std::nullopt,
+         "TYPED", "RICE MILL CORP."},
+        {"nothing of the member noted", Noted::Nothing, juan, nullptr, memberShown, "DELA CRUZ", "RICE MILL INC."},
+        {"a new member, nothing of him noted", Noted::Nothing, nobody, nullptr, std::nullopt, "TYPED",
+         "RICE MILL INC."},
+        {"nothing of the employer noted, his name changed", Noted::MemberAlone, juan, "RICE MILL CORP.", employerShown,
+         "TYPED", "RICE MILL INC."},
+        {"nothing of the employer noted, his details as shown", Noted::MemberAlone, juan, nullptr, std::nullopt,
+         "TYPED", "RICE MILL INC."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordMark mark = RecordMark::ofClaim(QStringLiteral("1001"));
+        const entry::MemberNotes notes = entry::memberNotes(mark, globals().db(), rules);
+        if (c.noted == Noted::MemberAndEmployer)
+            notes.member(c.member);
+        if (c.noted == Noted::MemberAlone) {
+            mark.note(globals().db(), entry::memberPart(c.member, notes.memberSex));
+            mark.note(globals().db(), entry::memberTypePart(c.member));
+        }
+        entry::EntryForm f = opened;
+        f.claim.txtMemNumber = f.claim.memberShown = c.member;
+        f.claim.txtMember[0] = QStringLiteral("TYPED");
+        if (c.employer)
+            f.claim.txtMember[5] = QString::fromLatin1(c.employer);
+        const std::optional<Refusal> stop =
+            entry::memberAtSave(globals().db(), f, *globals().gClaim, *globals().gZipCode, &notes);
+        EXPECT_EQ(stop, c.stop);
+        EXPECT_EQ(f.claim.txtMember[0], QString::fromLatin1(c.lastName));
+        EXPECT_EQ(f.claim.txtMember[5], QString::fromLatin1(c.employerName));
+        EXPECT_TRUE(notes.holdsMember(c.member)) << "measured from then on";
+        if (c.stop == employerShown) {
+            EXPECT_TRUE(notes.holdsEmployer(QStringLiteral("E-77"))) << "measured from then on";
         }
     }
 }

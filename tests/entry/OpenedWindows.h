@@ -30,7 +30,9 @@ public:
             const entry::MemberNotes notes = entry::memberNotes(mark, x.db, x.rules);
             notes.member(shown->txtMemNumber);
             notes.employer(shown->txtEmplrNumber);
-            notes.shown(*shown);
+            // Looked up: the member of the number the boxes show is the
+            // one shown.
+            notes.shown(shown->txtMemNumber, shown->txtEmplrNumber);
         }
         return mark;
     }
