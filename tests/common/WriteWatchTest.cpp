@@ -102,6 +102,42 @@ TEST(WriteWatch, WhatItCannotReadIsNamed)
     }
 }
 
+// A WITH is read by its words, whatever blanks, tabs or line breaks stand
+// between them: one that writes is never let through as a read.
+TEST(WriteWatch, AWithIsReadByItsWords)
+{
+    using Kind = test::WriteShape::Kind;
+    const struct {
+        const char *statement;
+        Kind kind;
+    } cases[] = {
+        {"WITH n AS (SELECT 1 AS IDNum) REPLACE INTO Medicare.tbMedPatient (IDNum) SELECT IDNum FROM n", Kind::Other},
+        {"WITH n AS (SELECT 1 AS IDNum) REPLACE  INTO Medicare.tbMedPatient (IDNum) SELECT IDNum FROM n", Kind::Other},
+        {"WITH n AS (SELECT 1 AS IDNum)\nREPLACE\nINTO Medicare.tbMedPatient (IDNum) SELECT IDNum FROM n", Kind::Other},
+        {"WITH n AS (SELECT 1 AS IDNum) replace\t\r\n  into Medicare.tbMedPatient (IDNum) SELECT IDNum FROM n",
+         Kind::Other},
+        {"WITH n AS (SELECT 1 AS IDNum) INSERT OR  REPLACE\nINTO Medicare.tbMedPatient (IDNum) SELECT IDNum FROM n",
+         Kind::Other},
+        {"WITH n AS (SELECT 1)\nUPDATE Medicare.tbMedPatient SET FooterRemarks = ?", Kind::Other},
+        {"WITH gone AS (DELETE\nFROM Medicare.tbMedPatient RETURNING IDNum) SELECT COUNT(*) FROM gone", Kind::Other},
+        {"WITH n AS (SELECT 1)\nINSERT\tINTO Medicare.tbMedLogs (remarks) SELECT 'x' FROM n", Kind::Other},
+        {"WITH n AS (SELECT 1) MERGE\nINTO Medicare.tbMedPatient p USING n ON 1 = 1 WHEN MATCHED THEN DELETE",
+         Kind::Other},
+        // Reads: a function named replace, and reads that lock rows.
+        {"WITH n AS (SELECT replace(IDNum, '-', '') AS k FROM Medicare.tbMedPatient) SELECT k FROM n", Kind::Read},
+        {"WITH n AS (SELECT IDNum FROM Medicare.tbMedPatient FOR\n  UPDATE) SELECT * FROM n", Kind::Read},
+        {"WITH n AS (SELECT IDNum FROM Medicare.tbMedPatient FOR NO  KEY\nUPDATE) SELECT * FROM n", Kind::Read},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.statement);
+        const test::WriteShape w = test::readWrite(QString::fromLatin1(c.statement), {QStringLiteral("x")});
+        EXPECT_EQ(w.kind, c.kind) << w.why.toStdString();
+        if (c.kind == Kind::Other) {
+            EXPECT_TRUE(w.why.contains(QStringLiteral("a WITH that writes"))) << w.why.toStdString();
+        }
+    }
+}
+
 class WriteWatchTest : public test::EngineTest {
 protected:
     void SetUp() override

@@ -70,6 +70,26 @@ qsizetype findTop(QStringView s, QLatin1String word, qsizetype from)
     return found;
 }
 
+// The words of `s` in order, upper case: runs of letters, digits and
+// underscores, wherever they stand (in quotes too: a word there is read as
+// one, so nothing quoted hides a write).
+std::vector<QString> wordsOf(QStringView s)
+{
+    std::vector<QString> words;
+    for (qsizetype i = 0; i < s.size();) {
+        if (!wordChar(s.at(i))) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < s.size() && wordChar(s.at(end)))
+            ++end;
+        words.push_back(s.mid(i, end - i).toString().toUpper());
+        i = end;
+    }
+    return words;
+}
+
 int marksIn(QStringView s)
 {
     int n = 0;
@@ -660,18 +680,20 @@ WriteShape readWrite(const QString &statement, const db::Params &params)
     }
     if (head == u"WITH") {
         // A common table expression that only reads; one that writes rows
-        // (or a statement after it that does) is not read.
+        // (or a statement after it that does) is not read. Its keywords are
+        // read as words, whatever blanks or line breaks stand between them.
+        const std::vector<QString> said = wordsOf(s);
         bool writes = false;
-        for (const QLatin1String word : {QLatin1String("INSERT"), QLatin1String("UPDATE"), QLatin1String("DELETE"),
-                                         QLatin1String("MERGE"), QLatin1String("REPLACE INTO")})
-            for (qsizetype at = 0; (at = s.indexOf(word, at, Qt::CaseInsensitive)) >= 0; at += word.size()) {
-                const bool whole = (at == 0 || !wordChar(s.at(at - 1))) &&
-                                   (at + word.size() >= s.size() || !wordChar(s.at(at + word.size())));
-                const QString before = s.left(at).simplified().section(u' ', -1).toUpper();
-                // A read that locks rows (FOR UPDATE, FOR NO KEY UPDATE) writes none.
-                if (whole && !(word == QLatin1String("UPDATE") && (before == u"FOR" || before == u"KEY")))
-                    writes = true;
-            }
+        for (size_t i = 0; i < said.size(); ++i) {
+            const QString &word = said[i];
+            const QString before = i > 0 ? said[i - 1] : QString();
+            const QString after = i + 1 < said.size() ? said[i + 1] : QString();
+            // A read that locks rows (FOR UPDATE, FOR NO KEY UPDATE) writes
+            // none; replace() is a function, REPLACE INTO a statement.
+            if ((word == u"UPDATE" && before != u"FOR" && before != u"KEY") || word == u"INSERT" ||
+                word == u"DELETE" || word == u"MERGE" || (word == u"REPLACE" && after == u"INTO"))
+                writes = true;
+        }
         return writes ? unreadable(QStringLiteral("a WITH that writes")) : shape(WriteShape::Kind::Read);
     }
     if (head == u"SELECT" || head == u"VALUES" || (head == u"EXPLAIN" && next != u"ANALYZE"))
