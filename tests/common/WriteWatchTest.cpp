@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 using namespace cd;
 
@@ -339,10 +340,38 @@ TEST_P(WriteWatchTest, OnlyTheProgramsOwnWritesAreWatched)
     db().execute("UPDATE Medicare.tbMedSignatory SET isActive = 0");
     fresh().openAnother()->execute("UPDATE Medicare.tbMedSignatory SET isActive = 1");
     {
-        const test::FixtureWrites own;
+        const test::FixtureWrites own(program());
         program().execute("DELETE FROM Medicare.tbMedSignatory WHERE SignatoryName = 'ANA'");
     }
     EXPECT_EQ(findings.take(), QStringList());
+}
+
+// The set-up's pass holds for the connection writing it alone: the
+// program's write on another connection meanwhile, on this thread or
+// another, is named.
+TEST_P(WriteWatchTest, TheSetUpsPassHoldsOnlyForItsOwnConnection)
+{
+    test::WatchFindings findings;
+    db::Database &setUp = db();
+    const std::unique_ptr<db::Database> elsewhere = fresh().openProgram();
+    const QString write = QStringLiteral("UPDATE Medicare.tbMedSignatory SET isActive = 1");
+    {
+        const test::FixtureWrites own(setUp);
+        setUp.execute(write);
+        EXPECT_EQ(findings.take(), QStringList()) << "the set-up's own";
+        elsewhere->execute(write);
+        EXPECT_EQ(findings.take().size(), 1) << "the program's connection beside the set-up's";
+        std::thread other([&] { fresh().openProgram()->execute(write); });
+        other.join();
+        EXPECT_EQ(findings.take().size(), 1) << "another thread's connection";
+        {
+            const test::FixtureWrites nested(setUp);
+        }
+        setUp.execute(write);
+        EXPECT_EQ(findings.take(), QStringList()) << "the set-up's own, after a scope within it ended";
+    }
+    setUp.execute(write);
+    EXPECT_EQ(findings.take().size(), 1) << "the set-up's connection, once its scope ended";
 }
 
 } // namespace

@@ -658,7 +658,7 @@ TEST_P(EntryWindow, ASaveElsewhereSinceTheOpeningRefusesSave)
         entry::EntryForm f = w.readForm();
         f.claim.txtPatInfo[2] = QStringLiteral("ELSEWHERE");
         // Another workstation's save, the scene the window meets.
-        const test::FixtureWrites elsewhere;
+        const test::FixtureWrites elsewhere(db());
         db::Transaction unit(db());
         entry::SaveEntries(entry::SaveContext{db(), entry::entryRules(entry::EntryWindow::AllCaseRates), claim, doctor,
                                               QStringLiteral("1001"), QStringLiteral("GRIPAX"), QStringLiteral("E009"),
@@ -791,7 +791,7 @@ TEST_P(EntryWindow, AComputationSavedWhileTheWindowIsOpenStays)
     ASSERT_EQ(named<QComboBox>(w, QStringLiteral("cmbPackageID(0)"))->currentText(), QStringLiteral("31"));
     // The other workstation, on the fixture's connection.
     {
-        const test::FixtureWrites elsewhere;
+        const test::FixtureWrites elsewhere(db());
         computationSaved(db(), QStringLiteral("1001"), QStringLiteral("E009"), QStringLiteral("77"),
                          QStringLiteral("A09"), 4200, QStringLiteral("2"));
     }
@@ -843,7 +843,7 @@ TEST_P(EntryWindow, ChargesShownFromAComputationSavedSinceAreItsNewFigures)
     ASSERT_EQ(w.geCharges->textMatrix(2, 2), QStringLiteral("5586.09"));
     // The other workstation, on the fixture's connection.
     {
-        const test::FixtureWrites elsewhere;
+        const test::FixtureWrites elsewhere(db());
         computationSaved(db(), QStringLiteral("1001"), QStringLiteral("E009"), QStringLiteral("77"),
                          QStringLiteral("A09"), 4200, QStringLiteral("2"), [&] { shares("771.60", "2234.44", "1193.96"); });
     }
