@@ -196,6 +196,10 @@ TEST_P(WriteWatchTest, AnUpdateOrDeletionOutsideWhatItsUnitMeasuredIsNamed)
          "sets isactive of 1 row(s) of medicare.tbmedsignatory that its unit of work did not measure"},
         {"rows its part does not pick", {maria}, "UPDATE Medicare.tbMedSignatory SET OfficialCapacity = ?", {"Chief"},
          "sets officialcapacity of 2 row(s)"},
+        // Counted by the rows it picks, whether or not a value changes.
+        {"a column set to itself over the claims it did not measure", {claim},
+         "UPDATE Medicare.tbMedPatient SET FooterRemarks = FooterRemarks WHERE IDNum <> ?", {"C-1"},
+         "sets footerremarks of 1 row(s) of medicare.tbmedpatient"},
         {"a deletion of a row measured in part", {maria},
          "DELETE FROM Medicare.tbMedSignatory WHERE SignatoryName = ?", {"MARIA SANTOS"},
          "deletes 1 row(s) of medicare.tbmedsignatory"},

@@ -782,9 +782,9 @@ TEST_P(EntryWindow, AComputationSavedWhileTheWindowIsOpenStays)
                                 "FirstMultiplier = 1, FirstICDRVS = 'J18.9', SecondICDRVS = '', FirstICDRVSAmount = 10500, "
                                 "MemberType = '1' WHERE IDNum = '1001'"));
     const auto stored = [this] {
-        return rowTexts(db(), QStringLiteral("SELECT a.PackageID, a.FirstICDRVS, a.FirstICDRVSAmount, p.FirstICDRVS, "
-                                             "p.MemberType FROM Medicare.tbMedActual a, Medicare.tbMedPatient p "
-                                             "WHERE a.IDNum = p.IDNum"));
+        return rowTexts(db(), neighbour.apart(QStringLiteral("SELECT a.PackageID, a.FirstICDRVS, a.FirstICDRVSAmount, "
+                                                             "p.FirstICDRVS, p.MemberType FROM Medicare.tbMedActual a, "
+                                                             "Medicare.tbMedPatient p WHERE a.IDNum = p.IDNum")));
     };
     frmEntryACR &w = opened(QStringLiteral("1001"));
     ASSERT_EQ(w.txtICDFirst->text(), QStringLiteral("J18.9"));
@@ -890,9 +890,9 @@ TEST_P(EntryWindow, ACaseRatePickedIsStoredWithACodeOfItsOwn)
         return navigator.take().size();
     };
     const auto stored = [this] {
-        return rowTexts(db(), QStringLiteral("SELECT a.PackageID, a.FirstICDRVS, a.FirstICDRVSAmount, p.FirstICDRVS "
-                                             "FROM Medicare.tbMedActual a LEFT JOIN Medicare.tbMedPatient p "
-                                             "ON p.IDNum = a.IDNum"));
+        return rowTexts(db(), neighbour.apart(QStringLiteral("SELECT a.PackageID, a.FirstICDRVS, a.FirstICDRVSAmount, "
+                                                             "p.FirstICDRVS FROM Medicare.tbMedActual a LEFT JOIN "
+                                                             "Medicare.tbMedPatient p ON p.IDNum = a.IDNum")));
     };
     {
         frmEntryACR &w = opened(QStringLiteral("1001"));
