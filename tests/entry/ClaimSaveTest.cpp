@@ -457,7 +457,7 @@ TEST_P(ClaimSave, AWindowLeftOpenSavesNothingOverAnotherSave)
     db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, MiddleName) "
                                 "VALUES ('E009', 'DIZON', 'ROSA', 'MATA')"));
     // The other workstation: a connection and components of its own.
-    const std::unique_ptr<db::Database> other = fresh().openAnother();
+    const std::unique_ptr<db::Database> other = fresh().openProgram();
     const ConnectionSource source = [&]() -> db::Database & { return *other; };
     ClaimRecord otherClaim;
     DoctorComponent otherDoctor;
