@@ -359,6 +359,8 @@ protected:
     // the employer, and the employer's row.
     static void saveDirectFiling(db::Database &at, const QString &key, const QString &member, const QString &employer)
     {
+        // The scene: the filing window's save, whose measure its own tests try.
+        const test::FixtureWrites scene(at);
         ClaimRecord filing;
         ASSERT_TRUE(filing.InitConnection([&at]() -> db::Database & { return at; }));
         filing.IDNum = key;

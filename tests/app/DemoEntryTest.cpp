@@ -211,8 +211,8 @@ TEST_P(DemoEntry, ClaimFormTwoClaimsTheComputationsCaseRateAndShares)
     frmEntryACR &w = opened<frmEntryACR>(key);
 
     // The other workstation: the computation with another case rate and
-    // one of its codes.
-    const std::unique_ptr<db::Database> other = fresh().openAnother();
+    // one of its codes, the program's own work there, watched.
+    const std::unique_ptr<db::Database> other = fresh().openProgram();
     {
         computation::CaseRateComputation c(*other, computation::ComputationWindow::InPatientACR);
         c.IdNum = key;

@@ -448,6 +448,10 @@ protected:
         claimDoctor(db(), "5002", "D1", "1", "P", 3000, 2000);
         claimDoctor(db(), "5002", "D2", "2", "S", 5000, 4000);
         claimDoctor(db(), "5002", "D3", "3", "A", 2000, 1000);
+        // Claim 5003 beside it, with two of its doctors.
+        db().execute("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('5003', 'H2')");
+        claimDoctor(db(), "5003", "D1", "1", "P", 3000, 2000);
+        claimDoctor(db(), "5003", "D2", "2", "S", 5000, 4000);
         globals().gPatient = std::make_unique<PatientComponent>();
         globals().gPatient->OpenConnection([]() -> db::Database & { return globals().db(); });
     }
@@ -560,6 +564,12 @@ protected:
             db().execute("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID) VALUES ('700B', ?)", {code});
         stored("D1", 1, "2024-03-01 00:00", 2);
         stored("D1", 2, "2024-03-04 00:00", 2);
+        // Visit 701B beside it, with a date of the same doctor.
+        db().execute("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('701B', 'H2')");
+        db().execute("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID) VALUES ('701B', 'D1')");
+        db().execute("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, GroupNum) "
+                     "VALUES ('701B', 'D1', 1, ?, 2)",
+                     {at("2024-03-01 00:00")});
     }
     void stored(const char *code, int order, const char *day, int group)
     {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 using namespace cd;
 
@@ -102,6 +103,42 @@ TEST(WriteWatch, WhatItCannotReadIsNamed)
     }
 }
 
+// A WITH is read by its words, whatever blanks, tabs or line breaks stand
+// between them: one that writes is never let through as a read.
+TEST(WriteWatch, AWithIsReadByItsWords)
+{
+    using Kind = test::WriteShape::Kind;
+    const struct {
+        const char *statement;
+        Kind kind;
+    } cases[] = {
+        {"WITH n AS (SELECT 1 AS IDNum) REPLACE INTO Medicare.tbMedPatient (IDNum) SELECT IDNum FROM n", Kind::Other},
+        {"WITH n AS (SELECT 1 AS IDNum) REPLACE  INTO Medicare.tbMedPatient (IDNum) SELECT IDNum FROM n", Kind::Other},
+        {"WITH n AS (SELECT 1 AS IDNum)\nREPLACE\nINTO Medicare.tbMedPatient (IDNum) SELECT IDNum FROM n", Kind::Other},
+        {"WITH n AS (SELECT 1 AS IDNum) replace\t\r\n  into Medicare.tbMedPatient (IDNum) SELECT IDNum FROM n",
+         Kind::Other},
+        {"WITH n AS (SELECT 1 AS IDNum) INSERT OR  REPLACE\nINTO Medicare.tbMedPatient (IDNum) SELECT IDNum FROM n",
+         Kind::Other},
+        {"WITH n AS (SELECT 1)\nUPDATE Medicare.tbMedPatient SET FooterRemarks = ?", Kind::Other},
+        {"WITH gone AS (DELETE\nFROM Medicare.tbMedPatient RETURNING IDNum) SELECT COUNT(*) FROM gone", Kind::Other},
+        {"WITH n AS (SELECT 1)\nINSERT\tINTO Medicare.tbMedLogs (remarks) SELECT 'x' FROM n", Kind::Other},
+        {"WITH n AS (SELECT 1) MERGE\nINTO Medicare.tbMedPatient p USING n ON 1 = 1 WHEN MATCHED THEN DELETE",
+         Kind::Other},
+        // Reads: a function named replace, and reads that lock rows.
+        {"WITH n AS (SELECT replace(IDNum, '-', '') AS k FROM Medicare.tbMedPatient) SELECT k FROM n", Kind::Read},
+        {"WITH n AS (SELECT IDNum FROM Medicare.tbMedPatient FOR\n  UPDATE) SELECT * FROM n", Kind::Read},
+        {"WITH n AS (SELECT IDNum FROM Medicare.tbMedPatient FOR NO  KEY\nUPDATE) SELECT * FROM n", Kind::Read},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.statement);
+        const test::WriteShape w = test::readWrite(QString::fromLatin1(c.statement), {QStringLiteral("x")});
+        EXPECT_EQ(w.kind, c.kind) << w.why.toStdString();
+        if (c.kind == Kind::Other) {
+            EXPECT_TRUE(w.why.contains(QStringLiteral("a WITH that writes"))) << w.why.toStdString();
+        }
+    }
+}
+
 class WriteWatchTest : public test::EngineTest {
 protected:
     void SetUp() override
@@ -159,6 +196,10 @@ TEST_P(WriteWatchTest, AnUpdateOrDeletionOutsideWhatItsUnitMeasuredIsNamed)
          "sets isactive of 1 row(s) of medicare.tbmedsignatory that its unit of work did not measure"},
         {"rows its part does not pick", {maria}, "UPDATE Medicare.tbMedSignatory SET OfficialCapacity = ?", {"Chief"},
          "sets officialcapacity of 2 row(s)"},
+        // Counted by the rows it picks, whether or not a value changes.
+        {"a column set to itself over the claims it did not measure", {claim},
+         "UPDATE Medicare.tbMedPatient SET FooterRemarks = FooterRemarks WHERE IDNum <> ?", {"C-1"},
+         "sets footerremarks of 1 row(s) of medicare.tbmedpatient"},
         {"a deletion of a row measured in part", {maria},
          "DELETE FROM Medicare.tbMedSignatory WHERE SignatoryName = ?", {"MARIA SANTOS"},
          "deletes 1 row(s) of medicare.tbmedsignatory"},
@@ -303,10 +344,38 @@ TEST_P(WriteWatchTest, OnlyTheProgramsOwnWritesAreWatched)
     db().execute("UPDATE Medicare.tbMedSignatory SET isActive = 0");
     fresh().openAnother()->execute("UPDATE Medicare.tbMedSignatory SET isActive = 1");
     {
-        const test::FixtureWrites own;
+        const test::FixtureWrites own(program());
         program().execute("DELETE FROM Medicare.tbMedSignatory WHERE SignatoryName = 'ANA'");
     }
     EXPECT_EQ(findings.take(), QStringList());
+}
+
+// The set-up's pass holds for the connection writing it alone: the
+// program's write on another connection meanwhile, on this thread or
+// another, is named.
+TEST_P(WriteWatchTest, TheSetUpsPassHoldsOnlyForItsOwnConnection)
+{
+    test::WatchFindings findings;
+    db::Database &setUp = db();
+    const std::unique_ptr<db::Database> elsewhere = fresh().openProgram();
+    const QString write = QStringLiteral("UPDATE Medicare.tbMedSignatory SET isActive = 1");
+    {
+        const test::FixtureWrites own(setUp);
+        setUp.execute(write);
+        EXPECT_EQ(findings.take(), QStringList()) << "the set-up's own";
+        elsewhere->execute(write);
+        EXPECT_EQ(findings.take().size(), 1) << "the program's connection beside the set-up's";
+        std::thread other([&] { fresh().openProgram()->execute(write); });
+        other.join();
+        EXPECT_EQ(findings.take().size(), 1) << "another thread's connection";
+        {
+            const test::FixtureWrites nested(setUp);
+        }
+        setUp.execute(write);
+        EXPECT_EQ(findings.take(), QStringList()) << "the set-up's own, after a scope within it ended";
+    }
+    setUp.execute(write);
+    EXPECT_EQ(findings.take().size(), 1) << "the set-up's connection, once its scope ended";
 }
 
 } // namespace

@@ -506,17 +506,11 @@ TEST_P(ComputationSave, EndorsedAccountsAndUnpaidBills)
 // refused save wrote nothing.
 TEST_P(ComputationSave, ARefusalKeepsNothingLockedWhileTheClerkReadsIt)
 {
-    auto other = std::make_unique<CurrentUser>();
-    other->employeecode = QStringLiteral("E009");
-    other->setConnection(fresh().openAnother());
-    // The other workstation waits for a lock no longer than this, then fails.
-    other->sqlconnection()->execute(db().engine() == db::Engine::SQLite ? QStringLiteral("PRAGMA busy_timeout = 2000")
-                                                                       : QStringLiteral("SET lock_timeout = '2s'"));
-    const auto atOther = [&](const std::function<void()> &work) {
-        std::swap(globals().gUser, other);
-        work();
-        std::swap(globals().gUser, other);
-    };
+    // The other workstation: the program under another login, watched.
+    OtherWorkstation atOther(fresh(), QStringLiteral("E009"));
+    // It waits for a lock no longer than this, then fails.
+    atOther.db().execute(db().engine() == db::Engine::SQLite ? QStringLiteral("PRAGMA busy_timeout = 2000")
+                                                            : QStringLiteral("SET lock_timeout = '2s'"));
     std::unique_ptr<CaseRateComputation> there;
     atOther([&] { there = ready(); });
     there->blnCloseAfterSave = false;

@@ -25,11 +25,20 @@ protected:
     {
         ComputationTest::SetUp();
         db().execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill"));
+        // Claim 1002 beside claim 1001, distributed: its pools, an item of
+        // the code, revenue centre and position of 1001's first, and its
+        // statement row. The cases clear and fill 1001's rows alone.
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('1002', 'H2')"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedDrug, MedOthers, MedOR, PackageID) "
+                                    "VALUES ('1002', 700, 0, 0, '1')"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, Code, RevenueID, Position, "
+                                    "isCompensable, isDistribute, PHICAmount) VALUES ('1002', 'D1', 'DR', '2', 0, 1, 700)"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedSOA (IDNum, UserID, Phicamount) VALUES ('1002', 'E001', 700)"));
     }
     // The claim's pools and its items of one position with their charges.
     void pools(QVariant drugs, QVariant others = 0, QVariant orFee = 0, const char *package = "1")
     {
-        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual WHERE IDNum = '1001'"));
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedDrug, MedOthers, MedOR, PackageID) "
                                     "VALUES ('1001', ?, ?, ?, ?)"),
                      {drugs, others, orFee, QString::fromLatin1(package)});
@@ -88,7 +97,7 @@ TEST_P(Distribution, GreedyFillByCategory)
         {0, {600, 0}, {"0.00", "0"}, 0},
     };
     for (const Case &c : cases) {
-        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = '1001'"));
         db().execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill"));
         pools(c.pool);
         int n = 0;
@@ -102,7 +111,7 @@ TEST_P(Distribution, GreedyFillByCategory)
     }
     // With "All" the pools fill in one pass; an item of another position
     // takes no share, yet the save writes and marks it.
-    db().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable"));
+    db().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = '1001'"));
     db().execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill"));
     pools(500, QVariant(), 100);
     item("D1", "DR", "2", 600);
@@ -240,8 +249,8 @@ TEST_P(Distribution, ASaveOverAnotherSinceTheListSavesNothing)
     std::unique_ptr<db::Database> other = fresh().openAnother();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable"));
-        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = '1001'"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = '1001'"));
         pools(1000);
         item("D1", "DR", "2", 600);
         item("D2", "DR", "2", 300);
@@ -319,7 +328,7 @@ TEST_P(Distribution, ThePartsReport)
     for (const Case &c : cases) {
         globals().settings.isAllowDistributeSlashing = c.setting;
         site(c.site);
-        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = '1001'"));
         db().execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill"));
         pools(1000, 0, 0, c.package);
         item("D1", "DR", "2", 600, c.distributed ? 1 : 0);

@@ -482,15 +482,8 @@ TEST_P(GridSave, AWindowLeftOpenSavesNothingOverAnotherSave)
     db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, FirstName, MiddleName, LastName) "
                                 "VALUES ('E001', 'Ana', 'Reyes', 'Cruz'), ('E009', 'Rosa', 'Mata', 'Dizon')"));
     // The other workstation: another clerk logged in on a connection of its
-    // own, under whose login it works.
-    auto other = std::make_unique<CurrentUser>();
-    other->employeecode = QStringLiteral("E009");
-    other->setConnection(fresh().openAnother());
-    const auto atOther = [&](const std::function<void()> &work) {
-        std::swap(globals().gUser, other);
-        work();
-        std::swap(globals().gUser, other);
-    };
+    // own, under whose login the program works, watched.
+    OtherWorkstation atOther(fresh(), QStringLiteral("E009"));
     // Everything a save writes of the claim.
     const auto written = [](const char *key) {
         return claimTableRows({{"Medicare.tbMedActual", "IDNum"},

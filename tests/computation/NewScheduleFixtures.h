@@ -10,7 +10,7 @@ namespace cd::test {
 inline void newSchedulePackages(db::Database &db)
 {
     // The test's own set-up, whichever connection it is given.
-    const FixtureWrites own;
+    const FixtureWrites own(db);
     const PackageRow packages[] = {
         {"1", "None", 0, 0, 0, {}, {}, true, false},
         {"21", "NORMAL DELIVERY", 8000, 2000, 0, {}, {}, true, false},

@@ -40,6 +40,7 @@ protected:
         grantMenuRights(db(), {QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("P1")});
         g.freezeServerDate(QDateTime(QDate(2024, 3, 20), QTime(10, 0)));
         reviewClaim(db());
+        reviewNeighbour(db(), neighbour_);
         db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, FirstName, LastName) VALUES "
                                     "('E1', 'Ana', 'Reyes'), ('E2', 'Maria', 'Santos'), ('P1', 'Lito', 'Cruz')"));
     }
@@ -103,9 +104,10 @@ protected:
     // The work rows: user, reference, flag, allowed quantity and amount.
     QStringList workRows(const char *where = "1 = 1")
     {
-        return rowTexts(db(), QStringLiteral("SELECT UserID, RefNum, isCompensable, QtyAllowed, AmountAllowed "
-                                             "FROM Medicare.Medic_DumpCompensable WHERE %1 ORDER BY UserID, RefNum")
-                                  .arg(QLatin1String(where)));
+        return rowTexts(db(), neighbour_.apart(QStringLiteral("SELECT UserID, RefNum, isCompensable, QtyAllowed, "
+                                                              "AmountAllowed FROM Medicare.Medic_DumpCompensable WHERE "
+                                                              "%1 ORDER BY UserID, RefNum")
+                                                   .arg(QLatin1String(where))));
     }
 
     ScriptedUi ui_;
@@ -113,6 +115,7 @@ protected:
     ComputationStandIn target_;
     QStringList approvals_;
     bool approve_ = true;
+    NeighbourClaim neighbour_;
 };
 
 } // namespace
@@ -200,8 +203,8 @@ TEST_P(ReviewTest, TagsWrittenAtOnceAndTwoClerksApart)
     EXPECT_EQ(r->lblTotal1, QStringLiteral("2,770.00"));
     EXPECT_FALSE(r->untouched);
     EXPECT_EQ(r->grdCompensable.row, rowOf(*r, "S1"));
-    EXPECT_EQ(rowTexts(db(), QStringLiteral("SELECT Code, isCompensable FROM Medicare.Medic_Compensable ORDER BY Code, "
-                                            "isCompensable")),
+    EXPECT_EQ(rowTexts(db(), neighbour_.apart(QStringLiteral("SELECT Code, isCompensable FROM Medicare.Medic_Compensable "
+                                                             "ORDER BY Code, isCompensable"))),
               (QStringList{"AMOX|0", "AMOX|1", "CBC|0", "PRIV|0"}));
     tag(*r, "S2");
     tag(*r, "S2");
@@ -423,7 +426,8 @@ TEST_P(ReviewTest, DepartmentsShareTheirTags)
     EXPECT_FALSE(billing->visible(QStringLiteral("cmdPrint")));
     EXPECT_EQ(workRows("RefNum IN ('S1', 'S3')"), (QStringList{"E1|S3|0||", "P1|S1|1|0|0", "P1|S3|0||"}));
     EXPECT_EQ(listed(*billing).value(1), QStringLiteral("AMOX/S1 x"));
-    EXPECT_EQ(rowTexts(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCharges")), QStringList{"5"});
+    EXPECT_EQ(rowTexts(db(), neighbour_.apart(QStringLiteral("SELECT COUNT(*) FROM Medicare.Medic_DumpCharges"))),
+              QStringList{"5"});
     ui_.expectMessage(QStringLiteral("Sorry you cannot search this option!"));
     billing->cmbSearch_Click(0);
     ui_.verify();
@@ -821,7 +825,8 @@ TEST_P(ReviewTest, ThePharmacysEntry)
     EXPECT_EQ(e.typePosition, 2);
     e.ChkRecompute = true;
     e.cmdSlashing_Click();
-    EXPECT_EQ(rowTexts(db(), QStringLiteral("SELECT UserID FROM Medicare.Medic_DumpCompensable")), QStringList{"E1"});
+    EXPECT_EQ(rowTexts(db(), neighbour_.apart(QStringLiteral("SELECT UserID FROM Medicare.Medic_DumpCompensable"))),
+              QStringList{"E1"});
     EXPECT_EQ(nav_.take(), QStringList{"frmSlashingNew(IdNum=1001, CaseType=C, MedType=3, PatientType=INPATIENT, "
                                        "Department=PHARMA, Refreshed=true, Caller=)"});
 

@@ -40,6 +40,7 @@ protected:
         grantMenuRights(db(), {QStringLiteral("E1")});
         globals().gUser->Initial = QStringLiteral("AR");
         reviewClaim(db());
+        reviewNeighbour(db(), neighbour_);
     }
     void TearDown() override
     {
@@ -70,6 +71,7 @@ protected:
     ScriptedUi ui_;
     RecordingNavigator nav_;
     ComputationStandIn grid_;
+    NeighbourClaim neighbour_;
 };
 
 } // namespace
@@ -187,7 +189,8 @@ TEST_P(SlashingWindowTest, ThePharmacysEntryWindow)
     w.cmdSlashing->click();
     EXPECT_EQ(nav_.take(), QStringList{"frmSlashingNew(IdNum=1001, CaseType=I, MedType=2, PatientType=INPATIENT, "
                                        "Department=PHARMA, Refreshed=false, Caller=)"});
-    EXPECT_EQ(rowTexts(db(), QStringLiteral("SELECT CaseType FROM Medicare.tbMedPatientCase")), QStringList{"I"});
+    EXPECT_EQ(rowTexts(db(), neighbour_.apart(QStringLiteral("SELECT CaseType FROM Medicare.tbMedPatientCase"))),
+              QStringList{"I"});
     EXPECT_TRUE(w.isVisible() || w.isLoaded()) << "the window stays for another run";
 }
 

@@ -457,7 +457,7 @@ TEST_P(ClaimSave, AWindowLeftOpenSavesNothingOverAnotherSave)
     db().execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, MiddleName) "
                                 "VALUES ('E009', 'DIZON', 'ROSA', 'MATA')"));
     // The other workstation: a connection and components of its own.
-    const std::unique_ptr<db::Database> other = fresh().openAnother();
+    const std::unique_ptr<db::Database> other = fresh().openProgram();
     const ConnectionSource source = [&]() -> db::Database & { return *other; };
     ClaimRecord otherClaim;
     DoctorComponent otherDoctor;
@@ -638,7 +638,7 @@ protected:
     // connection: the scene's set-up.
     void openedOnTheComputation(const Categories &actual, const Categories &insurer)
     {
-        const test::FixtureWrites scene;
+        const test::FixtureWrites scene(db());
         computedCharges(db(), actual, insurer);
     }
     // The charges grid as the window shows the computation's.
@@ -1198,6 +1198,8 @@ TEST_P(WindowLeftOpen, ThePrintsWritesAfterThePrinterTakeTheClaimsTurn)
     test::UnitUnderWay computation(
         fresh(), [](db::Database &at) { takeClaimTurn(at, QStringLiteral("1001")); }, std::chrono::milliseconds(500),
         [](db::Database &at) {
+            // The computation's write of the header, stood in for: the scene.
+            const test::FixtureWrites scene(at);
             at.call(QStringLiteral("Medicare..Medic_UpdateMemberType"), {QStringLiteral("1001"), QStringLiteral("2")});
         });
     try {

@@ -97,7 +97,7 @@ TEST_P(DirectFilingKey, TwoWorkstationsSavingNewClaimsAtOnceGetDistinctKeys)
     std::vector<std::string> errors(2);
     const auto workstation = [&](int which) {
         try {
-            std::unique_ptr<db::Database> conn = fresh().openAnother();
+            std::unique_ptr<db::Database> conn = fresh().openProgram();
             start.arrive_and_wait();
             for (int i = 0; i < kEach; ++i) {
                 db::Transaction save(*conn);

@@ -224,7 +224,7 @@ TEST_P(DoctorSlots, UpdateOrderShowsTheRolesTheOrderDialogSaved)
     // The clerk makes D02 the first physician, D01 the second, D03 the
     // first anesthesiologist.
     // The order dialog's saves, the scene the grid loads.
-    const test::FixtureWrites ordered;
+    const test::FixtureWrites ordered(db());
     for (const auto &[code, role, order] :
          {std::tuple{"D02", "P", "1"}, {"D01", "P2", "4"}, {"D03", "A", "3"}})
         db().call(QStringLiteral("Medicare..Medic_UpdateDoctorType"),
@@ -256,7 +256,7 @@ TEST_P(DoctorSlots, SavedCardiologistsComeFirstByTheirSlots)
     const QDate day(2024, 3, 9);
     // The claim's slots as an earlier save stored them, the scene the grid loads.
     auto save = [&](const char *code, int gridRow, double actual, double medicare, QDate performed) {
-        const test::FixtureWrites earlier;
+        const test::FixtureWrites earlier(db());
         db().call(QStringLiteral("Medicare..Medic_SaveCardiologistInfo"),
                   {key, QLatin1String(code), QStringLiteral("2D ECHO"), performed, actual, medicare, actual - medicare,
                    gridRow});

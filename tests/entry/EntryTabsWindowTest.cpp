@@ -973,7 +973,7 @@ TEST_P(EntryTabs, TheDependentFieldsThroughALoad)
     s.txtTotalLab = QStringLiteral("0");
     {
         // Saved before, the claim the window opens on.
-        const test::FixtureWrites before;
+        const test::FixtureWrites before(db());
         entry::SaveConfinementInfo(db(), QStringLiteral("1001"), s);
     }
 

@@ -3,13 +3,15 @@
 // state as start-up leaves it (a user on a connection of his own, the entry
 // components, the settings the window reads, two membership types), a
 // scripted user and a recording navigator, and an admission or visit of a
-// patient who is the member, with a computation.
+// patient who is the member, with a computation; beside them a neighbouring
+// claim (tests/support/NeighbourClaim.h).
 #include "common/Globals.h"
 #include "entry/ui/EntryACR.h"
 #include "platform/ui/Windows.h"
 #include "tests/entry/EntryFixtures.h"
 #include "tests/support/Clerk.h"
 #include "tests/support/EntryComponents.h"
+#include "tests/support/NeighbourClaim.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
@@ -48,6 +50,7 @@ protected:
         for (const auto &[code, name] : {std::pair{1, "SSS"}, {2, "GSIS"}})
             db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (?, ?)"),
                          {code, QString::fromLatin1(name)});
+        neighbourClaim();
     }
     void TearDown() override
     {
@@ -63,7 +66,7 @@ protected:
                                     "VALUES (?, 'H1', ?, ?, 'SSS')")
                          .arg(visit ? QStringLiteral("Patient_Data.tbOutPatient") : QStringLiteral("Patient_Data.tbPatient")),
                      {key, admitted, admitted.addDays(visit ? 0 : 4)});
-        if (db().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbMaster")).toInt() == 0) {
+        if (count(QStringLiteral("Patient_Data.tbMaster")) == 0) {
             db().execute(QStringLiteral("INSERT INTO Patient_Data.tbMaster (hospnum, LastName, FirstName, Sex, SSSGSIS) "
                                         "VALUES ('H1', 'DELA CRUZ', 'JUAN', 'M', '190501234567')"));
             db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, MemberSex) "
@@ -121,11 +124,47 @@ protected:
         return child<T>(&w, name);
     }
     static bool red(QWidget *w) { return w->palette().color(QPalette::WindowText) == QColor(255, 0, 0); }
-    QVariant value(const QString &statement) { return db().scalar(statement); }
+    // The test's reads: the neighbouring claim's rows are not among them.
+    QVariant value(const QString &statement) { return db().scalar(neighbour.apart(statement)); }
     int count(const QString &table) { return value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
+
+    // Admission 7701 of another patient, a member with his employer, with
+    // its claim saved: diagnosis, doctor and computation. A row in each
+    // table the windows' saves write.
+    void neighbourClaim()
+    {
+        const auto add = [this](const char *table, const char *rows, const char *insert) {
+            neighbour.add(db(), QLatin1String(table), QLatin1String(rows), QLatin1String(insert));
+        };
+        add("Patient_Data.tbMaster", "hospnum = 'H77'",
+            "INSERT INTO Patient_Data.tbMaster (hospnum, LastName, FirstName, Sex, SSSGSIS) VALUES "
+            "('H77', 'SY', 'ANA', 'F', '190507777777')");
+        add("Patient_Data.tbPatient", "IDNum = '7701'",
+            "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, Kelmundo) VALUES "
+            "('7701', 'H77', '2024-03-02 08:00:00', '2024-03-06 08:00:00', 'SSS')");
+        add("Medicare.tbMedPatient", "IDNum = '7701'",
+            "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType, FormSaveCount) VALUES "
+            "('7701', 'H77', '190507777777', '1', 1)");
+        add("Medicare.tbMedEmployer", "EmployerNum = '07-7777777-7'",
+            "INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) VALUES "
+            "('07-7777777-7', 'OTHER CO', 'MANILA')");
+        add("Medicare.tbMedMember", "MemberNumber = '190507777777'",
+            "INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, MemberSex, HouseStreet, "
+            "EmployerNum) VALUES ('190507777777', '1', 'SY', 'ANA', 'F', '9 RIZAL', '07-7777777-7')");
+        add("Medicare.tbMedActual", "IDNum = '7701'",
+            "INSERT INTO Medicare.tbMedActual (IDNum, UserID, CaseType) VALUES ('7701', 'E001', 'O')");
+        add("Medicare.tbMedDiagnosis", "IDNum = '7701'",
+            "INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis) VALUES ('7701', 1, 'PNEUMONIA')");
+        add("Medicare.tbMedDoctors", "IDNum = '7701'",
+            "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, actualPF, MedicarePF) VALUES "
+            "('7701', 'D1', 'P', 3000, 2000)");
+        add("Medicare.tbQualityObjective", "IDNum = '7701'",
+            "INSERT INTO Medicare.tbQualityObjective (IDNum, Step1UserID) VALUES ('7701', 'E001')");
+    }
 
     ScriptedUi ui;
     RecordingNavigator navigator;
+    NeighbourClaim neighbour;
 
 private:
     QTemporaryDir settingsDir_;

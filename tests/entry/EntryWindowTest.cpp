@@ -658,7 +658,7 @@ TEST_P(EntryWindow, ASaveElsewhereSinceTheOpeningRefusesSave)
         entry::EntryForm f = w.readForm();
         f.claim.txtPatInfo[2] = QStringLiteral("ELSEWHERE");
         // Another workstation's save, the scene the window meets.
-        const test::FixtureWrites elsewhere;
+        const test::FixtureWrites elsewhere(db());
         db::Transaction unit(db());
         entry::SaveEntries(entry::SaveContext{db(), entry::entryRules(entry::EntryWindow::AllCaseRates), claim, doctor,
                                               QStringLiteral("1001"), QStringLiteral("GRIPAX"), QStringLiteral("E009"),
@@ -782,16 +782,16 @@ TEST_P(EntryWindow, AComputationSavedWhileTheWindowIsOpenStays)
                                 "FirstMultiplier = 1, FirstICDRVS = 'J18.9', SecondICDRVS = '', FirstICDRVSAmount = 10500, "
                                 "MemberType = '1' WHERE IDNum = '1001'"));
     const auto stored = [this] {
-        return rowTexts(db(), QStringLiteral("SELECT a.PackageID, a.FirstICDRVS, a.FirstICDRVSAmount, p.FirstICDRVS, "
-                                             "p.MemberType FROM Medicare.tbMedActual a, Medicare.tbMedPatient p "
-                                             "WHERE a.IDNum = p.IDNum"));
+        return rowTexts(db(), neighbour.apart(QStringLiteral("SELECT a.PackageID, a.FirstICDRVS, a.FirstICDRVSAmount, "
+                                                             "p.FirstICDRVS, p.MemberType FROM Medicare.tbMedActual a, "
+                                                             "Medicare.tbMedPatient p WHERE a.IDNum = p.IDNum")));
     };
     frmEntryACR &w = opened(QStringLiteral("1001"));
     ASSERT_EQ(w.txtICDFirst->text(), QStringLiteral("J18.9"));
     ASSERT_EQ(named<QComboBox>(w, QStringLiteral("cmbPackageID(0)"))->currentText(), QStringLiteral("31"));
     // The other workstation, on the fixture's connection.
     {
-        const test::FixtureWrites elsewhere;
+        const test::FixtureWrites elsewhere(db());
         computationSaved(db(), QStringLiteral("1001"), QStringLiteral("E009"), QStringLiteral("77"),
                          QStringLiteral("A09"), 4200, QStringLiteral("2"));
     }
@@ -843,7 +843,7 @@ TEST_P(EntryWindow, ChargesShownFromAComputationSavedSinceAreItsNewFigures)
     ASSERT_EQ(w.geCharges->textMatrix(2, 2), QStringLiteral("5586.09"));
     // The other workstation, on the fixture's connection.
     {
-        const test::FixtureWrites elsewhere;
+        const test::FixtureWrites elsewhere(db());
         computationSaved(db(), QStringLiteral("1001"), QStringLiteral("E009"), QStringLiteral("77"),
                          QStringLiteral("A09"), 4200, QStringLiteral("2"), [&] { shares("771.60", "2234.44", "1193.96"); });
     }
@@ -890,9 +890,9 @@ TEST_P(EntryWindow, ACaseRatePickedIsStoredWithACodeOfItsOwn)
         return navigator.take().size();
     };
     const auto stored = [this] {
-        return rowTexts(db(), QStringLiteral("SELECT a.PackageID, a.FirstICDRVS, a.FirstICDRVSAmount, p.FirstICDRVS "
-                                             "FROM Medicare.tbMedActual a LEFT JOIN Medicare.tbMedPatient p "
-                                             "ON p.IDNum = a.IDNum"));
+        return rowTexts(db(), neighbour.apart(QStringLiteral("SELECT a.PackageID, a.FirstICDRVS, a.FirstICDRVSAmount, "
+                                                             "p.FirstICDRVS FROM Medicare.tbMedActual a LEFT JOIN "
+                                                             "Medicare.tbMedPatient p ON p.IDNum = a.IDNum")));
     };
     {
         frmEntryACR &w = opened(QStringLiteral("1001"));

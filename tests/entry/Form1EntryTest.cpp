@@ -215,8 +215,8 @@ TEST_P(Form1, ASelfMemberOpensAsStoredAndThePatientIsCopiedOnlyOnTheClerksClick)
             EXPECT_EQ(shown(clicked), (QStringList{"ROSA", "LIM", "4030", "LAGUNA", "1979-06-15"}));
             clicked.cmdCheckMDR_Click();
             EXPECT_TRUE(clicked.closeRequested);
-            EXPECT_EQ(rowTexts(db(), QStringLiteral("SELECT FirstName, MiddleName, ZipCode, Province FROM "
-                                                    "Medicare.tbMedMember")),
+            EXPECT_EQ(rowTexts(db(), neighbour.apart(QStringLiteral("SELECT FirstName, MiddleName, ZipCode, Province "
+                                                                    "FROM Medicare.tbMedMember"))),
                       QStringList{QStringLiteral("ROSA|LIM|4030|LAGUNA")});
         }
     }
@@ -478,8 +478,8 @@ TEST_P(Form1, ASaveWritesNoEmployersNameOrAddressTheClerkDidNotChange)
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
                                 "VALUES ('02-0000000-2', 'BETA CORP', 'MANDAUE')"));
     const auto employers = [this] {
-        return rowTexts(db(), QStringLiteral("SELECT EmployerNum, EmployerName, EmployerAddress FROM "
-                                             "Medicare.tbMedEmployer ORDER BY EmployerNum"))
+        return rowTexts(db(), neighbour.apart(QStringLiteral("SELECT EmployerNum, EmployerName, EmployerAddress FROM "
+                                                             "Medicare.tbMedEmployer ORDER BY EmployerNum")))
             .join(u' ');
     };
     const QString stored = QStringLiteral("01-2345678-9|ACME TRADING|CEBU CITY 02-0000000-2|BETA CORP|MANDAUE");
@@ -539,8 +539,8 @@ TEST_P(Form1, TheContactNumberIsTheEmployerShownsOwn)
     std::optional<QString> listed;
     globals().gEmployerList->Picker = [&](const PickRequest &) { return listed; };
     const auto contacts = [this] {
-        return rowTexts(db(), QStringLiteral("SELECT EmployerNum, ContactNum FROM Medicare.tbMedEmployer "
-                                             "ORDER BY EmployerNum"))
+        return rowTexts(db(), neighbour.apart(QStringLiteral("SELECT EmployerNum, ContactNum FROM Medicare.tbMedEmployer "
+                                                             "ORDER BY EmployerNum")))
             .join(u' ')
             .replace(u'|', u'=');
     };

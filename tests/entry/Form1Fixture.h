@@ -3,7 +3,8 @@
 // on a connection of his own, the entry components, three membership
 // types), a scripted user and a recording navigator, and a patient with an
 // admission and a visit, a saved member with his employer, zip codes,
-// admitting membership types and doctors.
+// admitting membership types and doctors; beside them a neighbouring claim
+// (tests/support/NeighbourClaim.h).
 #include "common/Globals.h"
 #include "common/ui/ApprovalDialog.h"
 #include "entry/Form1Entry.h"
@@ -11,6 +12,7 @@
 #include "tests/entry/EntryFixtures.h"
 #include "tests/support/Clerk.h"
 #include "tests/support/EntryComponents.h"
+#include "tests/support/NeighbourClaim.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
@@ -81,6 +83,7 @@ protected:
                                     "MiddleName, BirthDate, MemberSex, HouseStreet, Barangay, ZipCode, EmployerNum) "
                                     "VALUES ('190501234567', '2', 'DIAZ', 'PEDRO', 'SANTOS', '1975-02-03 00:00:00', 'M', "
                                     "'5 MABINI', 'LAHUG', '6000', '01-2345678-9')"));
+        neighbourClaim();
     }
     void TearDown() override
     {
@@ -115,12 +118,58 @@ protected:
         f.Form_Load();
         return f;
     }
-    QVariant value(const QString &statement, const db::Params &params = {}) { return db().scalar(statement, params); }
+    // The test's reads: the neighbouring claim's rows are not among them.
+    QVariant value(const QString &statement, const db::Params &params = {})
+    {
+        return db().scalar(neighbour.apart(statement), params);
+    }
     int count(const QString &table) { return value(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
+
+    // Claim 7701 of another patient and member, with a saved Claim Form 1,
+    // his employer, an earlier confinement elsewhere and a maternity record:
+    // a row in each table the windows write.
+    void neighbourClaim()
+    {
+        const auto add = [this](const char *table, const char *rows, const char *insert) {
+            neighbour.add(db(), QLatin1String(table), QLatin1String(rows), QLatin1String(insert));
+        };
+        add("Patient_Data.tbMaster", "hospnum = 'H77'",
+            "INSERT INTO Patient_Data.tbMaster (hospnum, LastName, FirstName, BirthDate, HouseStreet, ZipCode, "
+            "Own_PHICMemberNumber) VALUES ('H77', 'SY', 'ANA', '1980-01-02 00:00:00', '9 RIZAL', '6000', '190507777777')");
+        add("Patient_Data.tbPatient", "IDNum = '7701'",
+            "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, RoomID, Kelmundo, Used_PHICMemberNumber) "
+            "VALUES ('7701', 'H77', '2024-03-02 08:00:00', 'W-202', 'SSS', '190507777777')");
+        add("Patient_Data.tbOutPatient", "IDNum = '7701B'",
+            "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, Kelmundo, Used_PHICMemberNumber) VALUES "
+            "('7701B', 'H77', '2024-02-02 09:00:00', 'SSS', '190507777777')");
+        add("Medicare.tbMedPatient", "IDNum = '7701'",
+            "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('7701', 'H77')");
+        add("Medicare.tbMedEmployer", "EmployerNum = '07-7777777-7'",
+            "INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress, ContactNum) VALUES "
+            "('07-7777777-7', 'OTHER CO', 'MANILA', '0277777777')");
+        add("Medicare.tbMedMember", "MemberNumber = '190507777777'",
+            "INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, BirthDate, MemberSex, "
+            "HouseStreet, ZipCode, EmployerNum) VALUES ('190507777777', '1', 'SY', 'ANA', '1980-01-02 00:00:00', 'F', "
+            "'9 RIZAL', '6000', '07-7777777-7')");
+        add("Medicare.tbMedForm1", "IDNum = '7701'",
+            "INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, employernum, Form1User, Form1date) VALUES "
+            "('7701', '190507777777', '07-7777777-7', 'E007', '2024-03-02 10:00:00')");
+        add("Medicare.tbMedRelationship", "IDNum = '7701'",
+            "INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES "
+            "('7701', '190507777777', 'M')");
+        add("Medicare.tbQualityObjective", "IDNum = '7701'",
+            "INSERT INTO Medicare.tbQualityObjective (IDNum, Step1UserID) VALUES ('7701', 'E007')");
+        add("Medicare.tbPHICOtherHospital", "MemberNumber = '190507777777'",
+            "INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, HospitalName, ConfinementPeriod) VALUES "
+            "('190507777777', 1, 'CHONG HUA', '01/02/2024-01/05/2024')");
+        add("Medicare.tbMedMaternity", "IDNum = '7701'",
+            "INSERT INTO Medicare.tbMedMaternity (IDNum, AOG) VALUES ('7701', '7WKS;;;;;;;;;;')");
+    }
 
     ScriptedUi ui;
     RecordingNavigator navigator;
     MemberDataService *eclaims = nullptr;
+    NeighbourClaim neighbour;
 };
 
 } // namespace cd::test

@@ -789,7 +789,8 @@ TEST_P(Form1Window, TheMaternityWindowSavesAndAsksForItsForm)
     w.cmdSave_Click();
     ui.verify();
     EXPECT_EQ(navigator.take(), QStringList{"frmView2(WhatReport=4, IdNum=1001)"});
-    const db::Recordset rs = db().query(QStringLiteral("SELECT AOG, ObstetricRisk, BenefitsAvailment FROM Medicare.tbMedMaternity"));
+    const db::Recordset rs =
+        db().query(neighbour.apart(QStringLiteral("SELECT AOG, ObstetricRisk, BenefitsAvailment FROM Medicare.tbMedMaternity")));
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.text(QStringLiteral("AOG")), QStringLiteral("8WKS;;;;;;;;;;"));
     EXPECT_EQ(rs.text(QStringLiteral("ObstetricRisk")), QStringLiteral("001000000"));
@@ -826,7 +827,7 @@ TEST_P(Form1Window, TheMaternityWindowsPlainSaveKeepsTheStoredTimes)
 {
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMaternity (IDNum, DeliveryDate, DCRDate) "
                                 "VALUES ('1001', '2024-03-08 06:56:19', '2024-03-09 10:15:42')"));
-    const QString times = QStringLiteral("SELECT DeliveryDate, DCRDate FROM Medicare.tbMedMaternity");
+    const QString times = neighbour.apart(QStringLiteral("SELECT DeliveryDate, DCRDate FROM Medicare.tbMedMaternity"));
     const QStringList stored = rowTexts(db(), times);
     auto &w = ui::instance<frmMaternity>();
     w.IdNum = QStringLiteral("1001");

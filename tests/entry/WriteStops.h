@@ -21,7 +21,7 @@ public:
     {
         // The triggers and their counter are the test's own, on the
         // program's connection (SQLite's temporary triggers are its own).
-        const FixtureWrites own;
+        const FixtureWrites own(db_);
         if (db_.engine() == db::Engine::SQLite) {
             db_.execute(QStringLiteral("CREATE TEMP TABLE stop_at (n INTEGER, k INTEGER)"));
             int i = 0;
@@ -50,7 +50,7 @@ public:
     {
         if (db_.engine() != db::Engine::PostgreSQL)
             return;
-        const FixtureWrites own;
+        const FixtureWrites own(db_);
         for (const QString &t : tables_)
             db_.execute(QStringLiteral("DROP TRIGGER IF EXISTS stop_write ON %1").arg(t));
         db_.execute(QStringLiteral("DROP FUNCTION IF EXISTS Medicare.stop_write()"));
@@ -62,7 +62,7 @@ public:
     // The k-th row written fails; 0 lets every row through.
     void stopAt(int k)
     {
-        const FixtureWrites own;
+        const FixtureWrites own(db_);
         db_.execute(QStringLiteral("DELETE FROM stop_at"));
         db_.execute(QStringLiteral("INSERT INTO stop_at (n, k) VALUES (0, ?)"), {k});
     }

@@ -465,7 +465,7 @@ TEST_P(SentClaimProcedures, TheQualityObjectiveGeneratedElsewhereIsNotReplacedUn
         return column(db().query(QStringLiteral("SELECT IDNum FROM Medicare.tbmedQO ORDER BY IDNum")), 0);
     };
     RecordMark read = followup::noteQuality(db());
-    const std::unique_ptr<db::Database> other = fresh().openAnother();
+    const std::unique_ptr<db::Database> other = fresh().openProgram();
     RecordMark theirs = followup::noteQuality(*other);
     followup::generateQuality(*other, theirs, followup::qualityMonths(QDate(2024, 5, 1), QDate(2024, 5, 1)));
     try {

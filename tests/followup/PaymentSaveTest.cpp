@@ -909,7 +909,7 @@ TEST_P(PaymentSave, TwoWorkstationsSavingOneClaimUnderOneReceiptAtOnceMakeOnePay
     std::exception_ptr errors[2];
     auto workstation = [&](int i) {
         try {
-            std::unique_ptr<db::Database> connection = fresh().openAnother();
+            std::unique_ptr<db::Database> connection = fresh().openProgram();
             ClaimRecord record;
             if (!record.InitConnection([&]() -> db::Database & { return *connection; }))
                 throw std::runtime_error("the claim record did not connect");

@@ -220,7 +220,7 @@ TEST_P(DirectFilingDeletion, ATransmittedOrPaidFilingIsRefusedWithItsKeyAndWhy)
         const QString key = QString::fromLatin1(c.key);
         directFiling(key);
         {
-            const test::FixtureWrites scene;
+            const test::FixtureWrites scene(db());
             c.make(db());
         }
         try {

@@ -26,7 +26,7 @@ void makeScratch(db::Database &d)
              d.engine()))
         d.execute(statement);
     // The tests' own rows, not the program's.
-    const test::FixtureWrites scratch;
+    const test::FixtureWrites scratch(d);
     d.execute(QStringLiteral("DELETE FROM Medicare.tbTestScratch"));
 }
 

@@ -24,7 +24,7 @@ namespace {
 // of 2.50 each.
 void makeLines(db::Database &d)
 {
-    const test::FixtureWrites own;
+    const test::FixtureWrites own(d);
     const bool lite = d.engine() == db::Engine::SQLite;
     // A table of the tests' own: the fresh database keeps tables between
     // tests and empties them.

@@ -252,7 +252,7 @@ int repeatsRuleRuns = 0;
 CLAIMSDESK_SCHEMA_REPEATS(ux_tbTestRepeats)
 {
     ++repeatsRuleRuns;
-    const cd::test::FixtureWrites own; // a table of the test's own
+    const cd::test::FixtureWrites own(db); // a table of the test's own
     db.execute("DELETE FROM Station.tbTestRepeats WHERE Remarks = 'drop'");
 }
 

@@ -35,11 +35,14 @@ protected:
         ProgramTest::TearDown();
     }
 
+    // Claim 1001 with its record of pages printed, beside claim 1002 with
+    // the same record: a write beyond 1001 is one the watch counts.
     void claim(const QVariant &flag, const QVariant &record)
     {
         db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, isForm2Printed, Form2Printed) VALUES ('1001', ?, ?)"),
-                     {flag, record});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, isForm2Printed, Form2Printed) VALUES "
+                                    "('1001', ?, ?), ('1002', ?, ?)"),
+                     {flag, record, flag, record});
     }
     std::pair<int, QString> record()
     {

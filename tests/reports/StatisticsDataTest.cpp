@@ -336,7 +336,7 @@ TEST_P(StatisticsData, TwoWorkstationsSavingOnePeriodEndWithOneReport)
     QString secondError;
     std::promise<void> secondRead;
     std::thread other([&] {
-        auto connection = fresh().openAnother();
+        auto connection = fresh().openProgram();
         try {
             ReportMark secondShown = noteReport(*connection, kMarch);
             secondRead.set_value();

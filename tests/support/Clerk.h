@@ -69,7 +69,7 @@ public:
     // One save of the other workstation's window: written and committed.
     void save(const QString &statement, const db::Params &params = {})
     {
-        const FixtureWrites own;
+        const FixtureWrites own(db());
         db::Transaction unit(db());
         db().execute(statement, params);
         unit.commit();

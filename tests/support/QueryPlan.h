@@ -15,7 +15,7 @@ namespace cd::test {
 // are prepared; EXPLAIN takes no bound values, so they are written in).
 inline QStringList queryPlan(db::Database &d, const QString &sql, const db::Params &params)
 {
-    const FixtureWrites own; // a plan read, however it is asked for, writes nothing of the program's
+    const FixtureWrites own(d); // a plan read, however it is asked for, writes nothing of the program's
     QStringList lines;
     if (d.engine() == db::Engine::SQLite) {
         for (db::Recordset rs = d.query(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, params); !rs.eof(); rs.moveNext())

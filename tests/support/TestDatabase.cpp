@@ -24,8 +24,8 @@ SqliteTemplate &sqliteTemplate()
         s.engine = db::Engine::SQLite;
         s.dataFolder = t.dir.path();
         {
-            const FixtureWrites own; // the databases every test starts from
             auto db = db::Database::open(s);
+            const FixtureWrites own(*db); // the databases every test starts from
             db::Schema::upgrade(*db);
         } // closing checkpoints the write-ahead logs into the files
         t.ready = true;
@@ -52,17 +52,20 @@ PostgresProcessDatabase &postgresDatabase()
         return p;
     }
     try {
-        const FixtureWrites own; // the database every test starts from
+        // The database every test starts from: its connections' writes
+        // are the tests' own.
         const QString name = QStringLiteral("cdt_%1").arg(QCoreApplication::applicationPid());
         {
             admin.databaseName = QStringLiteral("postgres");
             auto a = db::Database::open(admin);
+            const FixtureWrites own(*a);
             a->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
             a->execute(QStringLiteral("CREATE DATABASE %1").arg(name));
         }
         p.settings = admin;
         p.settings.databaseName = name;
         auto db = db::Database::open(p.settings);
+        const FixtureWrites own(*db);
         db::Schema::upgrade(*db);
         const auto rs = db->query(QStringLiteral(
             "SELECT table_schema || '.' || table_name AS name FROM information_schema.tables "
@@ -118,7 +121,7 @@ FreshDatabase::FreshDatabase(db::Engine engine)
         throw db::DbError(p.error);
     settings_ = p.settings;
     db_ = db::Database::open(settings_);
-    const FixtureWrites own;
+    const FixtureWrites own(*db_);
     if (!p.tables.isEmpty())
         db_->execute(QStringLiteral("TRUNCATE %1 RESTART IDENTITY").arg(p.tables.join(QStringLiteral(", "))));
 }

@@ -24,22 +24,22 @@ public:
 
     int execute(const QString &statement, const db::Params &params = {}) const
     {
-        const FixtureWrites own;
+        const FixtureWrites own(db_);
         return db_.execute(statement, params);
     }
     db::Recordset query(const QString &statement, const db::Params &params = {}) const
     {
-        const FixtureWrites own;
+        const FixtureWrites own(db_);
         return db_.query(statement, params);
     }
     QVariant scalar(const QString &statement, const db::Params &params = {}) const
     {
-        const FixtureWrites own;
+        const FixtureWrites own(db_);
         return db_.scalar(statement, params);
     }
     qint64 insertReturningId(const QString &statement, const db::Params &params, const QString &idColumn) const
     {
-        const FixtureWrites own;
+        const FixtureWrites own(db_);
         return db_.insertReturningId(statement, params, idColumn);
     }
     db::Statement prepare(const QString &statement) const { return db_.prepare(statement); }

@@ -1,6 +1,8 @@
 #pragma once
 // Work at another workstation at the same moment: on a thread of its own,
-// on a connection of its own made there, in a unit of work that stays open
+// on a connection of the program's own made there (its writes are watched
+// as the program's; a test's own set-up there goes inside a
+// FixtureWrites scope on it), in a unit of work that stays open
 // a moment after the work (`openFor`), then does `then` in the same unit
 // and commits. The constructor returns once the work is done, its unit
 // still open; join() (or the end of the object) waits for the commit. A
@@ -28,7 +30,7 @@ public:
                                done = std::move(done)]() mutable {
             bool told = false;
             try {
-                const std::unique_ptr<db::Database> at = fresh.openAnother();
+                const std::unique_ptr<db::Database> at = fresh.openProgram();
                 db::Transaction unit(*at);
                 work(*at);
                 done.set_value();

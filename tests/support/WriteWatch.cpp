@@ -7,12 +7,15 @@
 #include <QFile>
 #include <QHash>
 #include <QSet>
+#include <QThread>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
 
 namespace cd::test {
 
@@ -68,6 +71,26 @@ qsizetype findTop(QStringView s, QLatin1String word, qsizetype from)
         return false;
     });
     return found;
+}
+
+// The words of `s` in order, upper case: runs of letters, digits and
+// underscores, wherever they stand (in quotes too: a word there is read as
+// one, so nothing quoted hides a write).
+std::vector<QString> wordsOf(QStringView s)
+{
+    std::vector<QString> words;
+    for (qsizetype i = 0; i < s.size();) {
+        if (!wordChar(s.at(i))) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < s.size() && wordChar(s.at(end)))
+            ++end;
+        words.push_back(s.mid(i, end - i).toString().toUpper());
+        i = end;
+    }
+    return words;
 }
 
 int marksIn(QStringView s)
@@ -290,15 +313,30 @@ WriteShape readInsert(const QString &s, const db::Params &params)
 
 // ----------------------------------------------------------- the watch
 
-int &fixtureDepth()
+// The connections writing the test's own set-up now, each with its depth
+// of scopes: another connection (another thread's, the program's beside
+// the fixture's) is watched all the while.
+struct FixtureScopes {
+    std::mutex lock;
+    std::unordered_map<const db::Database *, int> depth;
+};
+
+FixtureScopes &fixtureScopes()
 {
-    static int depth = 0;
-    return depth;
+    static FixtureScopes scopes;
+    return scopes;
 }
 
-std::vector<QStringList *> &findingTakers()
+// The tests of the watch itself taking its findings, the latest last; a
+// finding may come from another thread.
+struct FindingTakers {
+    std::mutex lock;
+    std::vector<QStringList *> takers;
+};
+
+FindingTakers &findingTakers()
 {
-    static std::vector<QStringList *> takers;
+    static FindingTakers takers;
     return takers;
 }
 
@@ -315,6 +353,10 @@ QString windowsShown()
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return QStringLiteral("no window shown");
+    // Windows live on the application's thread; work on a thread of its own
+    // (another workstation's unit) shows none.
+    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        return QStringLiteral("no window: a thread of its own");
     QStringList names;
     if (const QWidget *modal = QApplication::activeModalWidget())
         names << nameOf(modal);
@@ -338,24 +380,29 @@ class Watch final : public db::WriteObserver {
 public:
     void writing(db::Database &db, const QString &statement, const db::Params &params) override
     {
-        if (fixtureDepth() > 0 || busy_)
+        // A unit at another workstation runs on a thread of its own, on its
+        // own connection: each thread's check stands apart.
+        thread_local bool busy = false;
+        if (busy || fixtureWriting(db))
             return;
-        busy_ = true;
+        busy = true;
         try {
             check(db, statement, params);
         } catch (const std::exception &e) {
             report(QStringLiteral("the write watch could not read what \"%1\" writes: %2")
                        .arg(statement.simplified(), QString::fromUtf8(e.what())));
         }
-        busy_ = false;
+        busy = false;
     }
 
 private:
     void report(const QString &line)
     {
         const QString text = line + QStringLiteral(" [windows: %1]").arg(windowsShown());
-        if (!findingTakers().empty()) {
-            *findingTakers().back() << text;
+        FindingTakers &takers = findingTakers();
+        const std::lock_guard<std::mutex> held(takers.lock);
+        if (!takers.takers.empty()) {
+            *takers.takers.back() << text;
             return;
         }
         // A survey of a whole run (CLAIMSDESK_WRITE_WATCH_LOG: a file) lists
@@ -375,22 +422,26 @@ private:
         ADD_FAILURE() << text.toStdString();
     }
 
-    const QSet<QString> &tablesOf(db::Database &db)
+    QSet<QString> tablesOf(db::Database &db)
     {
-        auto found = tables_.find(db.engine());
-        if (found == tables_.end()) {
-            const QStringList all = storedTables(db);
-            found = tables_.emplace(db.engine(), QSet<QString>(all.begin(), all.end())).first;
+        {
+            const std::lock_guard<std::mutex> held(cacheLock_);
+            if (const auto found = tables_.find(db.engine()); found != tables_.end())
+                return found->second;
         }
-        return found->second;
+        const QStringList all = storedTables(db);
+        const std::lock_guard<std::mutex> held(cacheLock_);
+        return tables_.emplace(db.engine(), QSet<QString>(all.begin(), all.end())).first->second;
     }
 
-    const QStringList &columnsOf(db::Database &db, const QString &table)
+    QStringList columnsOf(db::Database &db, const QString &table)
     {
         const QString key = QString::number(int(db.engine())) + table;
-        auto found = columns_.find(key);
-        if (found != columns_.end())
-            return found->second;
+        {
+            const std::lock_guard<std::mutex> held(cacheLock_);
+            if (const auto found = columns_.find(key); found != columns_.end())
+                return found->second;
+        }
         QStringList columns;
         const QString database = table.section(u'.', 0, 0), bare = table.section(u'.', 1);
         const db::Recordset rs =
@@ -401,6 +452,7 @@ private:
                            {database, bare});
         for (int r = 0; r < rs.recordCount(); ++r)
             columns << rs.valueAt(r, 0).toString();
+        const std::lock_guard<std::mutex> held(cacheLock_);
         return columns_.emplace(key, columns).first->second;
     }
 
@@ -571,7 +623,7 @@ private:
         // Columns measured by the same parts are read once.
         std::map<std::vector<const db::MeasuredRows *>, QStringList> byParts;
         if (w.kind == WriteShape::Kind::Delete) {
-            const QStringList &all = columnsOf(db, w.table);
+            const QStringList all = columnsOf(db, w.table);
             std::vector<const db::MeasuredRows *> whole;
             for (const db::MeasuredRows *m : ofTable)
                 if (std::all_of(all.begin(), all.end(), [&](const QString &c) { return holds(m, c); }))
@@ -602,7 +654,7 @@ private:
         }
     }
 
-    bool busy_ = false;
+    std::mutex cacheLock_; // the tables and columns known, shared by threads
     std::map<db::Engine, QSet<QString>> tables_;
     std::map<QString, QStringList> columns_;
 };
@@ -660,18 +712,20 @@ WriteShape readWrite(const QString &statement, const db::Params &params)
     }
     if (head == u"WITH") {
         // A common table expression that only reads; one that writes rows
-        // (or a statement after it that does) is not read.
+        // (or a statement after it that does) is not read. Its keywords are
+        // read as words, whatever blanks or line breaks stand between them.
+        const std::vector<QString> said = wordsOf(s);
         bool writes = false;
-        for (const QLatin1String word : {QLatin1String("INSERT"), QLatin1String("UPDATE"), QLatin1String("DELETE"),
-                                         QLatin1String("MERGE"), QLatin1String("REPLACE INTO")})
-            for (qsizetype at = 0; (at = s.indexOf(word, at, Qt::CaseInsensitive)) >= 0; at += word.size()) {
-                const bool whole = (at == 0 || !wordChar(s.at(at - 1))) &&
-                                   (at + word.size() >= s.size() || !wordChar(s.at(at + word.size())));
-                const QString before = s.left(at).simplified().section(u' ', -1).toUpper();
-                // A read that locks rows (FOR UPDATE, FOR NO KEY UPDATE) writes none.
-                if (whole && !(word == QLatin1String("UPDATE") && (before == u"FOR" || before == u"KEY")))
-                    writes = true;
-            }
+        for (size_t i = 0; i < said.size(); ++i) {
+            const QString &word = said[i];
+            const QString before = i > 0 ? said[i - 1] : QString();
+            const QString after = i + 1 < said.size() ? said[i + 1] : QString();
+            // A read that locks rows (FOR UPDATE, FOR NO KEY UPDATE) writes
+            // none; replace() is a function, REPLACE INTO a statement.
+            if ((word == u"UPDATE" && before != u"FOR" && before != u"KEY") || word == u"INSERT" ||
+                word == u"DELETE" || word == u"MERGE" || (word == u"REPLACE" && after == u"INTO"))
+                writes = true;
+        }
         return writes ? unreadable(QStringLiteral("a WITH that writes")) : shape(WriteShape::Kind::Read);
     }
     if (head == u"SELECT" || head == u"VALUES" || (head == u"EXPLAIN" && next != u"ANALYZE"))
@@ -731,33 +785,46 @@ void installWriteWatch()
     db::Database::addWriteObserver(&watch);
 }
 
-bool fixtureWriting()
+bool fixtureWriting(const db::Database &db)
 {
-    return fixtureDepth() > 0;
+    FixtureScopes &scopes = fixtureScopes();
+    const std::lock_guard<std::mutex> held(scopes.lock);
+    return scopes.depth.contains(&db);
 }
 
-FixtureWrites::FixtureWrites()
+FixtureWrites::FixtureWrites(const db::Database &db) : db_(&db)
 {
-    ++fixtureDepth();
+    FixtureScopes &scopes = fixtureScopes();
+    const std::lock_guard<std::mutex> held(scopes.lock);
+    ++scopes.depth[db_];
 }
 
 FixtureWrites::~FixtureWrites()
 {
-    --fixtureDepth();
+    FixtureScopes &scopes = fixtureScopes();
+    const std::lock_guard<std::mutex> held(scopes.lock);
+    if (--scopes.depth[db_] == 0)
+        scopes.depth.erase(db_);
 }
 
 WatchFindings::WatchFindings()
 {
-    findingTakers().push_back(&found_);
+    FindingTakers &takers = findingTakers();
+    const std::lock_guard<std::mutex> held(takers.lock);
+    takers.takers.push_back(&found_);
 }
 
 WatchFindings::~WatchFindings()
 {
-    findingTakers().pop_back();
+    FindingTakers &takers = findingTakers();
+    const std::lock_guard<std::mutex> held(takers.lock);
+    takers.takers.pop_back();
 }
 
 QStringList WatchFindings::take()
 {
+    FindingTakers &takers = findingTakers();
+    const std::lock_guard<std::mutex> held(takers.lock);
     return std::exchange(found_, {});
 }
 

@@ -14,9 +14,10 @@
 // measure, each for its reason. Inserts add rows nobody has seen yet and
 // are not held to it; an upsert that finds its key updates that row and is.
 //
-// A test's own set-up writes through its fixture (EngineTest::db()), or
-// inside a FixtureWrites scope, and another workstation's connection
-// (FreshDatabase::openAnother) is its own: neither is the program's.
+// A test's own set-up writes through its fixture (EngineTest::db()), or on
+// the connection a FixtureWrites scope names while it lives, and another
+// workstation's connection (FreshDatabase::openAnother) is its own: neither
+// is the program's.
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -68,14 +69,18 @@ WriteShape readWrite(const QString &statement, const db::Params &params);
 // Installs the watch for the whole test program (tests/support/main.cpp).
 void installWriteWatch();
 
-// While one lives, writes on any connection are the test's own set-up.
-bool fixtureWriting();
+// While one lives, what its connection writes is the test's own set-up;
+// every other connection, on any thread, stays watched.
+bool fixtureWriting(const db::Database &db);
 class FixtureWrites {
 public:
-    FixtureWrites();
+    explicit FixtureWrites(const db::Database &db);
     ~FixtureWrites();
     FixtureWrites(const FixtureWrites &) = delete;
     FixtureWrites &operator=(const FixtureWrites &) = delete;
+
+private:
+    const db::Database *db_;
 };
 
 // What the watch found since the last call, one line per write; a test of

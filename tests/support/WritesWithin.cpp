@@ -314,10 +314,10 @@ WriteScope::~WriteScope()
     db::Database::removeWriteObserver(this);
 }
 
-void WriteScope::writing(db::Database &, const QString &statement, const db::Params &params)
+void WriteScope::writing(db::Database &on, const QString &statement, const db::Params &params)
 {
     // The test's own set-up (another workstation's save) is not the run's.
-    if (fixtureWriting())
+    if (fixtureWriting(on))
         return;
     const WriteShape w = readWrite(statement, params);
     if (!w.table.isEmpty())

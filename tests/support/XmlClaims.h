@@ -25,7 +25,7 @@ inline constexpr char kXmlPassword[] = "p@ss'w&rd";
 
 inline void addXmlClaims(db::Database &db)
 {
-    const FixtureWrites setUp;
+    const FixtureWrites setUp(db);
     auto at = [](int y, int m, int d, int h = 0, int n = 0) { return QDateTime(QDate(y, m, d), QTime(h, n)); };
     auto run = [&db](const char *statement, const db::Params &params) {
         db.execute(QString::fromUtf8(statement), params);

@@ -154,7 +154,8 @@ TEST_P(ClaimXmlFilesTest, WorkstationsDrawingAtOnceNeverShareANumber)
     for (int w = 0; w < kWorkstations; ++w)
         threads.emplace_back(QThread::create([&, w] {
             try {
-                std::unique_ptr<db::Database> own = fresh().openAnother();
+                // The program's draw at a workstation of its own: watched.
+                std::unique_ptr<db::Database> own = fresh().openProgram();
                 for (int i = 0; i < kDraws; ++i)
                     drawn[w].push_back(drawClaimXmlNumber(*own, QStringLiteral("482317")));
             } catch (const std::exception &e) {

@@ -330,7 +330,7 @@ TEST_P(GenerationTest, AClaimIsSentWhileItsRecordNamesTheNumberItCarries)
         bool sent;
     };
     const auto recompute = [this](const QString &id) {
-        const test::FixtureWrites scene;
+        const test::FixtureWrites scene(db());
         db().call(QStringLiteral("Medic_ReSlashing"), {id, QStringLiteral("0802")});
     };
     const Case cases[] = {

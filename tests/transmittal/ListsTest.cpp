@@ -471,7 +471,7 @@ TEST_P(ListsTest, RecordsKeptBeforeTheirNumbersTakeTheNumberTheirClaimCarries)
     transmitted(QStringLiteral("1003"), kDay, QStringLiteral("2091"));
     record("1003", 0, 0);
     {
-        const test::FixtureWrites scene;
+        const test::FixtureWrites scene(db());
         db().call(QStringLiteral("Medic_ReSlashing"), {QStringLiteral("1003"), QStringLiteral("0802")});
     }
     transmitted(QStringLiteral("1004"), kDay, QStringLiteral("2092"));

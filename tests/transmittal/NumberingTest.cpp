@@ -129,7 +129,8 @@ TEST_P(NumberingTest, WorkstationsDrawingAtOnceNeitherRepeatNorSkip)
     for (int w = 0; w < kWorkstations; ++w)
         threads.emplace_back(QThread::create([&, w] {
             try {
-                std::unique_ptr<db::Database> own = fresh().openAnother();
+                // The program's draw at a workstation of its own: watched.
+                std::unique_ptr<db::Database> own = fresh().openProgram();
                 for (int i = 0; i < kDraws; ++i) {
                     db::Transaction t(*own);
                     const QString n = drawNumber(*own, site("DEMO"));

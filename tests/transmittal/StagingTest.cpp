@@ -267,8 +267,9 @@ TEST_P(StagingTest, TwoClerksStagingOneClaimAtOnceLeaveOneRow)
     QString errors[2];
     auto stageFrom = [&](int i) {
         try {
-            // Each clerk's workstation: a connection of its own.
-            std::unique_ptr<db::Database> own = fresh().openAnother();
+            // Each clerk's workstation: a connection of the program's own,
+            // watched.
+            std::unique_ptr<db::Database> own = fresh().openProgram();
             db::Transaction t(*own);
             results[i] = writeStagingRow(*own, {{QStringLiteral("idnum"), QStringLiteral("userid")},
                                                 {QStringLiteral("1001"), QString::number(i)}});

@@ -259,7 +259,7 @@ TEST_P(WindowsTest, AClaimARecomputeTookOutOfItsBatchIsSentAgainUnderItsNewNumbe
     // The supervisor's Recompute takes the claim out of its batch (the
     // scene, before the generation under test).
     {
-        const test::FixtureWrites scene;
+        const test::FixtureWrites scene(db());
         db().call(QStringLiteral("Medic_ReSlashing"), {QStringLiteral("1003"), QStringLiteral("0802")});
     }
     ASSERT_EQ(text(QStringLiteral("SELECT COALESCE(TransmittalNum, '-') FROM Medicare.tbMedPatient "
