@@ -16,12 +16,6 @@ using namespace cd::report_periods;
 
 namespace {
 
-// A membership type argument: "0", empty or none for every type.
-bool everyType(const QString &code)
-{
-    return code.isEmpty() || code == QLatin1String("0");
-}
-
 Span periodOf(db::ProcedureCall &call)
 {
     return days(requiredDate(call, 0).date(), requiredDate(call, 1).date());

@@ -17,12 +17,6 @@ using namespace cd::report_periods;
 
 namespace {
 
-// A membership type argument: "0", empty or none for every type.
-bool everyType(const QString &code)
-{
-    return code.isEmpty() || code == QLatin1String("0");
-}
-
 // The unpaid claims of a window, with the hospital's claim on each and the
 // day its age counts from (the discharge, or the transmittal).
 struct Unpaid {

@@ -4,6 +4,7 @@
 // last day whole whatever the time of a discharge; a month whole.
 #include <QDate>
 #include <QDateTime>
+#include <QString>
 
 namespace cd::report_periods {
 
@@ -21,6 +22,12 @@ inline Span monthOf(const QDate &day)
 {
     const QDate first(day.year(), day.month(), 1);
     return days(first, first.addMonths(1).addDays(-1));
+}
+
+// A membership type argument: "0", empty or none for every type.
+inline bool everyType(const QString &code)
+{
+    return code.isEmpty() || code == QLatin1String("0");
 }
 
 } // namespace cd::report_periods

@@ -331,8 +331,8 @@ TEST_P(EntryTabs, ASaveWritesNoEmployersNameOrAddressTheClerkDidNotChange)
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
                                 "VALUES ('E-77', 'RICE MILL INC.', 'BAY, LAGUNA'), ('E-88', 'SUGAR CENTRAL', "
                                 "'CALAMBA, LAGUNA')"));
-    const QString employers = QStringLiteral("SELECT EmployerNum, EmployerName, EmployerAddress FROM "
-                                             "Medicare.tbMedEmployer ORDER BY EmployerNum");
+    const QString employers = neighbour.apart(QStringLiteral("SELECT EmployerNum, EmployerName, EmployerAddress FROM "
+                                                             "Medicare.tbMedEmployer ORDER BY EmployerNum"));
     const auto saved = [&](ClaimEntryWindow &w, bool emptiedFirst) {
         SCOPED_TRACE(w.objectName().toStdString());
         const QStringList stored = rowTexts(db(), employers);
@@ -390,8 +390,8 @@ TEST_P(EntryTabs, ADetailChangedUnderAnEmployersNumberTypedAloneShowsThatEmploye
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
                                 "VALUES ('E-77', 'RICE MILL INC.', 'BAY, LAGUNA'), ('E-88', 'SUGAR CENTRAL', "
                                 "'CALAMBA, LAGUNA')"));
-    const QString employers = QStringLiteral("SELECT EmployerNum, EmployerName, EmployerAddress FROM "
-                                             "Medicare.tbMedEmployer ORDER BY EmployerNum");
+    const QString employers = neighbour.apart(QStringLiteral("SELECT EmployerNum, EmployerName, EmployerAddress FROM "
+                                                             "Medicare.tbMedEmployer ORDER BY EmployerNum"));
     const auto changed = [&](ClaimEntryWindow &w) {
         SCOPED_TRACE(w.objectName().toStdString());
         ASSERT_EQ(w.txtMember[5]->text(), QStringLiteral("RICE MILL INC."));
