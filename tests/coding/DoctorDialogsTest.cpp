@@ -220,6 +220,10 @@ protected:
         for (int i = 0; i < 5; ++i)
             claimDoctor(db(), "5001", codes[i], QByteArray::number(i + 1).constData(), "P", 2000, 1500);
         db().execute("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, Amount, Tax) VALUES ('5001', 'OR77', 13500, 1500)");
+        // Claim 5002 beside it, with a doctor of its own not yet paid: a save
+        // beyond claim 5001 picks one of them.
+        db().execute("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('5002', 'H2')");
+        claimDoctor(db(), "5002", "D1", "1", "P", 2000, 1500);
     }
     frmDoctorListPatient &open(const char *orNumber = "OR77")
     {

@@ -8,6 +8,7 @@
 #include "coding/ui/CaseRateTypes.h"
 #include "tests/coding/CodingFixtures.h"
 #include "tests/common/SharedFixtures.h"
+#include "tests/support/NeighbourClaim.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/UnitUnderWay.h"
@@ -152,6 +153,20 @@ TEST(PackageChoice, CellsReadAsTheOutputsTypes)
 
 class BuildICD : public Packages {
 protected:
+    void SetUp() override
+    {
+        Packages::SetUp();
+        // A code of each kind beside those a case saves, in packages of their
+        // own: a save beyond its code picks one of them. The test's reads of
+        // whole code tables look past them.
+        others_.add(db(), QStringLiteral("Medicare.tbMed_MedicalCaseRates"), QStringLiteral("ICDCode = 'K81.0'"),
+                    QStringLiteral("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID, "
+                                   "CaseType) VALUES ('K81.0', 'ACUTE CHOLECYSTITIS', '41', "
+                                   "'LAPAROSCOPIC CHOLECYSTECTOMY')"));
+        others_.add(db(), QStringLiteral("Medicare.tbMed_Procedures"), QStringLiteral("RVSCode = '49000'"),
+                    QStringLiteral("INSERT INTO Medicare.tbMed_Procedures (RVSCode, Description, PackageID) VALUES "
+                                   "('49000', 'EXPLORATORY LAPAROTOMY', '42')"));
+    }
     frmBuildICD &open() { return ui::loaded<frmBuildICD>(); }
     void fill(frmBuildICD &w, const QString &code, const QString &description, const QString &caseType = {})
     {
@@ -176,6 +191,9 @@ protected:
         ui_.verify();
     }
     qint64 packages() { return count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPackage"); }
+    qint64 codes(const char *statement) { return count(db(), others_.apart(QLatin1String(statement))); }
+
+    NeighbourClaim others_;
 };
 
 TEST_P(BuildICD, OpensInViewAndLooksCodesUpUnderTheKindChosen)
@@ -239,7 +257,7 @@ TEST_P(BuildICD, EveryMessageOfTheSave)
     amounts(w, "1,000", "700", "300x", "", "", "");
     save(w, QStringLiteral("Professional Fee should be a number..."));
     EXPECT_EQ(w.txtCode->text(), QStringLiteral("A00.1")) << "a refusal keeps what was typed";
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMed_MedicalCaseRates"), 1);
+    EXPECT_EQ(codes("SELECT COUNT(*) FROM Medicare.tbMed_MedicalCaseRates"), 1);
     EXPECT_EQ(packages(), 5);
 
     w.optSearch[1]->setChecked(true);
@@ -251,7 +269,8 @@ TEST_P(BuildICD, EveryMessageOfTheSave)
     db().execute("DELETE FROM Medicare.tbMedUserSetting");
     fill(w, QStringLiteral("90935"), QStringLiteral("Changed"));
     save(w, QStringLiteral("You have no right to change the case rates..."));
-    EXPECT_EQ(db().scalar("SELECT Description FROM Medicare.tbMed_Procedures").toString(),
+    EXPECT_EQ(db().scalar(others_.apart(QStringLiteral("SELECT Description FROM Medicare.tbMed_Procedures")))
+                  .toString(),
               QStringLiteral("HEMODIALYSIS, ONE SESSION"));
 }
 
@@ -416,12 +435,12 @@ TEST_P(BuildICD, TwoWorkstationsAddingAtOnceNeverShareAnId)
     EXPECT_EQ(failuresA, QStringList{});
     EXPECT_EQ(failuresB, QStringList{});
     EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPackage"), 5 + 2 * each);
-    EXPECT_EQ(count(db(), "SELECT COUNT(DISTINCT PackageID) FROM Medicare.tbMed_MedicalCaseRates"), 1 + 2 * each);
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMed_MedicalCaseRates c LEFT JOIN Medicare.tbMedPackage p "
-                          "ON p.PackageID = c.PackageID WHERE p.PackageID IS NULL"),
+    EXPECT_EQ(codes("SELECT COUNT(DISTINCT PackageID) FROM Medicare.tbMed_MedicalCaseRates"), 1 + 2 * each);
+    EXPECT_EQ(codes("SELECT COUNT(*) FROM Medicare.tbMed_MedicalCaseRates c LEFT JOIN Medicare.tbMedPackage p "
+                    "ON p.PackageID = c.PackageID WHERE p.PackageID IS NULL"),
               0) << "no code without its package";
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMed_MedicalCaseRates c JOIN Medicare.tbMedPackage p "
-                          "ON p.PackageID = c.PackageID WHERE p.Package <> c.CaseType AND c.ICDCode <> 'N39.0'"),
+    EXPECT_EQ(codes("SELECT COUNT(*) FROM Medicare.tbMed_MedicalCaseRates c JOIN Medicare.tbMedPackage p "
+                    "ON p.PackageID = c.PackageID WHERE p.Package <> c.CaseType AND c.ICDCode <> 'N39.0'"),
               0) << "each code with its own package";
 }
 

@@ -45,7 +45,13 @@ protected:
         chargesTable(db(), "1002", "6000", "3000", "1000", "0");
         cashierReceipt(db(), "OR0150001", "30000", QDateTime(QDate(2024, 3, 25), QTime(9, 0)));
         cashierReceipt(db(), "OR0150002", "5000", QDateTime(QDate(2024, 3, 20), QTime(9, 0)));
+        // Claim 7701 beside them, paid under a receipt of its own: a save or
+        // a deletion beyond the payment it works on picks it.
+        claim(db(), "7701", "SY", "ANA", QDate(2024, 3, 8));
+        payment(db(), "7701", "OR0149999", 1, "1200", "0", QDate(2024, 3, 15));
     }
+    // The payments of the claims a case saves; claim 7701's stays.
+    void clearPayments() { db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum <> '7701'"); }
     frmPaymentBatchEntry &open() { return ui::loaded<frmPaymentBatchEntry>(); }
     // The receipt typed and accepted.
     frmPaymentBatchEntry &accepted(const char *receipt = "OR0150001")
@@ -353,7 +359,7 @@ TEST_P(BatchEntry, UpdateModeChangesTheListedPaymentAndAnUnsavedOneGoesBackToThe
     EXPECT_EQ(rows(w), (QStringList{"1001|300|1", "1001|20000|2"}));
 
     // The only payment of a receipt: its row is emptied, not removed.
-    db().execute("DELETE FROM Medicare.tbMedPayment WHERE PaymentOrder = 1");
+    db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 1");
     w.LoadORListPayments(QStringLiteral("OR0150001"));
     w.flexMSHList->setRow(1);
     ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
@@ -434,7 +440,7 @@ TEST_P(BatchEntry, ARowWhosePaymentIsGoneOrCannotBeToldApartIsNotOpened)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        db().execute("DELETE FROM Medicare.tbMedPayment");
+        clearPayments();
         if (!c.enteredWhileAsked)
             payment(db(), "1001", "OR0150001", c.first, "300", "0", QDate(2024, 3, 25));
         payment(db(), "1001", "OR0150001", c.second, "700", "0", QDate(2024, 3, 25));
@@ -503,9 +509,10 @@ TEST_P(BatchEntry, AnUpdatedPaymentKeepsTheAmountsLeftAsShown)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        db().execute("DELETE FROM Medicare.tbMedPayment");
+        clearPayments();
         payment(db(), "1001", "OR0150001", 1, "3066.285", "62.5775", QDate(2024, 3, 25), "APV-7");
-        db().execute("UPDATE Medicare.tbMedPayment SET roomboardamt = 1500.125, drugamt = 1628.7375");
+        db().execute("UPDATE Medicare.tbMedPayment SET roomboardamt = 1500.125, drugamt = 1628.7375 "
+                     "WHERE IdNum = '1001'");
         frmPaymentBatchEntry &w = accepted();
         w.flexMSHList->setRow(1);
         ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes).withTitle("Message");
@@ -585,7 +592,7 @@ TEST_P(BatchEntry, AnUpdateOverAnotherWorkstationsSaveItHasNotSeenIsRefused)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        db().execute("DELETE FROM Medicare.tbMedPayment");
+        clearPayments();
         payment(db(), "1001", "OR0150001", 1, "21952", "448", QDate(2024, 3, 25), "APV-7");
         OtherWorkstation other(fresh());
         const auto theirs = [&other] {
@@ -704,7 +711,7 @@ TEST_P(BatchEntry, ADeletionRemovesThePaymentListedOrIsRefusedWhereItIsNoLongerT
     globals().isAllowUserVerification = false;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        db().execute("DELETE FROM Medicare.tbMedPayment");
+        clearPayments();
         payment(db(), "1001", "OR0150001", c.first, "300", "0", QDate(2024, 3, 25));
         payment(db(), "1001", "OR0150001", c.second, "700", "0", QDate(2024, 3, 25));
         frmPaymentBatchEntry &w = accepted();

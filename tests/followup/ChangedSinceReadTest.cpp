@@ -42,12 +42,14 @@ protected:
                      {QDateTime(QDate(2024, 3, 1), QTime(8, 0))});
         computation(db(), "1001", "6000", "3000", "1000", "0");
         cashierReceipt(db(), "OR0150001", "10000", QDateTime(march(25), QTime(9, 0)));
+        claim(db(), "1002", "REYES", "ANA", QDate(2024, 3, 8));
         restore();
     }
 
     // The rows each case starts from: the claim's two doctors, nothing paid
     // yet, and the payments of other claims, two of the day and one of the
-    // day before.
+    // day before; beside them claim 1002's doctor (its header stays), so
+    // that a write beyond claim 1001 is one the write watch counts.
     void restore()
     {
         db().execute("DELETE FROM Medicare.tbMedDoctors");
@@ -56,6 +58,8 @@ protected:
             db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, MedicarePF) "
                          "VALUES ('1001', ?, ?, 'P', 2000, 1500)",
                          {code, count});
+        db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, MedicarePF) "
+                     "VALUES ('1002', 'D1', '1', 'P', 2000, 1500)");
         payment(db(), "1002", "OR0150002", 1, "500", "0", march(25));
         payment(db(), "1003", "", 1, "800", "0", march(25));
         payment(db(), "1004", "OR0140004", 1, "300", "0", march(24));

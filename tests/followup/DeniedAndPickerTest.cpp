@@ -10,6 +10,7 @@
 #include "platform/ui/Events.h"
 #include "platform/ui/ListGrid.h"
 #include "tests/followup/PaymentWindowFixture.h"
+#include "tests/support/NeighbourClaim.h"
 #include "tests/support/SavedElsewhere.h"
 
 #include <QLabel>
@@ -28,6 +29,13 @@ protected:
     {
         PaymentWindowTest::SetUp();
         claim(db(), "1001");
+        // Claim 1002 beside it, denied, its letter printed: a save or a
+        // letter's mark beyond 1001 picks it.
+        neighbour_.add(db(), QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("IDNum = '1002'"),
+                       QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, "
+                                      "DateDenied, ReasonDenied, isLetterPrinted) VALUES ('1002', 'H-1002', 'REYES', "
+                                      "'ANA', ?, 'LATE FILING', 1)"),
+                       {QDateTime(QDate(2024, 6, 15), QTime(0, 0))});
     }
     frmDenied &open()
     {
@@ -41,6 +49,14 @@ protected:
         const auto r = followup::loadDenial(db(), QStringLiteral("1001"));
         return {r->dateDenied, r->reasonDenied, r->dateAppealMain, r->dateApproved, r->dateDeniedMain, r->reasonDeniedMain};
     }
+    // A letter's mark of the claim; the neighbour's is not read.
+    QVariant letterMark(const char *column)
+    {
+        return db().scalar(
+            neighbour_.apart(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient").arg(QLatin1String(column))));
+    }
+
+    NeighbourClaim neighbour_;
 };
 
 TEST_P(Denied, OpensWithTheStoredRecordAndSavesItAfterTheDateChecks)
@@ -95,14 +111,15 @@ TEST_P(Denied, PrintSavesMarksTheLetterAndOpensItOnlyWhenTheSaveWrote)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.remark);
-        db().execute("UPDATE Medicare.tbMedPatient SET isLetterPrinted = NULL, isLetterPrintedRTH = NULL");
+        db().execute("UPDATE Medicare.tbMedPatient SET isLetterPrinted = NULL, isLetterPrintedRTH = NULL "
+                     "WHERE IDNum = '1001'");
         // Refused: no letter, no mark.
         frmDenied &refused = open();
         refused.optLetter[c.letter]->setChecked(true);
         expectApproval(false, QString::fromLatin1(c.remark));
         refused.Command1_Click();
         EXPECT_TRUE(nav_.take().isEmpty());
-        EXPECT_TRUE(db().scalar(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient").arg(QLatin1String(c.column))).isNull());
+        EXPECT_TRUE(letterMark(c.column).isNull());
         refused.unload();
 
         frmDenied &w = open();
@@ -111,7 +128,7 @@ TEST_P(Denied, PrintSavesMarksTheLetterAndOpensItOnlyWhenTheSaveWrote)
         expectApproval(true, QString::fromLatin1(c.remark));
         w.Command1_Click();
         EXPECT_EQ(nav_.take(), QStringList{QString::fromLatin1(c.request)});
-        EXPECT_EQ(db().scalar(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient").arg(QLatin1String(c.column))).toInt(), 1);
+        EXPECT_EQ(letterMark(c.column).toInt(), 1);
         EXPECT_EQ(record().at(1), QStringLiteral("DOUBLE CLAIM"));
     }
 }

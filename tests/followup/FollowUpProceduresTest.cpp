@@ -13,6 +13,7 @@
 #include "platform/db/DbError.h"
 #include "tests/followup/PaymentFixtures.h"
 #include "tests/support/HeldClaim.h"
+#include "tests/support/NeighbourClaim.h"
 #include "tests/support/RowTexts.h"
 #include "tests/support/StoppedAfterCheck.h"
 #include "tests/support/TestDatabase.h"
@@ -600,6 +601,16 @@ TEST_P(SentClaimProcedures, ClaimFormsOneAreCancelledAndRestoredWithWhoAndWhen)
 
 TEST_P(SentClaimProcedures, ReturnedTagVoucherAndLetter)
 {
+    // Claim 3002's voucher and letter beside 3001's: a save beyond 3001
+    // picks them.
+    NeighbourClaim neighbour;
+    neighbour.add(db(), QStringLiteral("Medicare.tbMedPettyCash"), QStringLiteral("IDNum = '3002'"),
+                  QStringLiteral("INSERT INTO Medicare.tbMedPettyCash (IDNum, ORNumber, DatePaid, PaymentFor, Entry) "
+                                 "VALUES ('3002', 'OR 5519', ?, 'Refund', 'Cash')"),
+                  {QDateTime(march(19), QTime(0, 0))});
+    neighbour.add(db(), QStringLiteral("Medicare.tbMedLetterOfUnderpaid"), QStringLiteral("Idnum = '3002'"),
+                  QStringLiteral("INSERT INTO Medicare.tbMedLetterOfUnderpaid (Idnum, Document) VALUES "
+                                 "('3002', '<p>Another claim.</p>')"));
     EXPECT_FALSE(followup::returnTag(db(), QStringLiteral("3001")));
     RecordMark tagMark = followup::noteReturnTag(db(), QStringLiteral("3001"));
     followup::saveReturnTag(db(), tagMark, QStringLiteral("3001"), march(20),
@@ -623,7 +634,7 @@ TEST_P(SentClaimProcedures, ReturnedTagVoucherAndLetter)
     EXPECT_EQ(voucher->datePaid, march(23));
     EXPECT_EQ(voucher->orNumber, QStringLiteral("OR 5522"));
     EXPECT_EQ(voucher->entry, QStringLiteral("Cash in bank"));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPettyCash")).toInt(), 1);
+    EXPECT_EQ(db().scalar(neighbour.apart(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPettyCash"))).toInt(), 1);
 
     // The letter, quotes and all, replaces the claim's.
     const QString letter = QStringLiteral("<p>Dear Mr. Reyes:</p><p>The insurer's payment of ₱600.00 was \"short\".</p>");
@@ -631,7 +642,9 @@ TEST_P(SentClaimProcedures, ReturnedTagVoucherAndLetter)
     followup::letter::saveLetter(db(), letterMark, QStringLiteral("3001"), QStringLiteral("first"), QStringLiteral("E001"));
     followup::letter::saveLetter(db(), letterMark, QStringLiteral("3001 "), letter, QStringLiteral("E001"));
     EXPECT_EQ(followup::letter::savedLetter(db(), QStringLiteral("3001")), letter);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLetterOfUnderpaid")).toInt(), 1);
+    EXPECT_EQ(db().scalar(neighbour.apart(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLetterOfUnderpaid")))
+                  .toInt(),
+              1);
 }
 
 } // namespace

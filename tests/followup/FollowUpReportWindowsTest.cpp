@@ -12,6 +12,7 @@
 #include "platform/ui/ListGrid.h"
 #include "printing/ReportDialogValues.h"
 #include "tests/followup/PaymentWindowFixture.h"
+#include "tests/support/NeighbourClaim.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,8 +186,18 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPettyCash (IDNum, ORNumber, DatePaid, PaymentFor, Entry) "
                                     "VALUES ('1001', 'OR 5521', ?, 'Refund of excess payment', 'Cash on hand')"),
                      {QDateTime(march(20), QTime(0, 0))});
+        // Claim 1003 beside them, with a voucher of its own: a save beyond
+        // the claim shown picks it.
+        claim(db(), "1003", "BAUTISTA", "ROSA", march(8));
+        neighbour_.add(db(), QStringLiteral("Medicare.tbMedPettyCash"), QStringLiteral("IDNum = '1003'"),
+                       QStringLiteral("INSERT INTO Medicare.tbMedPettyCash (IDNum, ORNumber, DatePaid, PaymentFor, "
+                                      "Entry) VALUES ('1003', 'OR 5519', ?, 'Refund of excess payment', "
+                                      "'Cash on hand')"),
+                       {QDateTime(march(19), QTime(0, 0))});
     }
     frmPettyCash &open() { return ui::loaded<frmPettyCash>(); }
+
+    NeighbourClaim neighbour_;
 };
 
 TEST_P(PettyCash, AClaimFoundByItsNumberShowsItsRefundAndVoucher)
@@ -232,7 +243,7 @@ TEST_P(PettyCash, SaveStoresTheVoucherOfTheClaimShownAndSavePrintHandsTheValuesT
     frmPettyCash &w = open();
     ui_.expectMessage("Find the patient's claim first: there is no voucher to save.").withTitle("Message");
     EXPECT_FALSE(w.cmdSave_Click());
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPettyCash")).toInt(), 1);
+    EXPECT_EQ(db().scalar(neighbour_.apart(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPettyCash"))).toInt(), 1);
 
     w.txtSearch->setText(QStringLiteral("1001"));
     w.cmdSearch_Click();

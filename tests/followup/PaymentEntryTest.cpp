@@ -45,6 +45,10 @@ protected:
         cashierReceipt(db(), "OR0150001", "10000", QDateTime(QDate(2024, 3, 25), QTime(9, 0)));
         cashierReceipt(db(), "OR0150002", "5000", QDateTime(QDate(2024, 3, 25), QTime(9, 5)));
         payment(db(), "1002", "OR0150002", 1, "5000", "0", QDate(2024, 3, 25)); // the whole receipt
+        // Claim 7701 beside them, paid under a receipt of its own: a save
+        // beyond the claim it works on is one the write watch counts.
+        claim(db(), "7701", "SY", "ANA", QDate(2024, 3, 8));
+        payment(db(), "7701", "OR0149999", 1, "1200", "0", QDate(2024, 3, 15));
     }
     frmPayment &open(frmPayment::Inputs in = {QStringLiteral("1001"), 1, QString(), 0, QDate(2024, 3, 25), QString(),
                                               QString()})

@@ -13,6 +13,7 @@
 #include "platform/ui/Events.h"
 #include "tests/followup/PaymentWindowFixture.h"
 #include "tests/support/HeldClaim.h"
+#include "tests/support/NeighbourClaim.h"
 #include "tests/support/SavedElsewhere.h"
 #include "tests/support/TickBox.h"
 #include "tests/support/WidgetFinder.h"
@@ -45,6 +46,24 @@ protected:
         payment(db(), "1001", "OR0150001", 1, "4900", "100", QDate(2024, 3, 18));
         payment(db(), "1001", "OR0150001", 2, "4900", "100", QDate(2024, 3, 18)); // the same amount, under one receipt
         doctorPaid(db(), "1001", "D1", "3000", "2500", "OR0150001");
+        // Claim 7701 beside it, with a payment under another receipt and its
+        // doctor paid: a delete, mark or refund beyond 1001 picks one of them.
+        neighbour_.add(db(), "Medicare.tbMedPatient", "IDNum = '7701'",
+                       "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberNumber) "
+                       "VALUES ('7701', 'H-7701', 'SY', 'ANA', 'M-7701')");
+        neighbour_.add(db(), "Medicare.tbMedPayment", "IdNum = '7701'",
+                       "INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder, DatePaid, Amount, Tax, "
+                       "roomboardamt) VALUES ('7701', 'OR0150009', 1, ?, 3000, 0, 3000)",
+                       {QDateTime(QDate(2024, 3, 18), QTime(0, 0))});
+        neighbour_.add(db(), "Medicare.tbMedDoctors", "IDNum = '7701'",
+                       "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, Payment, OrNumber) "
+                       "VALUES ('7701', 'D1', 3000, 2500, 'OR0150009')");
+    }
+    // The claim's payments: the neighbour's are not among them.
+    qint64 payments(const char *where = "1 = 1")
+    {
+        return count(db(), neighbour_.apart(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPayment WHERE %1")
+                                                .arg(QLatin1String(where))));
     }
     frmPaymentList &open(const QString &idNum = QStringLiteral("1001"))
     {
@@ -93,6 +112,8 @@ protected:
             break;
         }
     }
+
+    NeighbourClaim neighbour_;
 };
 
 TEST_P(PaymentList, OpensWithTheClaimItsPaymentsTotalsAndStatusAndWritesNothing)
@@ -250,15 +271,15 @@ TEST_P(PaymentList, DeleteRemovesTheSelectedPaymentOnlyUnderApprovalAndPassword)
     expectPassword(false);
     ui_.expectMessage("Sorry.. you are not allowed to remove payments.").withTitle("Message");
     w.cmdDelete_Click();
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment"), 2);
+    EXPECT_EQ(payments(), 2);
 
     select(w, 1);
     expectApproval(true, QStringLiteral("Delete Payment"));
     expectPassword(true);
     w.cmdDelete_Click();
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment WHERE PaymentOrder = 1"), 1)
+    EXPECT_EQ(payments("PaymentOrder = 1"), 1)
         << "the other payment under the receipt stays";
-    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment"), 1);
+    EXPECT_EQ(payments(), 1);
     EXPECT_EQ(logs("Adm#: 1001 - Click Delete Payment Entry"), 1);
     EXPECT_EQ(rows(w).size(), 1);
     EXPECT_TRUE(w.optUnder->isChecked());
@@ -287,7 +308,7 @@ TEST_P(PaymentList, ADeletionOverAPaymentChangedSinceTheListWasReadIsRefused)
     globals().isAllowUserVerification = false;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        db().execute("DELETE FROM Medicare.tbMedPayment");
+        db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001'");
         db().execute("DELETE FROM Medicare.tbMedLogs");
         payment(db(), "1001", "OR0150001", 1, "4900", "100", QDate(2024, 3, 18));
         payment(db(), "1001", "OR0150001", 2, "4900", "100", QDate(2024, 3, 18));
@@ -302,12 +323,12 @@ TEST_P(PaymentList, ADeletionOverAPaymentChangedSinceTheListWasReadIsRefused)
         expectRefusedAsChangedElsewhere(ui_);
         w.cmdDelete_Click();
         ui_.verify();
-        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment"), 2) << "nothing deleted";
+        EXPECT_EQ(payments(), 2) << "nothing deleted";
         EXPECT_EQ(logs("Adm#: 1001 - Click Delete Payment Entry"), 0);
         select(w, 1);
         expectPassword(true);
         w.cmdDelete_Click();
-        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment"), 1);
+        EXPECT_EQ(payments(), 1);
         EXPECT_EQ(logs("Adm#: 1001 - Click Delete Payment Entry"), 1);
         w.unload();
     }

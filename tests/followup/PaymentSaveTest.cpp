@@ -65,8 +65,21 @@ QStringList wholePaymentsOf(db::Database &db, const QString &idNum)
     return out;
 }
 
+// Claim 7701 beside the claims a case works on, paid under a receipt of its
+// own on another day: a write beyond the claim under test picks its rows.
+void neighbourClaim(db::Database &db)
+{
+    claim(db, QStringLiteral("7701"), QStringLiteral("SY"), QStringLiteral("ANA"));
+    payment(db, QStringLiteral("7701"), QStringLiteral("OR0149999"), 1, "1200", "0", QDate(2024, 2, 15));
+}
+
 class PaymentProcedures : public EngineTest {
 protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        neighbourClaim(db());
+    }
     // Runs a write as the window that reaches it does: in the claim's turn,
     // the rows its window noted (`parts`, by the window's own part
     // functions) measured as they stand.
@@ -319,7 +332,7 @@ TEST_P(PaymentProcedures, APaymentWithoutAnOrderIsWrittenAloneOrRefused)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        db().execute("DELETE FROM Medicare.tbMedPayment");
+        db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum <> '7701'");
         payment(db(), "1001", "OR1", QVariant(), "700", "0", march(4));
         payment(db(), "1001", "OR1", 2, "300", "0", march(4));
         if (c.secondWithout)
@@ -501,6 +514,7 @@ protected:
         ASSERT_TRUE(record_.InitConnection([this]() -> db::Database & { return db(); }));
         claim(db(), "1001");
         claim(db(), "1002");
+        neighbourClaim(db());
     }
     followup::PaymentSave newPayment(const char *receipt = "OR0150001")
     {
@@ -818,7 +832,7 @@ TEST_P(PaymentSave, AnEditOfAPaymentGoneOrNotToldApartWritesNothingAndSaysWhy)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        db().execute("DELETE FROM Medicare.tbMedPayment");
+        db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum <> '7701'");
         payment(db(), "1001", "OR1", QVariant(), "700", "0", march(4));
         payment(db(), "1001", "OR1", 2, "300", "0", march(4));
         if (c.more)

@@ -207,6 +207,10 @@ protected:
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDefaultDocument (code, Description, Document) VALUES "
                                     "('1', 'Case rate', '<p>Paid at the case rate.</p>'), "
                                     "('2', 'Not compensable', '<p>Items not compensable.</p>')"));
+        // Claim 1002 beside it, with its letter: a save beyond 1001 picks it.
+        claim(db(), "1002", "CRUZ", "JUAN", march(8));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedLetterOfUnderpaid (Idnum, Document) VALUES "
+                                    "('1002', '<p>The letter of another claim.</p>')"));
     }
     frmReason &open(const char *idNum = "1001")
     {

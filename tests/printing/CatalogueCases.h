@@ -210,6 +210,10 @@ protected:
         d.execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, ActualOutside) VALUES ('1001', 1234.5)"));
         d.execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, MedicarePF) "
                                  "VALUES ('1001', 'D9', '1', 'P', 2000, 1500)"));
+        // Claim 1002's HMO share, as a statement of it recorded: a statement
+        // of another claim that writes beyond its claim picks it.
+        d.execute(QStringLiteral("INSERT INTO Medicare.tbMedSOAHMO (IDNum, Position, DocCode, Amount) "
+                                 "VALUES ('1002', '1', '', 300)"));
         d.execute(QStringLiteral("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, MiddleName) "
                                  "VALUES ('E0001', 'DIZON', 'CLARA', 'MARTIN')"));
     }

@@ -337,6 +337,11 @@ TEST_P(ClaimTemplatesTest, StatementsOfAccountShowTheBillAndTheBenefit)
         db().scalar(QStringLiteral("SELECT MedDrug FROM Medicare.tbMedActual WHERE IDNum = ?"), {acr_}));
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"),
                  {QStringLiteral("Please settle the balance at the cashier."), acr_});
+    // Another claim's HMO share, as a statement of it recorded: a statement
+    // that writes beyond its claim picks it.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedSOAHMO (IDNum, Position, DocCode, Amount) "
+                                "SELECT MIN(IDNum), '1', '', 300 FROM Medicare.tbMedPatient WHERE IDNum <> ?"),
+                 {acr_});
     globals().gUser->EmployeeName = QStringLiteral("Clara Dizon");
     const QVariant id = acr_;
     const std::vector<Printed> statements = {

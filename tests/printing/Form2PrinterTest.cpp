@@ -95,6 +95,12 @@ protected:
         form2Options() = {};
         claimFormViewerInputs() = {};
         globals().gHospitalClaim.clear();
+        // Claim 1099 beside the claims a case prints, printed three times: a
+        // print's count written beyond its claim is one the write watch counts.
+        ClaimSetup neighbour;
+        neighbour.idNum = QStringLiteral("1099");
+        addClaim(neighbour);
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CountPrinting = 3 WHERE IDNum = '1099'"));
     }
     QString claim(const QDate &admitted, const QString &idNum = QStringLiteral("1001"), int diagnoses = 1)
     {
@@ -538,7 +544,7 @@ TEST_P(Form2PrinterTest, TXAVCountsThePrintAndOpensItsParts)
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT CountPrinting FROM Medicare.tbMedActual WHERE IDNum = '1001'")).toInt(), 2);
 
     // Package 4 opens report 2 with report type 1; the dialog sets the count to 1.
-    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = '4'"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = '4' WHERE IDNum = '1001'"));
     navigator.take();
     PrintForm2Part(screens, key, 3, false, false);
     EXPECT_TRUE(navigator.take().last().endsWith(QStringLiteral("WhatReport=2, ReportType=1)")));
