@@ -684,6 +684,40 @@ TEST_P(MainCatalogueTest, SummarizedStatementPreparesAllOrNothing)
     EXPECT_EQ(kept.money(QStringLiteral("Amount")), num::Currency::fromWhole(55)) << "the earlier discount stays as it was";
 }
 
+// Number 58 copies the claim's HMO share afresh from the billing's HMO
+// lines, in the claim's turn: what an earlier statement recorded for the
+// claim is replaced, another claim's share (1002's, of the fixture) is left
+// as it was.
+TEST_P(MainCatalogueTest, SummarizedStatementRecordsItsOwnClaimsHmoShareAlone)
+{
+    db().execute(QStringLiteral("INSERT INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, PHICCategory) "
+                                "VALUES ('PH', 'PHARMACY', '2')"));
+    db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Quantity, Amount) "
+                                "VALUES ('1001', 'PH', 'P1', 1, 900)"));
+    db().execute(QStringLiteral("INSERT INTO Billing.tbBillHMOChargesDetailed (IDNum, RevenueID, ItemID, HMO) "
+                                "VALUES ('1001', 'PH', 'P1', 200)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedSOAHMO (IDNum, Position, DocCode, Amount) "
+                                "VALUES ('1001', '2', '', 999)"));
+    failure_.clear();
+    run({"58, 1 with an HMO share", "DEMO", {{"WhatReport", 58}, {"ReportType", 1}, {"IdNum", "1001"}}, nullptr,
+         nullptr, ""});
+    EXPECT_EQ(failure_, QString());
+    const auto shares = [&](const char *idNum) {
+        QStringList out;
+        const db::Recordset rs = db().query(QStringLiteral("SELECT Position, Amount FROM Medicare.tbMedSOAHMO "
+                                                           "WHERE IDNum = ? ORDER BY Position"),
+                                            {QString::fromLatin1(idNum)});
+        for (const auto &row : rs.rows()) {
+            const db::Recordset one(rs.columns(), {row});
+            out << one.text(QStringLiteral("Position")) + u'=' +
+                       fmt::formatAmount(one.money(QStringLiteral("Amount")), QStringLiteral("0.00"));
+        }
+        return out;
+    };
+    EXPECT_EQ(shares("1001"), QStringList{QStringLiteral("2=200.00")}) << "copied afresh from the billing";
+    EXPECT_EQ(shares("1002"), QStringList{QStringLiteral("1=300.00")}) << "another claim's share kept";
+}
+
 // ---------------------------------------------------------------- the frame
 
 TEST_P(MainCatalogueTest, NumbersWithoutAnEntryEndOnTheFailureMessage)

@@ -753,6 +753,12 @@ const std::vector<DeclaredWrite> &declaredWrites()
                                                  "(they name no clerk): nobody's record");
         for (const char *table : {"medic_dumpactual", "medic_dumptable", "tbmedsoadiscount"})
             l.push_back({QStringLiteral("medicare.") + QLatin1String(table), both, {}, claimWork});
+        // The HMO's share copied from the billing's HMO lines as a statement
+        // is prepared, in the claim's turn: only that claim's rows.
+        l.push_back({QStringLiteral("medicare.tbmedsoahmo"), both, {},
+                     QStringLiteral("a claim's copy of the billing's HMO lines, built afresh by each statement of "
+                                    "that claim in its turn: nobody types it"),
+                     DeclaredWrite::Rows::OfItsClaim});
         l.push_back({QStringLiteral("medicare.tbmedpatient"), {QStringLiteral("update")},
                      {QStringLiteral("formsavecount"), QStringLiteral("formsavedby"), QStringLiteral("formsaveddate"),
                       QStringLiteral("encoderid"), QStringLiteral("updateuserid")},
