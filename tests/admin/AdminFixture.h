@@ -2,10 +2,14 @@
 // The administration windows on a fresh database, offscreen: a logged-in
 // clerk, the claim record, build files and code search components
 // connected, a supervisor who can approve, the prompts answered by a script
-// and the report viewers recorded instead of shown.
+// and the report viewers recorded instead of shown. A window's fixture puts
+// beside the rows its tests work on another row of each table the window
+// writes (neighbour_, tests/support/NeighbourClaim.h), which count() reads
+// past.
 #include "common/Globals.h"
 #include "common/ui/ApprovalDialog.h"
 #include "platform/components/Encryption.h"
+#include "tests/support/NeighbourClaim.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
@@ -79,9 +83,10 @@ protected:
     // The shared connection, as the windows see the database.
     db::Database &shared() { return globals().db(); }
 
+    // A count of the test's own rows: the neighbour's are not among them.
     int count(const QString &statement, const db::Params &params = {})
     {
-        return db().scalar(statement, params).toInt();
+        return db().scalar(neighbour_.apart(statement), params).toInt();
     }
 
     void grant(const QString &employee, const QString &menuId, bool on = true)
@@ -109,6 +114,7 @@ protected:
 
     ScriptedUi ui_;
     RecordingNavigator nav_;
+    NeighbourClaim neighbour_;
 
 private:
     QStringList refused_;

@@ -59,6 +59,25 @@ TEST(ClaimSignatureFormRules, PagesOfThreeDoctors)
 
 class Signatories : public test::AdminTest {
 protected:
+    void SetUp() override
+    {
+        AdminTest::SetUp();
+        neighbourSignatory();
+    }
+    // Another signatory beside those a test works on, listed last: a write
+    // of the list or the entry dialog that strays beyond its signatory
+    // picks him, and the write watch names it.
+    void neighbourSignatory()
+    {
+        neighbour_.add(db(), "Medicare.tbMedSignatory", "SignatoryName = 'ZENAIDA YAP'",
+                       "INSERT INTO Medicare.tbMedSignatory (SignatoryName, OfficialCapacity, isActive) VALUES "
+                       "('ZENAIDA YAP', 'Chief Accountant', 0)");
+    }
+    // Every signatory but the neighbour gone.
+    void clearSignatories()
+    {
+        db().execute("DELETE FROM Medicare.tbMedSignatory WHERE SignatoryName <> 'ZENAIDA YAP'");
+    }
     void addSignatory(const char *name, const char *capacity, bool active = false)
     {
         db().execute("INSERT INTO Medicare.tbMedSignatory (SignatoryName, OfficialCapacity, isActive) VALUES (?, ?, ?)",
@@ -82,6 +101,8 @@ protected:
 
 TEST_P(Signatories, ListAddEditAndDeleteWithApprovals)
 {
+    // No signatory at all first.
+    db().execute("DELETE FROM Medicare.tbMedSignatory");
     auto &w = ui::loaded<frmSignatory>();
     EXPECT_FALSE(w.flexMSHList->isEnabled()) << "no signatory: header and a blank row";
     EXPECT_EQ(w.flexMSHList->rows(), 2);
@@ -89,6 +110,8 @@ TEST_P(Signatories, ListAddEditAndDeleteWithApprovals)
     w.cdmEdit_Click();
     ui_.expectMessage(signatories::kNoRow);
     w.cmdDelete_Click();
+    // Another workstation lists a signatory meanwhile, beside the one added here.
+    neighbourSignatory();
 
     // Add, refused once, then approved: the texts reach the list trimmed.
     ui_.expectDialog<frmEntrySignatory>([this](frmEntrySignatory &d) {
@@ -134,7 +157,8 @@ TEST_P(Signatories, ListAddEditAndDeleteWithApprovals)
     ui_.expectMessage(signatories::kAskDelete, ui::Answer::Yes);
     w.cmdDelete_Click();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedSignatory"), 0);
-    EXPECT_FALSE(w.flexMSHList->isEnabled());
+    EXPECT_EQ(w.flexMSHList->rows(), 2) << "the other workstation's signatory alone";
+    EXPECT_EQ(w.flexMSHList->textMatrix(1, 0), "ZENAIDA YAP");
 }
 
 // A signatory is listed once by name and official capacity: an Add of one
@@ -147,8 +171,8 @@ TEST_P(Signatories, ANameAndCapacityListedAlreadyAreRefused)
     addSignatory("JOSE REYES, MD", "Medical Director");
     globals().isAllowUserVerification = false;
     const auto listed = [this] {
-        return test::rowTexts(db(), "SELECT SignatoryID, SignatoryName, OfficialCapacity FROM Medicare.tbMedSignatory "
-                                    "ORDER BY SignatoryID");
+        return test::rowTexts(db(), neighbour_.apart("SELECT SignatoryID, SignatoryName, OfficialCapacity FROM "
+                                                     "Medicare.tbMedSignatory ORDER BY SignatoryID"));
     };
     const struct {
         const char *what;
@@ -266,7 +290,7 @@ TEST_P(Signatories, TheSwitchAndDeleteAreRefusedOnlyOverTheRowsTheyWrite)
     globals().isAllowUserVerification = false;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        db().execute("DELETE FROM Medicare.tbMedSignatory");
+        clearSignatories();
         addSignatory("JOSE REYES, MD", "Medical Director");
         addSignatory("MARIA SANTOS", "Billing Supervisor", true);
         addSignatory("ANA LIM", "Chief Nurse");
@@ -276,8 +300,8 @@ TEST_P(Signatories, TheSwitchAndDeleteAreRefusedOnlyOverTheRowsTheyWrite)
         test::OtherWorkstation(fresh()).save(QString::fromLatin1(c.theirs));
         const auto stored = [this] {
             QStringList rows;
-            db::Recordset rs = db().query("SELECT SignatoryName, OfficialCapacity, isActive FROM Medicare.tbMedSignatory "
-                                          "ORDER BY SignatoryName");
+            db::Recordset rs = db().query(neighbour_.apart("SELECT SignatoryName, OfficialCapacity, isActive FROM "
+                                                           "Medicare.tbMedSignatory ORDER BY SignatoryName"));
             for (; !rs.eof(); rs.moveNext())
                 rows << rs.text("SignatoryName") + u'|' + rs.text("OfficialCapacity") + u'|' + rs.text("isActive");
             return rows;
@@ -330,7 +354,7 @@ TEST_P(Signatories, ACommandWaitingForAHeldSignatorySaysSoMeanwhile)
     globals().isAllowUserVerification = false;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        db().execute("DELETE FROM Medicare.tbMedSignatory");
+        clearSignatories();
         addSignatory("JOSE REYES, MD", "Medical Director");
         addSignatory("MARIA SANTOS", "Billing Supervisor", true);
         const auto stored = [this] {
@@ -396,7 +420,7 @@ TEST_P(Signatories, TheListsColumnsShowTheirCaptionsAndTextsWhole)
     addSignatory("CORAZON D. SANTOS, RN", "Chief Nurse");
     auto &w = ui::loaded<frmSignatory>();
     ui::GridBase &grid = *w.flexMSHList;
-    ASSERT_EQ(grid.rows(), 4);
+    ASSERT_EQ(grid.rows(), 5);
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < grid.rows(); ++r) {
             const QString text = grid.textMatrix(r, c);
@@ -413,7 +437,7 @@ TEST_P(Signatories, ThePickerFillsTheClaimSignatureFormThroughItsInterface)
     addSignatory("O'BRIEN, ANNE", "Chief Nurse");
     auto &form = ui::instance<frmLoadSignatory>();
     ui_.expectDialog<frmSignatoryList>([](frmSignatoryList &p) {
-        EXPECT_EQ(p.flxSignatory->rows(), 4);
+        EXPECT_EQ(p.flxSignatory->rows(), 5);
         EXPECT_EQ(p.flxSignatory->colWidth(0), 0);
         test::AdminTest::typeInto(p.txtSearch, "MA");
         EXPECT_EQ(p.flxSignatory->rows(), 2) << "each keystroke searches";

@@ -78,6 +78,12 @@ protected:
         employee("0803", "CRUZADO", "LIZA", "8");
         employee("4601", "CRUZ", "PEDRO", "46");
         employee("0804", "O'BRIEN", "ANNE", "8");
+        // The approving supervisor's rights (he is not listed): a save that
+        // strays beyond the employee chosen picks them, and the write watch
+        // names it.
+        neighbour_.add(db(), "Medicare.tbMedUserSetting", "EmployeeID = 'SUP8'",
+                       "INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES ('SUP8', '20', 1), "
+                       "('SUP8', '123', 0), ('SUP8', '211', 1)");
     }
     void employee(const char *id, const char *last, const char *first, const char *department)
     {
