@@ -58,6 +58,10 @@ TEST_P(MainData, TherapyFlagsOfTheClaimsOwnPatientTableWithTheChangeRecorded)
     admission(db(), "5001", "H2", "2024-01-05 08:00");
     visit(db(), "5001B", "H2", "2024-01-06 08:00");
     header(db(), "900001D", "H2");
+    // Another patient's stays beside them: a flag written beyond its claim
+    // picks one, and the write watch names it.
+    admission(db(), "5002", "H3", "2024-01-05 09:00");
+    visit(db(), "5002B", "H3", "2024-01-06 09:00");
     ASSERT_TRUE(therapyFlagsOf(db(), "5001B"));
     EXPECT_FALSE(therapyFlagsOf(db(), "5001B")->chemo);
     EXPECT_FALSE(therapyFlagsOf(db(), "900001D")) << "a direct filing has no patient row";

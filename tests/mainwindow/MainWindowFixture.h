@@ -2,11 +2,13 @@
 // The main window on a fresh database, offscreen: a logged-in user with
 // every right, the claim record component connected, the benefit dates set,
 // the prompts answered by a script and the windows of the other parts
-// recorded instead of shown.
+// recorded instead of shown. A test of a command that writes a claim puts a
+// neighbouring patient's stays beside its own (neighbourStays()).
 #include "ListFixtures.h"
 #include "common/Globals.h"
 #include "common/MenuTable.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "tests/support/NeighbourClaim.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/ProgramTest.h"
@@ -131,8 +133,27 @@ protected:
         return out;
     }
 
+    // Another patient's admission and visit of today, his name after the
+    // test's own patients' (tests/support/NeighbourClaim.h): a write of a
+    // claim's stay that strays beyond it picks one of them, and the write
+    // watch names it.
+    void neighbourStays()
+    {
+        const QDateTime today = db().serverNow();
+        lists::master(db(), QStringLiteral("H99"), QStringLiteral("Zamora"), QStringLiteral("Zeny"), "F");
+        neighbour_.add(db(), QStringLiteral("Patient_Data.tbPatient"), QStringLiteral("IDNum = '9901'"),
+                       QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate) "
+                                      "VALUES ('9901', 'H99', ?)"),
+                       {today});
+        neighbour_.add(db(), QStringLiteral("Patient_Data.tbOutPatient"), QStringLiteral("IDNum = '9901B'"),
+                       QStringLiteral("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate) "
+                                      "VALUES ('9901B', 'H99', ?)"),
+                       {today});
+    }
+
     ScriptedUi ui_;
     RecordingNavigator nav_;
+    NeighbourClaim neighbour_;
 };
 
 } // namespace cd::test

@@ -289,6 +289,7 @@ TEST_P(WindowLists, TabChangeAppliesTheTabsOptionsAndClearsTheFlagsWithoutWritin
 
 TEST_P(WindowLists, FlagBoxesWriteTheClaimsOwnPatientTableWithALogRow)
 {
+    neighbourStays();
     master(db(), "H2", "Garcia", "Maria", "F");
     visit(db(), "5001B", "H2", "2026-10-01 08:00", "2026-10-01 09:00");
     admission(db(), "5001", "H2", "2026-10-05 08:00", "2026-10-06 09:00");
@@ -631,6 +632,7 @@ TEST_P(WindowLists, UpAndDownKeysSelectTheRowTheyMoveTo)
 
 TEST_P(WindowLists, FlagBoxesFollowTheSelectedRowAfterATabChange)
 {
+    neighbourStays();
     master(db(), "H1", "Abad", "Ana", "F");
     master(db(), "H2", "Garcia", "Maria", "F");
     admission(db(), "1001", "H1", "2026-11-20 08:00");
@@ -665,6 +667,7 @@ TEST_P(WindowLists, AfterARefusalTheNextClickOfAFlagBoxSavesIt)
     master(db(), "H2", "Garcia", "Maria", "F");
     const QDateTime admitted = now();
     visit(db(), "5001B", "H2", admitted);
+    neighbourStays();
     const auto flag = [this](const char *column) {
         return db().scalar(QStringLiteral("SELECT COALESCE(%1, 0) FROM Patient_Data.tbOutPatient WHERE IDNum = '5001B'")
                                .arg(QLatin1String(column)))
