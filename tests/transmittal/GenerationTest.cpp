@@ -42,6 +42,9 @@ protected:
     void SetUp() override
     {
         TransmittalTest::SetUp();
+        if (IsSkipped())
+            return;
+        neighbourClaim();
         shared().setTrace([this](const QString &statement, const db::Params &params) {
             const QString step = describe(statement, params);
             if (!step.isEmpty())

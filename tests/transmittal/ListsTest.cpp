@@ -18,6 +18,13 @@ const QDate kDay(2024, 5, 31);
 
 class ListsTest : public test::TransmittalTest {
 protected:
+    void SetUp() override
+    {
+        TransmittalTest::SetUp();
+        if (IsSkipped())
+            return;
+        neighbourClaim();
+    }
     Choices choices(const char *site = "DEMO")
     {
         Choices c;

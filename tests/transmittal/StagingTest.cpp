@@ -14,6 +14,13 @@ namespace {
 
 class StagingTest : public test::TransmittalTest {
 protected:
+    void SetUp() override
+    {
+        TransmittalTest::SetUp();
+        if (IsSkipped())
+            return;
+        neighbourClaim();
+    }
     Choices choices(const char *site = "DEMO")
     {
         Choices c;

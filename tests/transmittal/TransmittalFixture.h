@@ -2,13 +2,15 @@
 // The transmittal windows and rules on a fresh database: a logged-in clerk,
 // the claim record and membership type components connected, approvals
 // off, the prompts answered by a script and the other windows recorded
-// instead of shown; and a small hospital of claims to stage and send.
+// instead of shown; and a small hospital of claims to stage and send, with a
+// neighbouring claim sent long ago beside them (neighbourClaim()).
 #include "common/Globals.h"
 #include "common/SaveTurns.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/Clerk.h"
+#include "tests/support/NeighbourClaim.h"
 #include "tests/support/WidgetFinder.h"
 #include "tests/support/WriteWatch.h"
 #include "transmittal/Codes.h"
@@ -75,13 +77,56 @@ protected:
     // The shared connection, as the windows see the database.
     db::Database &shared() { return globals().db(); }
 
+    // The test's reads: the neighbouring claim's rows are not among them.
     int count(const QString &statement, const db::Params &params = {})
     {
-        return db().scalar(statement, params).toInt();
+        return db().scalar(neighbour_.apart(statement), params).toInt();
     }
     QString text(const QString &statement, const db::Params &params = {})
     {
-        return db::Recordset::toText(db().scalar(statement, params));
+        return db::Recordset::toText(db().scalar(neighbour_.apart(statement), params));
+    }
+
+    // Claim 7001 of another patient, a GSIS member, staged and sent on
+    // January 15th, 2020 under a number of its own by another clerk: its
+    // header, stay and computation, its staged row, its transmittal record
+    // and log, its quality objective step. A write of a transmittal window
+    // that strays beyond its claims picks one of these rows, and the write
+    // watch names it; no list of the tests' SSS claims or days shows it.
+    void neighbourClaim()
+    {
+        const QDateTime sent(QDate(2020, 1, 15), QTime(15, 0));
+        const auto add = [this](const char *table, const QString &insert, const db::Params &params = {}) {
+            neighbour_.add(db(), QLatin1String(table), QStringLiteral("IDNum = '7001'"), insert, params);
+        };
+        add("Medicare.tbMedPatient",
+            QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, AdmDate, "
+                           "dcrdate, MemberType, MemberNumber, TransDate, TagTransmittal, TransmittalNum, transuserid, "
+                           "isTBDotsPatient) VALUES ('7001', 'H7001', 'ZAMORA', 'ZENY', 'M', ?, ?, '2', '07-000000007-1', "
+                           "?, 1, '2020-0007', '0809', 0)"),
+            {QDateTime(QDate(2020, 1, 2), QTime(8, 0)), QDateTime(QDate(2020, 1, 5), QTime(10, 0)), sent});
+        add("Patient_Data.tbPatient",
+            QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('7001', "
+                           "'H7001', ?, ?)"),
+            {QDateTime(QDate(2020, 1, 2), QTime(8, 0)), QDateTime(QDate(2020, 1, 5), QTime(10, 0))});
+        add("Medicare.tbMedActual", QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('7001', '1')"));
+        add("Medicare.Medic_DumpTransmittal",
+            QStringLiteral("INSERT INTO Medicare.Medic_DumpTransmittal (IdNum, PatientName, MemberName, PackageID, "
+                           "TrackingNumber, isRefiled, MemberType, Casetype, dateadded, userid) VALUES ('7001', "
+                           "'ZAMORA, ZENY M', 'ZAMORA, ZENY M', '1', '', '0', '2', '1', ?, '0809')"),
+            {QDateTime(sent.date(), QTime(0, 0))});
+        add("Medicare.tbMedTransmittal",
+            QStringLiteral("INSERT INTO Medicare.tbMedTransmittal (IDNum, TransDate, isTentative, UserID, isRefiled, "
+                           "BatchTrans, TransmittalNum) VALUES ('7001', ?, 0, '0809', 0, 1, '2020-0007')"),
+            {QDateTime(sent.date(), QTime(0, 0))});
+        add("Medicare.tbMedTransmittalLogs",
+            QStringLiteral("INSERT INTO Medicare.tbMedTransmittalLogs (IDNum, userid, remarks, transdate) VALUES "
+                           "('7001', '0809', 'Generated Transmittal Number: 2020-0007', ?)"),
+            {sent});
+        add("Medicare.tbQualityObjective",
+            QStringLiteral("INSERT INTO Medicare.tbQualityObjective (IDNum, Step4Date, Step4UserName) VALUES ('7001', ?, "
+                           "'Rosa Lim')"),
+            {sent});
     }
 
     void addClaim(const ClaimRow &c)
@@ -188,6 +233,7 @@ protected:
 
     ScriptedUi ui_;
     RecordingNavigator nav_;
+    NeighbourClaim neighbour_;
 };
 
 } // namespace cd::test

@@ -41,6 +41,13 @@ const QString kClose = QStringLiteral("Are sure to close Transmittal Report wind
 
 class WindowsTest : public test::TransmittalTest {
 protected:
+    void SetUp() override
+    {
+        TransmittalTest::SetUp();
+        if (IsSkipped())
+            return;
+        neighbourClaim();
+    }
     // A claim under the case rates with a package of the medical case type.
     void addReady(const QString &id, const QString &lastName = QStringLiteral("DELA CRUZ"))
     {
