@@ -40,6 +40,12 @@ protected:
         globals().gUserValidated = true;
         globals().settings.Administrator = QStringLiteral("MARIA L. SANTOS, MD");
         globals().settings.AdminTitle = QStringLiteral("Medical Director");
+        // Another period's report, begun the same day as the one under test:
+        // a save whose delete strays beyond its own period picks this row,
+        // and the write watch names it.
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedStatisticsReport (StartDate, EndDate, TransType, "
+                                    "Description, NHIP, NONNHIP, RowNum) VALUES (?, ?, 'A', 'FIRST HALF', 1, 2, 1)"),
+                     {kMarch.start, QDate(2023, 3, 15)});
     }
     void TearDown() override
     {
