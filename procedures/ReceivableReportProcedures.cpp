@@ -67,17 +67,6 @@ Stage stageOf(const db::Recordset &r)
 // its band of days: within 30, 31 to 60, 61 to 90, 91 to 180, over 180.
 // ---------------------------------------------------------------------------
 
-int bandOf(qint64 days)
-{
-    if (days <= 30)
-        return 0;
-    if (days <= 60)
-        return 1;
-    if (days <= 90)
-        return 2;
-    return days <= 180 ? 3 : 4;
-}
-
 const char *const kBands[] = {"Within30", "Days31To60", "Days61To90", "Days91To180", "Over180"};
 
 // ---------------------------------------------------------------------------
@@ -226,7 +215,7 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_PaymentPerformance)
                     r.text(QStringLiteral("ORNumber")).trimmed(), filed.isValid() ? QVariant(filed) : QVariant(), paidOn,
                     taken, QVariant::fromValue(paid)};
         for (int b = 0; b < int(std::size(kBands)); ++b)
-            row.push_back(QVariant::fromValue(b == bandOf(taken) ? paid : num::Currency()));
+            row.push_back(QVariant::fromValue(b == agingBand(taken) ? paid : num::Currency()));
         out.row(row);
     }
     return out.finish();

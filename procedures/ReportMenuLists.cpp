@@ -56,17 +56,6 @@ std::vector<Unpaid> unpaidClaims(db::Database &db, const Span &span, const QStri
 // claim's amount in its band's column.
 const std::array<const char *, 5> kBands = {"Days0To30", "Days31To60", "Days61To90", "Days91To180", "DaysOver180"};
 
-int bandOf(qint64 days)
-{
-    if (days <= 30)
-        return 0;
-    if (days <= 60)
-        return 1;
-    if (days <= 90)
-        return 2;
-    return days <= 180 ? 3 : 4;
-}
-
 db::Recordset aging(db::Database &db, const Span &span, const QString &memberType, bool byTransmittal, const QDate &asOf)
 {
     QStringList columns{QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("MemberType"),
@@ -80,7 +69,7 @@ db::Recordset aging(db::Database &db, const Span &span, const QString &memberTyp
         const qint64 days = std::max<qint64>(0, u.from.daysTo(asOf));
         db::Row row{u.idNum, u.patientName, u.memberType, QDateTime(u.from, QTime(0, 0)), days, QVariant::fromValue(u.claim)};
         for (int b = 0; b < int(kBands.size()); ++b)
-            row.push_back(QVariant::fromValue(b == bandOf(days) ? u.claim : num::Currency()));
+            row.push_back(QVariant::fromValue(b == agingBand(days) ? u.claim : num::Currency()));
         row.push_back(u.memberTypeName);
         out.row(row);
     }

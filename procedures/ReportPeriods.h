@@ -30,4 +30,17 @@ inline bool everyType(const QString &code)
     return code.isEmpty() || code == QLatin1String("0");
 }
 
+// The aging bands of the reports: within 30 days, 31 to 60, 61 to 90, 91 to
+// 180 and over 180, numbered 0 to 4.
+inline int agingBand(qint64 days)
+{
+    if (days <= 30)
+        return 0;
+    if (days <= 60)
+        return 1;
+    if (days <= 90)
+        return 2;
+    return days <= 180 ? 3 : 4;
+}
+
 } // namespace cd::report_periods
