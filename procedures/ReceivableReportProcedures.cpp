@@ -148,10 +148,7 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_ClaimsInProgress)
                       .arg(namesColumns(), claimColumn(), memberTypeNameColumn(), namesJoins(), claimJoin(),
                            memberTypeJoin());
     db::Params params{span.from, span.before};
-    if (!everyType(memberType)) {
-        sql += QStringLiteral(" AND p.MemberType = ?");
-        params.push_back(memberType);
-    }
+    narrowToType(sql, params, memberType);
     sql += QStringLiteral(" ORDER BY p.dcrdate, p.IDNum");
     const db::Recordset rs = call.db.query(sql, params);
     struct Row {

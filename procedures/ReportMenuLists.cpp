@@ -34,10 +34,7 @@ std::vector<Unpaid> unpaidClaims(db::Database &db, const Span &span, const QStri
                       .arg(day, namesColumns(), claimColumn(), memberTypeNameColumn(), namesJoins(), claimJoin(),
                            memberTypeJoin());
     db::Params params{span.from, span.before};
-    if (!everyType(memberType)) {
-        sql += QStringLiteral(" AND p.MemberType = ?");
-        params.push_back(memberType);
-    }
+    narrowToType(sql, params, memberType);
     sql += QStringLiteral(" ORDER BY p.MemberType, p.IDNum");
     const db::Recordset rs = db.query(sql, params);
     std::vector<Unpaid> out;
@@ -176,10 +173,7 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_ClaimsRegisterSummary)
         QString sql = QStringLiteral("SELECT %1, %2 FROM Medicare.tbMedPatient p %3 WHERE p.dcrdate >= ? AND p.dcrdate < ?")
                           .arg(claimColumn(), paidColumn(), claimJoin());
         db::Params params{span.from, span.before};
-        if (!everyType(memberType)) {
-            sql += QStringLiteral(" AND p.MemberType = ?");
-            params.push_back(memberType);
-        }
+        narrowToType(sql, params, memberType);
         const db::Recordset rs = call.db.query(sql, params);
         num::Currency claim, paid;
         db::Recordset r = rs;
@@ -226,10 +220,7 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_UnclaimedRefunds)
         sql += QStringLiteral(" AND COALESCE(a.AccountNum, o.AccountNum) = ?");
         params.push_back(account);
     }
-    if (const QString memberType = call.text(5).trimmed(); !everyType(memberType)) {
-        sql += QStringLiteral(" AND p.MemberType = ?");
-        params.push_back(memberType);
-    }
+    narrowToType(sql, params, call.text(5).trimmed());
     sql += QStringLiteral(" ORDER BY p.IDNum");
     const db::Recordset rs = call.db.query(sql, params);
     db::Recordset::Builder out({QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("Account"),

@@ -5,6 +5,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
+
+#include <vector>
 
 namespace cd::report_periods {
 
@@ -28,6 +31,16 @@ inline Span monthOf(const QDate &day)
 inline bool everyType(const QString &code)
 {
     return code.isEmpty() || code == QLatin1String("0");
+}
+
+// Narrows a statement over the claims `p` to one membership type, where one
+// is given: its condition joined to the WHERE the statement ends with.
+inline void narrowToType(QString &sql, std::vector<QVariant> &params, const QString &memberType)
+{
+    if (everyType(memberType))
+        return;
+    sql += QStringLiteral(" AND p.MemberType = ?");
+    params.push_back(memberType);
 }
 
 // The aging bands of the reports: within 30 days, 31 to 60, 61 to 90, 91 to

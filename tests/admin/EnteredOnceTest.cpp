@@ -6,6 +6,7 @@
 #include "admin/ui/SignatoryWindows.h"
 #include "admin/ui/UserSettingWindow.h"
 #include "tests/admin/AdminFixture.h"
+#include "tests/admin/NewEmployeeRights.h"
 #include "tests/support/RowTexts.h"
 #include "tests/support/SavedElsewhere.h"
 #include "tests/support/UnitUnderWay.h"
@@ -23,10 +24,7 @@ protected:
     {
         AdminTest::SetUp();
         globals().isAllowUserVerification = false;
-        // An employee with no rights of his own yet.
-        db().execute("INSERT INTO Password.tbPasswordMaster (EmployeeID, DepartmentID) VALUES ('0803', '8')");
-        db().execute("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, departmentid, Password) "
-                     "VALUES ('0803', 'CRUZADO', 'LIZA', '8', 'scrambled')");
+        test::addNewEmployee(db());
     }
 };
 
@@ -35,19 +33,7 @@ using Step = std::function<void(EnteredOnce &)>;
 
 void grantReports(EnteredOnce &)
 {
-    auto &w = ui::loaded<frmUserSetting>();
-    for (int r = 1; r < w.grdUsers->rows(); ++r)
-        if (w.grdUsers->textMatrix(r, 1) == u"0803")
-            w.grdUsers->setRow(r);
-    w.chooseEmployee();
-    ui::ListGrid &menus = *w.groupGrids[0];
-    for (int r = 1; r < menus.rows(); ++r)
-        if (menus.textMatrix(r, 1) == u"20") {
-            menus.setRow(r);
-            menus.setCol(0);
-            w.groupCellClick(0);
-        }
-    w.cmdSave_Click();
+    test::tickNewEmployeesRight(QStringLiteral("20")).cmdSave_Click();
 }
 
 void addSignatory(EnteredOnce &)

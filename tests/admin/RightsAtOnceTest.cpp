@@ -9,6 +9,7 @@
 #include "common/RecordMark.h"
 #include "common/SaveTurns.h"
 #include "tests/admin/AdminFixture.h"
+#include "tests/admin/NewEmployeeRights.h"
 #include "tests/support/HeldClaim.h"
 #include "tests/support/RowTexts.h"
 #include "tests/support/SavedElsewhere.h"
@@ -24,10 +25,7 @@ protected:
     {
         AdminTest::SetUp();
         globals().isAllowUserVerification = false;
-        // An employee with no rights of his own yet.
-        db().execute("INSERT INTO Password.tbPasswordMaster (EmployeeID, DepartmentID) VALUES ('0803', '8')");
-        db().execute("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, departmentid, Password) "
-                     "VALUES ('0803', 'CRUZADO', 'LIZA', '8', 'scrambled')");
+        test::addNewEmployee(db());
     }
 
     QStringList rights()
@@ -46,18 +44,7 @@ TEST_P(RightsAtOnce, TheLaterOfTwoSupervisorsIsRefusedAndWritesNothing)
     theirs.note(*there, rights::rightsPart(QStringLiteral("0803")));
     const std::vector<rights::RightRow> theirPlan = {{QStringLiteral("1"), 1}, {QStringLiteral("20"), 1}};
 
-    auto &w = ui::loaded<frmUserSetting>();
-    for (int r = 1; r < w.grdUsers->rows(); ++r)
-        if (w.grdUsers->textMatrix(r, 1) == u"0803")
-            w.grdUsers->setRow(r);
-    w.chooseEmployee();
-    ui::ListGrid &menus = *w.groupGrids[0];
-    for (int r = 1; r < menus.rows(); ++r)
-        if (menus.textMatrix(r, 1) == u"20") {
-            menus.setRow(r);
-            menus.setCol(0);
-            w.groupCellClick(0);
-        }
+    auto &w = test::tickNewEmployeesRight(QStringLiteral("20"));
     const auto refusal = [this](const QString &text) {
         ui_.expectMessage(text).withStyle(ui::Buttons::OK | ui::Icon::Exclamation).withTitle("MESSAGE");
     };
