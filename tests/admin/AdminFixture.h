@@ -5,10 +5,12 @@
 // and the report viewers recorded instead of shown. A window's fixture puts
 // beside the rows its tests work on another row of each table the window
 // writes (neighbour_, tests/support/NeighbourClaim.h), which count() reads
-// past.
+// past; a window that writes no claim holds a claim beside them too
+// (neighbourClaim()).
 #include "common/Globals.h"
 #include "common/ui/ApprovalDialog.h"
 #include "platform/components/Encryption.h"
+#include "tests/support/ClaimRows.h"
 #include "tests/support/NeighbourClaim.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
@@ -78,6 +80,17 @@ protected:
         db().execute(QStringLiteral("CREATE TRIGGER cd_refuse BEFORE INSERT ON %1 FOR EACH ROW EXECUTE FUNCTION %2()")
                          .arg(qualified, function));
         refused_ << qualified;
+    }
+
+    // Claim 9901, with a row in every table of a claim's record: a save of
+    // the hospital's own records whose write strays into claims' rows picks
+    // one of them, and the write watch names it.
+    void neighbourClaim()
+    {
+        for (const QString &table : claimRecordTables()) {
+            const ClaimRowInsert row = claimRowInsert(table, QStringLiteral("9901"));
+            neighbour_.add(db(), table, QStringLiteral("IDNum = '9901'"), row.statement, row.values);
+        }
     }
 
     // The shared connection, as the windows see the database.

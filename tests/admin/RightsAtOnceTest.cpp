@@ -26,6 +26,7 @@ protected:
         AdminTest::SetUp();
         globals().isAllowUserVerification = false;
         test::addNewEmployee(db());
+        neighbourClaim();
     }
 
     QStringList rights()

@@ -84,6 +84,7 @@ protected:
         neighbour_.add(db(), "Medicare.tbMedUserSetting", "EmployeeID = 'SUP8'",
                        "INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES ('SUP8', '20', 1), "
                        "('SUP8', '123', 0), ('SUP8', '211', 1)");
+        neighbourClaim();
     }
     void employee(const char *id, const char *last, const char *first, const char *department)
     {

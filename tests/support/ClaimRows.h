@@ -12,7 +12,13 @@
 
 namespace cd::test {
 
-inline void claimRow(db::Database &db, const QString &table, const QString &key)
+struct ClaimRowInsert {
+    QString statement;
+    db::Params values;
+};
+
+// The statement that puts in one claim's row of `table`.
+inline ClaimRowInsert claimRowInsert(const QString &table, const QString &key)
 {
     using Values = QList<QPair<QString, QVariant>>;
     static const QHash<QString, Values> required{
@@ -32,9 +38,15 @@ inline void claimRow(db::Database &db, const QString &table, const QString &key)
         columns << column;
         values.push_back(value);
     }
-    db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
-                   .arg(table, columns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(columns.size() - 1)),
-               values);
+    return {QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
+                .arg(table, columns.join(QStringLiteral(", ")), QStringLiteral(", ?").repeated(columns.size() - 1)),
+            values};
+}
+
+inline void claimRow(db::Database &db, const QString &table, const QString &key)
+{
+    const ClaimRowInsert row = claimRowInsert(table, key);
+    db.execute(row.statement, row.values);
 }
 
 // The tables of a claim's record: its header, stay, computation, diagnoses,
