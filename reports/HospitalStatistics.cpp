@@ -17,8 +17,23 @@ namespace {
 
 const QString kCountHeader = QStringLiteral("|NHIP |NONNHIP");
 
+// The table as a refusal names it while another period's save holds it.
+const QString kOtherPeriodHeld = QStringLiteral("The statistics report is being saved for another period at another "
+                                                "workstation. Try again in a moment; nothing was saved.");
+
 // The report as a refusal names it while another workstation saves it.
 const QString kReportRecord = QStringLiteral("the report of this period");
+
+// The period's turn, which every save of the period takes before it holds
+// the table: a save that then waits for the table waits behind another
+// period's save.
+SetTurn periodTurn(const Period &period)
+{
+    return SetTurn{QStringLiteral("statistics report"),
+                   period.start.toString(Qt::ISODate) + u' ' + period.end.toString(Qt::ISODate),
+                   QStringLiteral("The report of this period is being saved at another workstation. Try again in a "
+                                  "moment; nothing was saved.")};
+}
 
 Section numbered(QString grid, QString frame, QString caption, int rows, int numbered, QChar code,
                  Fill onNew, Fill onSaved)
@@ -458,10 +473,7 @@ ReportMark noteReport(db::Database &db, const Period &period)
     // it holds while the period has no report yet.
     RecordPart rows{QStringLiteral("Medicare.tbMedStatisticsReport"), {QStringLiteral("*")},
                     QStringLiteral("StartDate = ? AND EndDate = ?"), {bindable(period.start), bindable(period.end)}};
-    rows.turn = SetTurn{QStringLiteral("statistics report"),
-                        period.start.toString(Qt::ISODate) + u' ' + period.end.toString(Qt::ISODate),
-                        QStringLiteral("The report of this period is being saved at another workstation. Try again "
-                                       "in a moment; nothing was saved.")};
+    rows.turn = periodTurn(period);
     noted.mark.note(db, std::move(rows));
     return noted;
 }
@@ -496,13 +508,21 @@ void saveReport(db::Database &db, ReportMark &noted, const Period &period, const
     // One unit: the delete and every row, or nothing, in the period's turn,
     // its rows measured as read. A second workstation's save of the period
     // at once waits for the turn (on SQLite for the database), then finds
-    // the first's rows as it measures them, and is refused. The table is
-    // held from other writers first, so a unit writing the period's first
-    // rows without the turn is waited for here, told and painting, not
-    // inside an INSERT at the unique index.
+    // the first's rows as it measures them, and is refused. In its turn,
+    // the save holds the table from other writers before it reads a row, so
+    // a save of another period under way is waited for here, told and
+    // painting, not inside an INSERT at the unique index, and named once the
+    // bound has passed.
     try {
         db::Transaction unit(db);
-        db.lockTable(QStringLiteral("Medicare.tbMedStatisticsReport"));
+        takeSetTurn(db, periodTurn(period));
+        try {
+            db.lockTable(QStringLiteral("Medicare.tbMedStatisticsReport"));
+        } catch (const db::LockTimeout &e) {
+            if (e.held() != db::LockTimeout::Held::Rows)
+                throw;
+            throw RecordHeld::saying(kOtherPeriodHeld, e.statement());
+        }
         noted.mark.ensureUnchanged(db);
         db.execute(QStringLiteral("DELETE FROM Medicare.tbMedStatisticsReport WHERE StartDate = ? AND EndDate = ?"),
                    {bindable(period.start), bindable(period.end)});
@@ -518,8 +538,7 @@ void saveReport(db::Database &db, ReportMark &noted, const Period &period, const
     } catch (const RecordHeld &) {
         throw;
     } catch (const db::LockTimeout &e) {
-        // The table waited for on the server: the report is named, as its
-        // rows would be.
+        // The period's rows waited for on the server: the report is named.
         if (e.held() != db::LockTimeout::Held::Rows)
             throw;
         throw RecordHeld(kReportRecord, e.statement());

@@ -349,33 +349,47 @@ TEST_P(StatisticsWindows, AFailedSaveSaysWhyAndPrintsNothing)
     EXPECT_EQ(storedRows(kMarch), 39);
 }
 
-// A save that finds another workstation saving the period (its report's
-// rows held, or a first report of the period under way, whose rows the
-// window cannot see yet) says in the window's status line, while it waits,
-// that it waits; the window paints meanwhile. Once its bound has passed it
-// is refused in words, naming what was held, and nothing is written or
-// printed.
+// A save that finds another workstation saving (the period's report's rows
+// held, a first report of the period under way, whose rows the window
+// cannot see yet, or another period's report under way, which holds the
+// table) says in the window's status line, while it waits, that it waits;
+// the window paints meanwhile. Once its bound has passed it is refused in
+// words, naming what it waited for, and nothing is written or printed. On
+// SQLite the whole database is held, and the refusal says so.
 TEST_P(StatisticsWindows, ASaveThatWaitsForAnotherWorkstationSaysSoMeanwhile)
 {
     const stats::Period april{QDate(2023, 4, 1), QDate(2023, 4, 30)};
+    const stats::Period may{QDate(2023, 5, 1), QDate(2023, 5, 31)};
+    // Another workstation's save of a period, under way: its row written,
+    // its unit not ended.
+    const auto savingElsewhere = [](const stats::Period &period) {
+        return [period](db::Database &at) {
+            stats::ReportMark noted = stats::noteReport(at, period);
+            stats::saveReport(at, noted, period, {{u'A', QStringLiteral("ELSEWHERE"), 1, 0, 1}});
+        };
+    };
+    const QString thisPeriod = QStringLiteral("The report of this period is being saved at another workstation. "
+                                              "Try again in a moment; nothing was saved.");
     const struct {
         const char *what;
         stats::Period period;
         bool saved; // the window shows the period's saved report
         std::function<void(db::Database &)> hold;
+        QString refusal; // on the server
+        int theirs;      // the period's rows the other save adds
     } cases[] = {
         {"the saved report's rows held", kMarch, true,
          [](db::Database &at) {
              at.lockRows(QStringLiteral("SELECT RowNum FROM Medicare.tbMedStatisticsReport WHERE StartDate = ? AND "
                                         "EndDate = ?"),
                          {kMarch.start, kMarch.end});
-         }},
-        {"a first report of the period under way", april, false,
-         [april](db::Database &at) {
-             at.execute(QStringLiteral("INSERT INTO Medicare.tbMedStatisticsReport (StartDate, EndDate, TransType, "
-                                       "Description, NHIP, NONNHIP, RowNum) VALUES (?, ?, 'B', 'ELSEWHERE', 1, 0, 1)"),
-                        {april.start, april.end});
-         }},
+         },
+         thisPeriod, 0},
+        {"a first report of the period under way", april, false, savingElsewhere(april), thisPeriod, 1},
+        {"another period's report under way", april, false, savingElsewhere(may),
+         QStringLiteral("The statistics report is being saved for another period at another workstation. Try again "
+                        "in a moment; nothing was saved."),
+         0},
     };
     const QString waiting = QStringLiteral("Waiting for the save at another workstation to end...");
     for (const auto &c : cases) {
@@ -408,16 +422,14 @@ TEST_P(StatisticsWindows, ASaveThatWaitsForAnotherWorkstationSaysSoMeanwhile)
         EXPECT_TRUE(shown.texts.contains(waiting)) << shown.texts.join(u'/').toStdString();
         EXPECT_GT(painting.during, 0);
         EXPECT_NE(status->text(), waiting);
-        const QString refusal = engine() == db::Engine::SQLite
-                                    ? heldClaimRefusal(engine())
-                                    : QStringLiteral("The report of this period is being saved at another workstation. "
-                                                     "Try again in a moment; nothing was saved.");
+        const QString refusal = engine() == db::Engine::SQLite ? heldClaimRefusal(engine()) : c.refusal;
         EXPECT_TRUE(ui_.messages().back().endsWith(refusal)) << ui_.messages().back().toStdString();
         EXPECT_TRUE(navigator_.take().isEmpty()) << "nothing printed";
-        EXPECT_EQ(storedRows(c.period), before + (c.saved ? 0 : 1)) << "nothing written, the other's row kept";
+        EXPECT_EQ(storedRows(c.period), before + c.theirs) << "nothing written, the other's rows kept";
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedStatisticsReport "
                                              "WHERE Description = 'MINE'")).toInt(),
                   0);
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedStatisticsReport WHERE Description = 'ELSEWHERE'"));
         ui::unloadAll();
     }
 }
