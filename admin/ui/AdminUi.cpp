@@ -7,6 +7,7 @@
 
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
 
@@ -48,10 +49,15 @@ ui::ListGrid *framedGrid(QWidget *parent, QBoxLayout *layout, const QString &fra
 }
 
 std::vector<QPushButton *> buttonRow(QWidget *parent, QBoxLayout *layout,
-                                     const std::vector<std::pair<QString, QString>> &buttons)
+                                     const std::vector<std::pair<QString, QString>> &buttons, QLabel **waitLine)
 {
     auto *row = new QHBoxLayout;
-    row->addStretch(1);
+    if (waitLine) {
+        *waitLine = makeWaitLine(parent);
+        row->addWidget(*waitLine, 1);
+    } else {
+        row->addStretch(1);
+    }
     std::vector<QPushButton *> made;
     for (const auto &[name, caption] : buttons) {
         made.push_back(ui::make<QPushButton>(parent, name, caption));

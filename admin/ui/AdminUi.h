@@ -11,6 +11,7 @@
 
 class QBoxLayout;
 class QGroupBox;
+class QLabel;
 class QPushButton;
 
 namespace cd::admin {
@@ -30,9 +31,12 @@ void layOutShared(ui::GridBase &grid, int cols, const QString &header, ui::GridB
 ui::ListGrid *framedGrid(QWidget *parent, QBoxLayout *layout, const QString &frameName, const QString &caption,
                          const QString &gridName, int fixedCols, QGroupBox **frame = nullptr);
 
-// Buttons (name, caption) in a row at the right of the layout.
+// Buttons (name, caption) in a row at the right of the layout; at their
+// left, where `waitLine` is given, the window's line that tells a wait for
+// another workstation (makeWaitLine, common/ui/FailureReport.h).
 std::vector<QPushButton *> buttonRow(QWidget *parent, QBoxLayout *layout,
-                                     const std::vector<std::pair<QString, QString>> &buttons);
+                                     const std::vector<std::pair<QString, QString>> &buttons,
+                                     QLabel **waitLine = nullptr);
 
 // The texts of a grid's row, columns 0 to cols() - 1.
 QStringList rowTexts(const ui::GridBase &grid, int row);

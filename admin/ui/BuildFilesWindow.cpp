@@ -2,6 +2,7 @@
 
 #include "admin/ui/AdminUi.h"
 #include "common/Globals.h"
+#include "common/ui/FailureReport.h"
 #include "common/ui/GridColor.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -71,7 +73,11 @@ BuildFilesWindow::BuildFilesWindow(Variant variant) : variant_(variant)
     }
     listed_.resize(tabs.size());
     chkAutoLoad = ui::make<QCheckBox>(this, QStringLiteral("chkAutoLoad"), QStringLiteral("Auto Search"));
-    layout->addWidget(chkAutoLoad);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(chkAutoLoad);
+    lblStatus = makeWaitLine(this);
+    bottom->addWidget(lblStatus, 1);
+    layout->addLayout(bottom);
     ui::onClick(chkAutoLoad, [this] { cmdSearch[size_t(sstabBF->currentIndex())]->setEnabled(!chkAutoLoad->isChecked()); });
     connect(sstabBF, &QTabWidget::currentChanged, this, [this](int tab) { tabChanged(tab); });
     resize(ui::twipsToPixels(12000), ui::twipsToPixels(7500));
@@ -166,7 +172,7 @@ void BuildFilesWindow::CellClick(int tab)
     if (!grid.isEnabled() || row < 1)
         return;
     const QString code = grid.textMatrix(row, 0);
-    admin::guarded([&] {
+    reportingFailure(lblStatus, [&] {
         db::Database &db = globals().db();
         const bool flagged = compensableShown(tab) && buildfiles::isEquipmentSection(db, code);
         const buildfiles::Click click =

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -32,6 +33,7 @@ public:
     std::vector<QGroupBox *> fraList;
     std::vector<ui::ListGrid *> flexMSHList;
     QCheckBox *chkAutoLoad;
+    QLabel *lblStatus; // a wait for another workstation's save
 
     void LoadList(int tab);
     // A click on a cell of a tab's grid (its current cell).

@@ -3,6 +3,7 @@
 #include "admin/DoctorAccreditation.h"
 #include "admin/ui/AdminUi.h"
 #include "common/Globals.h"
+#include "common/ui/FailureReport.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/Controls.h"
 
@@ -68,7 +69,8 @@ frmBuildFilePHICDoc::frmBuildFilePHICDoc()
     layout->addWidget(ui::make<QLabel>(this, QStringLiteral("lblNote"), accreditation::kNote));
 
     const auto buttons = admin::buttonRow(this, layout, {{QStringLiteral("cmdSave"), QStringLiteral("&Save")},
-                                                         {QStringLiteral("cmdCancel"), QStringLiteral("&Cancel")}});
+                                                         {QStringLiteral("cmdCancel"), QStringLiteral("&Cancel")}},
+                                          &lblStatus);
     cmdSave = buttons[0];
     cmdCancel = buttons[1];
 
@@ -142,7 +144,7 @@ void frmBuildFilePHICDoc::cmdSave_Click()
     if (!doctor_)
         return;
     const auto &user = globals().gUser;
-    if (!admin::guarded([&] {
+    if (!reportingFailure(lblStatus, [&] {
             accreditation::save(globals().db(), mark_, *doctor_, number, from, to,
                                 user ? user->employeecode : QString());
         }))

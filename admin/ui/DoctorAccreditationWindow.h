@@ -10,6 +10,7 @@
 #include <optional>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -32,6 +33,7 @@ public:
     ui::DatePicker *dpPHICValidEnd;
     QPushButton *cmdSave;
     QPushButton *cmdCancel;
+    QLabel *lblStatus; // a wait for another workstation's save
 
     void Search();
     void chooseDoctor();

@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "common/SaveTurns.h"
 #include "common/ui/ApprovalDialog.h"
+#include "common/ui/FailureReport.h"
 #include "platform/db/DbError.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/Controls.h"
@@ -96,7 +97,8 @@ frmHospInfo::frmHospInfo()
         ui::make<QCheckBox>(this, QStringLiteral("chkReportDescription"), QStringLiteral("Show Report Description"));
     layout->addWidget(chkReportDescription);
     const auto buttons = admin::buttonRow(this, layout, {{QStringLiteral("cmdSave"), QStringLiteral("&Save")},
-                                                         {QStringLiteral("cmdClose"), QStringLiteral("&Close")}});
+                                                         {QStringLiteral("cmdClose"), QStringLiteral("&Close")}},
+                                          &lblStatus);
     cmdSave = buttons[0];
     cmdClose = buttons[1];
 
@@ -262,6 +264,7 @@ void frmHospInfo::cmdSave_Click()
     };
     db::Database &db = globals().db();
     try {
+        const WaitLine waiting(lblStatus);
         save(db, mark_, f);
     } catch (const std::exception &e) {
         failed(e); // nothing was written

@@ -10,6 +10,7 @@
 #include <array>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -32,6 +33,7 @@ public:
     QPushButton *cmdNBPSearch;
     QPushButton *cmdSave;
     QPushButton *cmdClose;
+    QLabel *lblStatus; // a wait for another workstation's save
 
     // The checks of the account and the package fields (when the focus
     // leaves them, at opening, and from their search buttons); false when

@@ -3,6 +3,7 @@
 #include "admin/ui/AdminUi.h"
 #include "common/Globals.h"
 #include "common/UserSetting.h"
+#include "common/ui/FailureReport.h"
 #include "platform/db/DbError.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/Controls.h"
@@ -81,7 +82,8 @@ frmUserSetting::frmUserSetting()
     auto *buttons = new QHBoxLayout;
     chkSelect = ui::make<QCheckBox>(rights, QStringLiteral("chkSelect"), QStringLiteral("Select All"));
     buttons->addWidget(chkSelect);
-    buttons->addStretch(1);
+    lblStatus = makeWaitLine(rights);
+    buttons->addWidget(lblStatus, 1);
     cmdSave = ui::make<QPushButton>(rights, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     cmdClose = ui::make<QPushButton>(rights, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     buttons->addWidget(cmdSave);
@@ -274,7 +276,7 @@ void frmUserSetting::cmdSave_Click()
     Globals &g = globals();
     const QString me = g.gUser ? g.gUser->employeecode : QString();
     bool saved = false;
-    admin::guarded([&] {
+    reportingFailure(lblStatus, [&] {
         if (const auto refusal = rights::saveRefusal(g.db(), me, employee_, plan)) {
             ui::msgBox(*refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Message"));
             return;

@@ -31,6 +31,7 @@ public:
     QCheckBox *chkSelect;
     QPushButton *cmdSave;
     QPushButton *cmdClose;
+    QLabel *lblStatus; // a wait for another workstation's save
     QLabel *imgCheck;
     QLabel *imgUncheck;
 

@@ -3,6 +3,7 @@
 #include "coding/Packages.h"
 #include "coding/ui/DialogSupport.h"
 #include "common/Globals.h"
+#include "common/ui/FailureReport.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"
 
@@ -199,8 +200,9 @@ void frmBuildCaseRate::cmdAdd_Click()
     e.zBenefit = answer(optZBenefit);
     e.allowSecondCR = answer(optAllowSecondCR);
     coding::SaveOutcome outcome;
-    if (!coding::reportingFailure(
-            [&] { outcome = coding::savePackageEntry(globals().db(), mark_, CurrentPackageID, e); }))
+    // The status line tells a wait for another workstation meanwhile.
+    if (!reportingFailure(lblMessage,
+                          [&] { outcome = coding::savePackageEntry(globals().db(), mark_, CurrentPackageID, e); }))
         return;
     lblMessage->setText(outcome.message);
     // What the clerk typed stays until it is saved.

@@ -5,6 +5,7 @@
 #include "coding/ui/DialogSupport.h"
 #include "common/Globals.h"
 #include "common/UserSetting.h"
+#include "common/ui/FailureReport.h"
 #include "platform/fmt/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"
@@ -115,7 +116,8 @@ frmBuildICD::frmBuildICD()
     layout->addWidget(Frame4);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    lblStatus = makeWaitLine(this);
+    buttons->addWidget(lblStatus, 1);
     const char *todo[] = {"&SAVE", "&CLEAR", "CL&OSE"};
     for (int i = 0; i < 3; ++i) {
         cmdTodo[static_cast<size_t>(i)] =
@@ -370,10 +372,12 @@ void frmBuildICD::save()
     e.selectedPackageId = SelectedPackageID;
     coding::SaveOutcome outcome;
     try {
+        const WaitLine waiting(lblStatus);
         outcome = EntryMode == QLatin1String("A") ? coding::saveCode(globals().db(), coding::CodeSave::Add, e)
                                                   : coding::saveCode(globals().db(), coding::CodeSave::Edit, e, mark_);
     } catch (const std::exception &ex) {
-        tell(coding::failureText(ex));
+        if (!showClaimBeingSavedElsewhere(ex))
+            tell(coding::failureText(ex));
         return;
     }
     tell(outcome.message);

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -47,6 +48,7 @@ public:
     std::array<QRadioButton *, 2> optActive;
     std::array<QRadioButton *, 2> optCanMultiple;
     std::array<QPushButton *, 3> cmdTodo;
+    QLabel *lblStatus; // a wait for another workstation's save
 
     void optKey_Click(int index);
     void optSearch_Click(int index);

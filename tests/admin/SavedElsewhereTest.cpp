@@ -14,13 +14,16 @@
 #include "tests/admin/AdminFixture.h"
 #include "tests/support/HeldClaim.h"
 #include "tests/support/SavedElsewhere.h"
+#include "tests/support/WidgetFinder.h"
 #include "tests/support/WritesWithin.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <functional>
 #include <map>
 #include <memory>
@@ -402,45 +405,122 @@ TEST_P(SavedElsewhere, AWindowSavesOnlyOverTheSavesItHasSeen)
 }
 
 // A record of the hospital's own that another workstation is saving (its
-// rows held) is refused once the save has waited its bound, naming that
-// record, not a claim; on SQLite the whole database is held, and the
-// refusal says so.
-TEST_P(SavedElsewhere, ARecordHeldAtAnotherWorkstationIsRefusedNamingIt)
+// rows held) is waited for, the window saying so in its status line
+// meanwhile, then refused once the save has waited its bound, naming that
+// record, not a claim; nothing is written. On SQLite the whole database is
+// held, and the refusal says so.
+TEST_P(SavedElsewhere, ARecordHeldAtAnotherWorkstationIsWaitedForInWordsThenRefusedNamingIt)
 {
+    const auto shown = [](QWidget &w) -> QWidget & {
+        w.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+        return w;
+    };
     const struct {
         const char *what;
         const char *held;
-        Step open;
-        Step asks; // what the save asks before it writes
+        std::function<QWidget &(SavedElsewhere &)> open;
         Step save;
         const char *refusal;
+        const char *stored; // what the save would write, as stored
+        const char *line = "lblStatus";
     } cases[] = {
+        {"User Setting", "SELECT MenuID FROM Medicare.tbMedUserSetting WHERE EmployeeID = '0802'",
+         [&](SavedElsewhere &) -> QWidget & {
+             auto &w = ui::loaded<frmUserSetting>();
+             w.grdUsers->setRow(rowOf(*w.grdUsers, 1, "0802"));
+             w.chooseEmployee();
+             ui::ListGrid &menu = *w.groupGrids[0];
+             menu.setRow(rowOf(menu, 1, "1"));
+             menu.setCol(0);
+             w.groupCellClick(0);
+             return shown(w);
+         },
+         [](SavedElsewhere &) { ui::loaded<frmUserSetting>().cmdSave_Click(); },
+         "This user's setting is being saved at another workstation. Try again in a moment; nothing was saved.",
+         "SELECT COUNT(*) FROM Medicare.tbMedUserSetting WHERE EmployeeID = '0802'"},
         {"a signatory's active switch", "SELECT SignatoryID FROM Medicare.tbMedSignatory WHERE SignatoryName = 'MARIA SANTOS'",
-         [](SavedElsewhere &) {
+         [&](SavedElsewhere &) -> QWidget & {
              auto &w = ui::loaded<frmSignatory>();
              w.flexMSHList->setRow(rowOf(*w.flexMSHList, 0, "MARIA SANTOS"));
+             return shown(w);
          },
-         [](SavedElsewhere &) {}, [](SavedElsewhere &) { ui::loaded<frmSignatory>().switchActive(); },
-         "This signatory is being saved at another workstation. Try again in a moment; nothing was saved."},
-        {"Hospital Information", "SELECT PCF FROM Medicare.tbMedHospital", [](SavedElsewhere &) { ui::loaded<frmHospInfo>(); },
-         [](SavedElsewhere &) { globals().isAllowUserVerification = false; }, // no approval asked
+         [](SavedElsewhere &) { ui::loaded<frmSignatory>().switchActive(); },
+         "This signatory is being saved at another workstation. Try again in a moment; nothing was saved.",
+         "SELECT SignatoryName FROM Medicare.tbMedSignatory WHERE isActive = 1"},
+        {"Hospital Information", "SELECT PCF FROM Medicare.tbMedHospital",
+         [&](SavedElsewhere &) -> QWidget & {
+             auto &w = ui::loaded<frmHospInfo>();
+             w.txtHospInfo[hospinfo::MSSD]->setText("MS. CRUZ");
+             return shown(w);
+         },
          [](SavedElsewhere &) { ui::loaded<frmHospInfo>().cmdSave_Click(); },
          "The hospital's information is being saved at another workstation. Try again in a moment; nothing was "
-         "saved."},
+         "saved.",
+         "SELECT MSSD FROM Medicare.tbMedHospital"},
+        {"doctors' accreditation", "SELECT DoctorID FROM Build_File.tbcoDoctor WHERE DoctorID = 'D100'",
+         [&](SavedElsewhere &t) -> QWidget & {
+             auto &w = ui::loaded<frmBuildFilePHICDoc>();
+             w.flxDocList->setRow(rowOf(*w.flxDocList, 1, "D100"));
+             t.ui_.expectMessage(accreditation::kAskUpdate, ui::Answer::Yes);
+             w.chooseDoctor();
+             w.mskbPhicAccreNum->setText("1234-5678902-3");
+             return shown(w);
+         },
+         [](SavedElsewhere &) { ui::loaded<frmBuildFilePHICDoc>().cmdSave_Click(); },
+         "This doctor is being saved at another workstation. Try again in a moment; nothing was saved.",
+         "SELECT PhilHealthNum FROM Build_File.tbcoDoctor WHERE DoctorID = 'D100'"},
+        {"build files", "SELECT ItemID FROM Build_File.tbcoChargeItem WHERE ItemID = 'DR1'",
+         [&](SavedElsewhere &) -> QWidget & {
+             auto &w = ui::loaded<frmBuildFilesNew>();
+             w.sstabBF->setCurrentIndex(1);
+             return shown(w);
+         },
+         [](SavedElsewhere &) { click(ui::loaded<frmBuildFilesNew>(), 1, "DR1", 2); },
+         "This record is being saved at another workstation. Try again in a moment; nothing was saved.",
+         "SELECT Classification FROM Build_File.tbcoChargeItem WHERE ItemID = 'DR1'"},
+        {"Build File Case Rates, an ICD code", "SELECT ICDCode FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = 'A01.0'",
+         [&](SavedElsewhere &) -> QWidget & {
+             auto &w = editCode(0, "A01.0");
+             w.txtDescription->setPlainText("TYPHOID FEVER, SEVERE");
+             return shown(w);
+         },
+         [](SavedElsewhere &) { ui::loaded<frmBuildICD>().cmdTodo[0]->click(); },
+         "This record is being saved at another workstation. Try again in a moment; nothing was saved.",
+         "SELECT Description FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = 'A01.0'"},
+        {"the older package window", "SELECT PackageID FROM Medicare.tbMedPackage WHERE PackageID = '40'",
+         [&](SavedElsewhere &) -> QWidget & {
+             auto &w = ui::loaded<frmBuildCaseRate>();
+             w.flxPackage->setRow(rowOf(*w.flxPackage, 0, "40"));
+             w.flxPackage_DblClick();
+             w.txtCaseRate->setPlainText("APPENDECTOMY, OPEN");
+             return shown(w);
+         },
+         [](SavedElsewhere &) { ui::loaded<frmBuildCaseRate>().cmdAdd_Click(); },
+         "This record is being saved at another workstation. Try again in a moment; nothing was saved.",
+         "SELECT Package FROM Medicare.tbMedPackage WHERE PackageID = '40'", "lblMessage"},
     };
-    globals().db().setLockWait(test::kShortLockWait);
+    const QString waiting = QStringLiteral("Waiting for the save at another workstation to end...");
+    globals().isAllowUserVerification = false; // no approval asked
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         seed();
-        c.open(*this);
+        QWidget &w = c.open(*this);
         ui_.verify();
+        const QString before = read(QString::fromLatin1(c.stored));
+        auto *status = test::child<QLabel>(&w, QString::fromLatin1(c.line));
+        const test::PaintedTexts texts(status);
+        globals().db().setLockWait(test::kShortLockWait);
         test::HeldElsewhere held(fresh(), [&c](db::Database &at) { at.lockRows(QString::fromLatin1(c.held)); });
-        c.asks(*this);
         ui_.expectMessage(engine() == db::Engine::SQLite ? test::heldClaimRefusal(engine()) : QString::fromLatin1(c.refusal))
             .withTitle(QStringLiteral("MESSAGE"));
         c.save(*this);
         ui_.verify();
         held.release();
+        globals().db().setLockWait(db::Database::kLockWait);
+        EXPECT_TRUE(texts.texts.contains(waiting)) << texts.texts.join(u'/').toStdString();
+        EXPECT_NE(status->text(), waiting);
+        EXPECT_EQ(read(QString::fromLatin1(c.stored)), before) << "nothing written";
         ui::unloadAll();
     }
 }
