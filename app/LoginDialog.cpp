@@ -33,6 +33,11 @@ void setLoginConnectionSettings(const db::ConnectionSettings &settings)
     settingsStore().password.clear(); // typed at each login, never kept
 }
 
+QString upgradeStoppedText(const db::UpgradeStopped &stopped)
+{
+    return QStringLiteral("The database could not be upgraded.\n\n%1").arg(stopped.message());
+}
+
 void ShowMain(CurrentUser &user)
 {
     auto &dialog = ui::instance<LoginDialog>();
@@ -132,8 +137,7 @@ void LoginDialog::cmdOK_Click()
         lblStatus->clear();
     } catch (const db::UpgradeStopped &e) {
         lblStatus->clear();
-        ui::msgBox(QStringLiteral("The database could not be upgraded.\n\n%1").arg(e.message()),
-                   ui::Buttons::OK | ui::Icon::Critical, QStringLiteral("Login"));
+        ui::msgBox(upgradeStoppedText(e), ui::Buttons::OK | ui::Icon::Critical, QStringLiteral("Login"));
         return;
     } catch (const db::DbError &e) {
         lblStatus->clear();

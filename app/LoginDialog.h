@@ -18,6 +18,10 @@ namespace cd::app {
 const db::ConnectionSettings &loginConnectionSettings();
 void setLoginConnectionSettings(const db::ConnectionSettings &settings);
 
+// An upgrade that stopped, in the words the clerk reads at the login and at
+// the command line: that the database could not be upgraded, then why.
+QString upgradeStoppedText(const db::UpgradeStopped &stopped);
+
 // Shows the login dialog for the user and returns when it closes; the user
 // is connected when the login succeeded.
 void ShowMain(CurrentUser &user);

@@ -67,6 +67,10 @@ int createDemo(bool onlyIfMissing, quint32 seed, int admissions, const QDate &to
         std::printf("Demo hospital ready: %d admissions, %d out-patient visits.\n", summary.admissions,
                     summary.outPatientVisits);
         return 0;
+    } catch (const db::UpgradeStopped &e) {
+        // Nothing of the demo was written: the database is as it was.
+        std::fprintf(stderr, "%s\n", qPrintable(upgradeStoppedText(e)));
+        return 1;
     } catch (const db::DbError &e) {
         std::fprintf(stderr, "Cannot create the demo hospital: %s\n", qPrintable(e.message()));
         return 1;

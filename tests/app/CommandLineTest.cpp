@@ -1,7 +1,11 @@
 // The program's command line without a display: what opens no window (the
 // help, the demo hospital) works on a machine without one.
+#include "tests/app/StoppingUpgrade.h"
+
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -59,5 +63,36 @@ TEST(CommandLine, HelpAndTheDemoHospitalNeedNoDisplay)
     EXPECT_EQ(again.exitCode, 0) << qPrintable(again.err);
     EXPECT_FALSE(again.out.contains(QStringLiteral("Demo hospital ready"))) << "the hospital is there already";
 }
+
+// The demo hospital asked for on a database whose upgrade stops: the
+// program says that the database could not be upgraded, then why, as the
+// login does, and writes nothing.
+class CommandLineOnADatabase : public cd::test::EngineTest {};
+
+TEST_P(CommandLineOnADatabase, AnUpgradeThatStopsSaysTheDatabaseCouldNotBeUpgraded)
+{
+    const cd::test::StoppingUpgrade stopping(fresh());
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    {
+        // The settings the program reads: the test's database.
+        QSettings store(home.path() + QStringLiteral("/config/ClaimsDesk/claimsdesk.ini"), QSettings::IniFormat);
+        fresh().settings().save(store);
+    }
+    const Outcome r = runWithoutDisplay({QStringLiteral("--create-demo"), QStringLiteral("--admissions"),
+                                         QStringLiteral("40")},
+                                        home.path());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("The database could not be upgraded.\n\n"))) << qPrintable(r.err);
+    EXPECT_TRUE(r.err.contains(cd::test::StoppingUpgrade::reason())) << qPrintable(r.err);
+    EXPECT_FALSE(r.out.contains(QStringLiteral("Demo hospital ready"))) << qPrintable(r.out);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Patient_Data.tbPatient")).toInt(), 0);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbSchemaVersion WHERE Version >= ?"),
+                          {stopping.version()})
+                  .toInt(),
+              0);
+}
+
+CLAIMSDESK_ON_BOTH_ENGINES(CommandLineOnADatabase);
 
 } // namespace

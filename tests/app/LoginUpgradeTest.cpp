@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "platform/components/Encryption.h"
 #include "platform/db/Schema.h"
+#include "tests/app/StoppingUpgrade.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/UnitUnderWay.h"
@@ -13,8 +14,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <chrono>
@@ -191,44 +190,12 @@ TEST_P(LoginUpgrade, TheLoginWaitsForAnotherWorkstationsUpdateThenGoesOn)
 // script that stopped was applied. The login goes no further.
 TEST_P(LoginUpgrade, AnUpgradeThatStopsSaysTheDatabaseCouldNotBeUpgraded)
 {
-    // The database as it stood before the script that keys the codes: its
-    // keys not made, its version and every later one not recorded.
-    const auto shipped = db::Schema::scripts();
-    const auto script = std::find_if(shipped.begin(), shipped.end(), [](const db::SchemaScript &s) {
-        return s.database == u"Medicare" && s.text.contains("ux_tbMed_MedicalCaseRates_Key");
-    });
-    ASSERT_NE(script, shipped.end());
-    static const QRegularExpression unique(QStringLiteral("CREATE UNIQUE INDEX (\\w+) ON"));
-    for (auto m = unique.globalMatch(script->text); m.hasNext();)
-        db().execute(QStringLiteral("DROP INDEX Medicare.%1").arg(m.next().captured(1)));
-    const db::Recordset recorded = db().query(
-        QStringLiteral("SELECT Version, Script, AppliedOn FROM Medicare.tbSchemaVersion WHERE Version >= ?"), {script->version});
-    db().execute(QStringLiteral("DELETE FROM Medicare.tbSchemaVersion WHERE Version >= ?"), {script->version});
-    // As it was, for the tests after (the server's schema outlives the
-    // test): the hospital keeps one description.
-    const auto restore = qScopeGuard([&] {
-        try {
-            db().execute(QStringLiteral("DELETE FROM Medicare.tbMed_MedicalCaseRates"));
-            db::Schema::upgrade(*fresh().openAnother(), {{QStringLiteral("Medicare"), 9401, script->name, script->text}});
-            db().execute(QStringLiteral("DELETE FROM Medicare.tbSchemaVersion WHERE Version = 9401"));
-            for (const db::Row &row : recorded.rows())
-                db().execute(QStringLiteral("INSERT INTO Medicare.tbSchemaVersion (Version, Script, AppliedOn) "
-                                            "VALUES (?, ?, ?)"),
-                             {row[0], row[1], row[2]});
-        } catch (const db::DbError &e) {
-            ADD_FAILURE() << "the database was not restored: " << e.message().toStdString();
-        }
-    });
-    for (const char *description : {"CHOLERA", "CHOLERA, UNSPECIFIED"})
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, CaseType, "
-                                    "PackageID) VALUES ('A00.9', ?, 'CHOLERA', '36')"),
-                     {QString::fromLatin1(description)});
+    const test::StoppingUpgrade stopping(fresh());
 
     auto &d = shownDialog();
     d.txtUserID->setText(QStringLiteral("SUP8"));
     d.txtAccessCode->setText(QStringLiteral("pass8"));
-    prompts.expectMessage(QStringLiteral("Medicare.tbMed_MedicalCaseRates holds more than one row of a key (ICDCode, "
-                                         "PackageID) that must be unique: ICDCode = A00.9, PackageID = 36 (2 rows)."))
+    prompts.expectMessage(test::StoppingUpgrade::reason())
         .withTitle(QStringLiteral("Login"));
     d.cmdOK_Click();
     prompts.verify();
@@ -238,7 +205,7 @@ TEST_P(LoginUpgrade, AnUpgradeThatStopsSaysTheDatabaseCouldNotBeUpgraded)
     EXPECT_FALSE(user.Connected);
     EXPECT_TRUE(d.isLoaded()) << "the login stays, for another try once the hospital has settled the codes";
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbSchemaVersion WHERE Version >= ?"),
-                          {script->version})
+                          {stopping.version()})
                   .toInt(),
               0);
 }
