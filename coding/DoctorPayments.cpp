@@ -2,6 +2,7 @@
 
 #include "common/AdditionalClass.h"
 #include "common/SaveTurns.h"
+#include "platform/components/DoctorPaymentTax.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Rounding.h"
 
@@ -34,12 +35,6 @@ void putAmount(PaymentCells &row, PaymentColumn col, double value)
 double amount(const PaymentCells &row, PaymentColumn col)
 {
     return num::roundHalfAwayFromZero(cell(row, col), 2);
-}
-
-// An amount to the centavo as a whole number of centavos.
-qint64 centavosOf(double amountToTheCentavo)
-{
-    return num::toInteger(amountToTheCentavo * 100.0);
 }
 
 constexpr PaymentColumn kAmountColumns[] = {colAmount, colPayment, colVAT, colTaxablePF, colWTax, colNET};
@@ -78,26 +73,17 @@ double doctorTaxWithheld(db::Database &db, const QString &doctorId)
 void computeFromPayment(PaymentCells &row, qint64 vat, double taxWithheld)
 {
     // The payment as it is stored, to the centavo.
-    const double p = amount(row, colPayment);
-    if (vat != 0) {
-        putAmount(row, colVAT, std::abs(p - p / 1.12));
-        // The taxable fee is the payment less the VAT as shown, so that the
-        // two add up to the payment to the centavo; each rounded on its own
-        // from P / 1.12 would at times add up to a centavo more.
-        const qint64 centavos = centavosOf(std::abs(p)) - centavosOf(amount(row, colVAT));
-        putAmount(row, colTaxablePF, static_cast<double>(centavos) / 100.0);
-    } else {
-        putAmount(row, colVAT, 0);
-        putAmount(row, colTaxablePF, std::abs(p));
-    }
+    const doctors::TaxableFee fee = doctors::taxableFee(amount(row, colPayment), vat != 0);
+    putAmount(row, colVAT, fee.vat);
+    putAmount(row, colTaxablePF, fee.taxable);
     put(row, colTaxRate, std::abs(taxWithheld));
     computeFromTaxRate(row);
 }
 
 void computeFromTaxRate(PaymentCells &row)
 {
-    putAmount(row, colWTax, std::abs(cell(row, colTaxRate) * 0.01 * cell(row, colTaxablePF)));
-    putAmount(row, colNET, std::abs(cell(row, colPayment) - cell(row, colWTax)));
+    putAmount(row, colWTax, doctors::taxWithheld(cell(row, colTaxRate), cell(row, colTaxablePF)));
+    putAmount(row, colNET, doctors::netOfTax(cell(row, colPayment), cell(row, colWTax)));
 }
 
 void showToTheCentavo(PaymentCells &row)

@@ -3,12 +3,9 @@
 // doctor of the claim received, with the VAT it holds, the fee on which tax
 // is withheld, the withholding tax and the net amount.
 //
-// From a payment P (to the centavo, as stored): a doctor registered for VAT
-// has VAT |P - P / 1.12| and a taxable fee |P| less the VAT as shown, so that
-// the two add up to the payment; any other doctor no VAT and a taxable fee
-// |P|. The
-// tax rate is the doctor's withholding rate (per cent), the tax |rate x 0.01
-// x taxable fee| and the net |P - tax|. Each figure is written into its cell
+// The figures follow the payment by doctors::taxableFee, taxWithheld and
+// netOfTax (platform/components/DoctorPaymentTax.h), the tax rate being the
+// doctor's withholding rate (per cent). Each figure is written into its cell
 // to the centavo, as money shows ("258.93", a half away from zero), and read
 // back from there by the next step; what a cell shows is what is stored.
 #include "common/RecordMark.h"

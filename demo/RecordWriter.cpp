@@ -5,6 +5,7 @@
 #include "platform/components/CaseRateList.h"
 #include "platform/components/ClaimKey.h"
 #include "platform/components/DataComponent.h"
+#include "platform/components/DoctorPaymentTax.h"
 #include "platform/components/DoctorRoles.h"
 
 #include <QRegularExpression>
@@ -890,14 +891,13 @@ void RecordWriter::claim(Random &rng, size_t index, const Confinement &c, const 
         db::Params row = {c.idNum, doc.id, QString::number(++count), tag, money(d.actual), money(d.insurer)};
         if (receipt && d.paid > 0) {
             // The doctor's share of the insurer's payment, with the VAT it
-            // holds and the tax withheld, as the payments window derives them.
+            // holds and the tax withheld, as the payments window derives
+            // and stores them: each to the centavo.
             const double payment = d.paid / 100.0;
-            const double taxable = doc.vat ? payment / 1.12 : payment;
-            const double vat = payment - taxable;
-            const double withheld = doc.taxRate * 0.01 * taxable;
-            auto four = [](double x) { return std::round(x * 10000.0) / 10000.0; };
-            row.insert(row.end(), {receipt->number, day(receipt->date), decimal(four(payment)), decimal(four(withheld)),
-                                   decimal(four(vat)), decimal(four(taxable)), decimal(four(payment - withheld)),
+            const doctors::TaxableFee fee = doctors::taxableFee(payment, doc.vat);
+            const double withheld = doctors::taxWithheld(doc.taxRate, fee.taxable);
+            row.insert(row.end(), {receipt->number, day(receipt->date), money(d.paid), amount(withheld), amount(fee.vat),
+                                   amount(fee.taxable), amount(doctors::netOfTax(payment, withheld)),
                                    number(doc.taxRate)});
         } else {
             row.insert(row.end(), {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),

@@ -14,6 +14,8 @@ inline QVariant text(const char *s) { return s ? QVariant(QString::fromUtf8(s)) 
 inline QVariant optional(const QString &s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 inline QVariant money(Centavos c) { return QVariant::fromValue(num::Currency::fromRaw(c * 100)); }
 inline QVariant money(int pesos) { return money(Centavos(pesos) * 100); }
+// An amount worked out to the centavo, stored as it is.
+inline QVariant amount(double toTheCentavo) { return QVariant::fromValue(num::Currency::fromDouble(toTheCentavo)); }
 inline QVariant when(const QDateTime &t) { return t.isValid() ? QVariant(t) : QVariant(); }
 inline QVariant day(const QDate &d) { return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant(); }
 inline QVariant flag(bool b) { return QVariant(b); }

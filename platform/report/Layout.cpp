@@ -62,6 +62,18 @@ bool isAmountMask(const QString &format)
     return true;
 }
 
+// An amount as a line prints it: to the centavo, a half away from zero, as
+// the amount masks show it. A total of money adds its lines so, and is the
+// sum of the figures they print whatever fraction of a centavo a stored
+// amount carries.
+QVariant asPrinted(const QVariant &v)
+{
+    if (valueType(v) != ValueType::Money)
+        return v;
+    const num::Decimal centavos = v.value<num::Currency>().toDecimal().rounded(2, num::Rounding::HalfAwayFromZero);
+    return makeMoney(num::Currency::fromRaw(centavos.toScaled(4).value()));
+}
+
 QString htmlOf(const QString &text)
 {
     QString h = text.toHtmlEscaped();
@@ -297,7 +309,8 @@ void Layout::computeSummaries()
                 if (!isNumeric(valueType(v)))
                     throw ReportError(QStringLiteral("A %1 of %2 is given %3 \"%4\", not a number.")
                                           .arg(summaryOpName(s.op), report_.name(), valueTypeName(valueType(v)), toText(v)));
-                sum[inst] = valueType(sum[inst]) == ValueType::Null ? v : *addValues(sum[inst], v);
+                const QVariant line = s.op == SummaryOp::Sum ? asPrinted(v) : v;
+                sum[inst] = valueType(sum[inst]) == ValueType::Null ? line : *addValues(sum[inst], line);
             }
             if (valueType(lo[inst]) == ValueType::Null || compareValues(v, lo[inst]) < 0)
                 lo[inst] = v;

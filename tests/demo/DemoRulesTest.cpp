@@ -3,9 +3,10 @@
 // program decides from it, through the deciders themselves (the payment
 // list's status and refund, the status procedures of the reports and the
 // purge, the computation windows' split and cataract answer, the entry
-// windows' doctor placement).
+// windows' doctor placement, the doctors' payments window's figures).
 #include "common/AmountLookups.h"
 #include "common/ChargeWorkRows.h"
+#include "coding/DoctorPayments.h"
 #include "computation/CaseRateRows.h"
 #include "computation/CellGrid.h"
 #include "computation/Split.h"
@@ -384,6 +385,38 @@ TEST_P(DemoRulesTest, EachComputationDoctorHasHisClaimFormSlot)
     }
     EXPECT_GT(doctors, 100);
     EXPECT_GE(beyondTheFirst, 3) << "second doctors of a role among them";
+}
+
+// Each doctor's payment holds the figures the doctors' payments window
+// works out from it and stores, each to the centavo: the VAT it holds, the
+// taxable fee, the doctor's rate, the tax withheld and the net.
+TEST_P(DemoRulesTest, EachDoctorsPaymentHoldsTheFiguresItsWindowStores)
+{
+    db::Recordset rs = db().query(QStringLiteral(
+        "SELECT IDNum, DocCode, doccount, Payment, VAT, TaxablePF, taxrate, WTax, Net FROM Medicare.tbMedDoctors "
+        "WHERE Payment IS NOT NULL ORDER BY IDNum, DocCode, doccount"));
+    int payments = 0, withVat = 0;
+    const auto shown = [](Currency c) { return fmt::numberText(c).toStdString(); };
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString doctor = rs.text(QStringLiteral("DocCode")).trimmed();
+        SCOPED_TRACE((rs.text(QStringLiteral("IDNum")).trimmed() + u' ' + doctor).toStdString());
+        coding::PaymentCells cells;
+        cells[coding::colDoctorID] = doctor;
+        cells[coding::colPayment] = fmt::numberText(rs.money(QStringLiteral("Payment")));
+        const qint64 vat = coding::doctorVat(db(), doctor);
+        coding::computeFromPayment(cells, vat, coding::doctorTaxWithheld(db(), doctor));
+        const coding::DoctorPayment stored = coding::doctorPayment(cells);
+        EXPECT_EQ(shown(rs.money(QStringLiteral("Payment"))), shown(Currency::fromDouble(stored.payment)));
+        EXPECT_EQ(shown(rs.money(QStringLiteral("VAT"))), shown(Currency::fromDouble(stored.vat)));
+        EXPECT_EQ(shown(rs.money(QStringLiteral("TaxablePF"))), shown(Currency::fromDouble(stored.taxablePF)));
+        EXPECT_EQ(rs.integer(QStringLiteral("taxrate")), stored.taxRate);
+        EXPECT_EQ(shown(rs.money(QStringLiteral("WTax"))), shown(Currency::fromDouble(stored.wTax)));
+        EXPECT_EQ(shown(rs.money(QStringLiteral("Net"))), shown(Currency::fromDouble(stored.net)));
+        ++payments;
+        withVat += vat != 0;
+    }
+    EXPECT_GT(payments, 100);
+    EXPECT_GE(withVat, 10) << "doctors registered for VAT among them";
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(DemoRulesTest);

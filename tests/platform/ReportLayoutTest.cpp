@@ -1,4 +1,5 @@
 // Reports over the database: groups and their totals across page breaks,
+// money totals as their lines print them,
 // page numbers, subreports with their own parameters and data, procedures
 // as data sources, and the tables' log-on. On both engines.
 #include "platform/db/Database.h"
@@ -182,6 +183,44 @@ TEST_P(ReportLayout, GroupOrder)
         EXPECT_EQ(headers.front(), c.first) << c.order;
         EXPECT_EQ(QSet<QString>(headers.begin(), headers.end()).size(), 3) << c.order;
     }
+}
+
+// A total of money adds its amounts as their lines print them, to the
+// centavo: taxes stored as 29.545 and 30.545 print 29.55 and 30.55 and total
+// 60.10 (stored, 60.09), in a summary, in Sum and in a group's footer alike;
+// a sum of numbers adds them as they are.
+TEST_P(ReportLayout, AMoneyTotalIsTheSumOfTheAmountsItsLinesPrint)
+{
+    auto r = Report::fromText(QStringLiteral(R"(page size=letter margins=36
+data main
+  query """
+    SELECT 'A' AS K, 29.545 AS Tax, 0.5 AS Rate UNION ALL SELECT 'A', 30.545, 0.25 UNION ALL SELECT 'B', 0.0049, 0.125
+  """
+  field K text
+  field Tax money
+  field Rate number
+end
+group G key={K}
+band detail height=10
+  field at=0,0 size=100,10 value={Tax} format="###,###,##0.00"
+end
+band group-footer G height=10
+  summary at=0,0 size=100,10 op=sum of={Tax} format="###,###,##0.00"
+end
+band report-footer height=10
+  summary at=0,0 size=100,10 op=sum of={Tax} group=report format="###,###,##0.00"
+  field at=100,0 size=100,10 value=(Sum({Tax})) format="###,###,##0.00"
+  summary at=200,0 size=100,10 op=sum of={Rate} group=report format="0.000"
+end
+)"),
+                              QStringLiteral("Taxes.rpt"));
+    r->logOn(db(), QStringLiteral("Medicare"));
+    const Document doc = r->render();
+    QStringList lines = blockTexts(doc, BandKind::Detail);
+    lines.sort();
+    EXPECT_EQ(lines, (QStringList{"0.00", "29.55", "30.55"}));
+    EXPECT_EQ(blockTexts(doc, BandKind::GroupFooter), (QStringList{"60.10", "0.00"}));
+    EXPECT_EQ(blockTexts(doc, BandKind::ReportFooter), (QStringList{"60.10|60.10|0.875"}));
 }
 
 // DistinctCount counts the different values of its group (or of the
