@@ -513,12 +513,14 @@ bool writesClerks(Computed part, const ChangedParts &changed)
 }
 
 // The rows the window noted that this save writes, measured in its unit:
-// the claim's own and the member's, and of the parts the computation saves
-// too those the clerk changed. Another save of them since refuses this
+// the claim's own and the member's, the employer's where it writes his
+// details, and of the parts the computation saves too those the clerk
+// changed. Another save of them since refuses this
 // one; one that changed nothing it writes (another workstation's plain
 // save, the computation's parts the clerk left) does not. The refusal
 // names the claim form's last save where another came since.
-void ensureWrittenUnchanged(const SaveContext &x, const ChangedParts &changed, const SaveMark &form)
+void ensureWrittenUnchanged(const SaveContext &x, const ChangedParts &changed, const SaveMark &form,
+                            const ClaimFields &c)
 {
     const bool savedSince = form.saves != x.formSaves;
     if (!x.mark) {
@@ -532,6 +534,7 @@ void ensureWrittenUnchanged(const SaveContext &x, const ChangedParts &changed, c
         const Computed computed = computedPartOf(part);
         return computed != Computed::None && !writesClerks(computed, changed);
     });
+    measureEmployerWritten(written, c.txtEmplrNumber, employerDetailsWritten(c), false);
     try {
         written.ensureUnchanged(x.db);
     } catch (const RecordChanged &) {
@@ -590,7 +593,7 @@ bool saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
     if (x.opened && changed.any() && computed != x.opened->computation)
         throw EntryError::refusal(savedMeanwhile(x.db, computed));
     const SaveMark form = claimFormSaves(x.db, key);
-    ensureWrittenUnchanged(x, changed, form);
+    ensureWrittenUnchanged(x, changed, form, f.claim);
     measureAsStored(x, key, changed);
     if (const std::optional<QString> refusal = caseRateRefusal(x, f, changed, storedCaseRates(x.db, key)))
         throw EntryError::refusal(*refusal);
@@ -693,6 +696,21 @@ RecordPart employerPart(const QString &employerNumber, bool withContact)
     columns << QStringLiteral("ContactNum");
     return {QStringLiteral("Medicare.tbMedEmployer"), columns, QStringLiteral("REPLACE(EmployerNum, '-', '') = ?"),
             {withoutDashes(employerKey(employerNumber))}};
+}
+
+bool employerDetailsWritten(const ClaimFields &c)
+{
+    return c.txtMember[5] != c.employerShown[0] || c.txtMember[6] != c.employerShown[1];
+}
+
+void measureEmployerWritten(RecordMark &mark, const QString &employerNumber, bool detailsWritten, bool withContact)
+{
+    const RecordPart written = employerPart(employerNumber, withContact);
+    const bool writes = detailsWritten && employerDetailsOpen(employerNumber);
+    mark.forget([&](const RecordPart &part) {
+        return part.table == written.table &&
+               !(writes && part.where == written.where && part.args == written.args && part.columns == written.columns);
+    });
 }
 
 RecordPart otherHospitalsPart(const QString &memberNumber)

@@ -155,6 +155,16 @@ RecordPart memberTypePart(const QString &memberNumber);
 // aside, as Claim Form 1 reads and writes the contact.
 RecordPart employerPart(const QString &employerNumber, bool withContact);
 RecordPart otherHospitalsPart(const QString &memberNumber);
+// Whether an entry window's save writes the employer's row: the clerk
+// changed the name or address the window last showed from the records
+// (ClaimFields::employerShown); else the stored ones stay.
+bool employerDetailsWritten(const ClaimFields &c);
+// What a save measures of the employers' rows its window noted: the row of
+// the employer whose details it writes (`detailsWritten`), none where it
+// writes none. An employer the boxes showed before another's number came
+// into the box, or one whose details stay as stored, is no row of this
+// save's: another workstation's change of it refuses nothing.
+void measureEmployerWritten(RecordMark &mark, const QString &employerNumber, bool detailsWritten, bool withContact);
 RecordPart ownNumberPart(const QString &hospNum);
 RecordPart usedNumberPart(const QString &stayKey);
 

@@ -147,7 +147,8 @@ struct EntryRules {
     bool ageAsTyped;
 
     // A relationship other than Self empties the member's names, address and
-    // birth date (the load applies it too); otherwise it leaves them.
+    // birth date while no member number is shown (the load applies it too);
+    // otherwise it leaves them.
     bool relationshipClearsMember;
 
     // The member tab's return to the employer number: the employer list

@@ -539,6 +539,12 @@ bool Form1Entry::showStoredEmployer(const QString &employerNumber)
     return !rs.isEmpty();
 }
 
+bool Form1Entry::employerWritten() const
+{
+    return !sameText(txtMember[14], employerShown_[0]) || !sameText(txtMember[13], employerShown_[1]) ||
+           txtEmpContactNum != contactShown_;
+}
+
 bool Form1Entry::employerOpen() const
 {
     return employerDetailsOpen(txtEmplrNumber);
@@ -892,9 +898,7 @@ bool Form1Entry::SaveForm1()
     }
     // An employer whose details the save writes, the mark not holding him
     // as shown: looked up likewise, and one on file shown as stored.
-    const bool detailsWritten = !sameText(txtMember[14], employerShown_[0]) ||
-                                !sameText(txtMember[13], employerShown_[1]) || txtEmpContactNum != contactShown_;
-    if (saveLooksUpEmployer(txtEmplrNumber, detailsWritten, &notes)) {
+    if (saveLooksUpEmployer(txtEmplrNumber, employerWritten(), &notes)) {
         noteEmployer(txtEmplrNumber);
         const bool stored = showStoredEmployer(txtEmplrNumber);
         showContact(storedContact(shared(), txtEmplrNumber));
@@ -912,6 +916,11 @@ bool Form1Entry::SaveForm1()
     if (employerDetailsStranded(txtEmplrNumber, {txtMember[14], txtMember[13], txtEmpContactNum})) {
         focus = QStringLiteral("txtEmplrNumber");
         ui::msgBox(kEmployerNumberNeeded, ui::Icon::Information, QStringLiteral("MESSAGE"));
+        return false;
+    }
+    if (memberNameMissing(txtMemNumber, txtMember[12], txtMember[5])) {
+        focus = txtMember[12].trimmed().isEmpty() ? QStringLiteral("txtMember(12)") : QStringLiteral("txtMember(5)");
+        ui::msgBox(kMemberNameNeeded, ui::Icon::Information, QStringLiteral("MESSAGE"));
         return false;
     }
     db::Database &db = shared();
@@ -935,8 +944,10 @@ bool Form1Entry::SaveForm1()
     // take it, so that saves of one claim at once never wait crosswise.
     takeClaimTurn(db, key);
     // The rows as the window read them: a save of them since is not written
-    // over.
-    mark_.ensureUnchanged(db);
+    // over. Of the employers', only the one whose details the save writes.
+    RecordMark measured = mark_;
+    measureEmployerWritten(measured, txtEmplrNumber, employerWritten(), true);
+    measured.ensureUnchanged(db);
     const db::Recordset stored = db.query(
         QStringLiteral("SELECT MemberType, BirthDate FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {member});
     // A type the clerk left as shown keeps the one stored, which another

@@ -304,6 +304,9 @@ private:
         employerShown_ = {txtMember[14], txtMember[13]};
         detailsEmployer_ = employerOpen() ? employerKey(txtEmplrNumber) : QString();
     }
+    // Whether the save writes the employer's row: the clerk changed the
+    // name, address or contact number shown; else the stored ones stay.
+    bool employerWritten() const;
     // The name and address the records keep by the employer's number, none
     // for a number not on file, filled as the records hold them: true when
     // on file.

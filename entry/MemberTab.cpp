@@ -97,7 +97,9 @@ void relationshipChosen(EntryForm &f, const EntryRules &rules)
 {
     ClaimFields &c = f.claim;
     if (c.optRel >= 1 && c.optRel <= 3) {
-        if (!rules.relationshipClearsMember)
+        // A number in its box names the member the boxes are for: emptied,
+        // his stored record would be saved empty on every claim of his.
+        if (!rules.relationshipClearsMember || !memberKey(c.txtMemNumber).isEmpty())
             return;
         for (int i : {0, 1, 2, 3, 4, 7, 8})
             c.txtMember[static_cast<size_t>(i)].clear();
@@ -237,8 +239,7 @@ std::optional<Refusal> memberAtSave(db::Database &db, EntryForm &f, ClaimRecord 
     // The save writes the employer's name and address where they differ
     // from those shown (LoadSaveInfo): under a number typed without its
     // look-up, over a row the clerk never saw.
-    const bool detailsWritten = c.txtMember[5] != c.employerShown[0] || c.txtMember[6] != c.employerShown[1];
-    if (saveLooksUpEmployer(c.txtEmplrNumber, detailsWritten, notes)) {
+    if (saveLooksUpEmployer(c.txtEmplrNumber, employerDetailsWritten(c), notes)) {
         const QString employer = employerKey(c.txtEmplrNumber);
         notes->employer(employer);
         if (claim.Member.Employer.LoadEmployer(employer)) {
@@ -250,7 +251,17 @@ std::optional<Refusal> memberAtSave(db::Database &db, EntryForm &f, ClaimRecord 
         // Not on file: a new employer, with what the boxes show.
         notes->shown(c);
     }
+    if (memberNameMissing(c.txtMemNumber, c.txtMember[0], c.txtMember[7]))
+        return Refusal{kMemberNameNeeded, QStringLiteral("MESSAGE"), true, {},
+                       c.txtMember[0].trimmed().isEmpty() ? QStringLiteral("txtMember(0)")
+                                                          : QStringLiteral("txtMember(7)")};
     return std::nullopt;
+}
+
+bool memberNameMissing(const QString &memberNumber, const QString &lastName, const QString &firstName)
+{
+    // No number writes no member's row.
+    return !memberKey(memberNumber).isEmpty() && (lastName.trimmed().isEmpty() || firstName.trimmed().isEmpty());
 }
 
 QString memberOnFileShown(const QString &memberNumber, const QString &memberName)
@@ -314,6 +325,19 @@ bool employerEntered(const QString &number, ClaimFields &c, ClaimRecord &claim, 
     const bool found = claim.Member.Employer.LoadEmployer(number);
     if (found)
         fillEmployer(claim.Member.Employer, c);
+    if (notes)
+        notes->shown(c);
+    return found;
+}
+
+bool employerNumberTyped(ClaimFields &c, ClaimRecord &claim, const MemberNotes *notes)
+{
+    if (notes)
+        notes->employer(c.txtEmplrNumber);
+    const bool found = claim.Member.Employer.LoadEmployer(c.txtEmplrNumber);
+    c.txtMember[5] = found ? claim.Member.Employer.EmployerName : QString();
+    c.txtMember[6] = found ? claim.Member.Employer.EmployerAddress : QString();
+    c.employerShown = {c.txtMember[5], c.txtMember[6]};
     if (notes)
         notes->shown(c);
     return found;

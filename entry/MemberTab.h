@@ -43,9 +43,10 @@ QString ageAfterArrow(const QString &age, bool up);
 
 // The patient's relationship to the member (optRel) acting on the member's
 // boxes: "Spouse", "Child" or "Parent" empties the member's names and
-// address and the birth-date text where the window's rules say so; "Self"
-// copies each patient field into the member field of the same meaning
-// where that one is empty.
+// address and the birth-date text where the window's rules say so, and only
+// while the member number box is empty (as Claim Form 1's rule has it): a
+// number names the member whose boxes they are; "Self" copies each patient
+// field into the member field of the same meaning where that one is empty.
 void relationshipChosen(EntryForm &f, const EntryRules &rules);
 
 // A zip code box changed: the province box takes the province of a zip code
@@ -109,10 +110,17 @@ bool saveLooksUpEmployer(const QString &employerNumber, bool detailsWritten, con
 // the save looks up (saveLooksUpEmployer: a name or address the clerk
 // changed under a number typed without its look-up): one on file is shown
 // as stored and the save stops saying so (employerOnFileShown); one not on
-// file is a new employer with what the boxes show. None where the save
-// goes on.
+// file is a new employer with what the boxes show. Last, a member's row
+// without his last or first name (memberNameMissing) is refused, the focus
+// in the empty box. None where the save goes on.
 std::optional<Refusal> memberAtSave(db::Database &db, EntryForm &f, ClaimRecord &claim, ZipCodeComponent &zip,
                                     const MemberNotes *notes = nullptr);
+// A member's row is never stored without his last or first name, over a
+// stored member's nor as a new one: a save that writes the member's row (a
+// member number given) with either name box empty stops in these words,
+// what the clerk typed kept, and writes nothing.
+inline const QString kMemberNameNeeded = QStringLiteral("Type the member's last and first name; nothing was saved.");
+bool memberNameMissing(const QString &memberNumber, const QString &lastName, const QString &firstName);
 // What a save says where the member number not looked up is a stored
 // member's (of that name): the form now shows him, and nothing was saved.
 QString memberOnFileShown(const QString &memberNumber, const QString &memberName);
@@ -135,6 +143,13 @@ bool employerEntered(const QString &number, ClaimFields &c, ClaimRecord &claim, 
 // number box holds a number (employerDetailsOpen), as the records keep them
 // by it; a number emptied empties them.
 bool employerNumberChanged(const QString &number, QString &name, QString &address);
+// A number of another employer put in the employer number box without its
+// look-up (typed, no Enter): the name and address boxes show that
+// employer's stored ones, none for a number not on file, never those of
+// the employer shown before beside it, as Claim Form 1's box does; the
+// employer is noted before he is read, and the one shown before is no
+// longer measured. The number stays as typed. True when on file.
+bool employerNumberTyped(ClaimFields &c, ClaimRecord &claim, const MemberNotes *notes = nullptr);
 // Enter in the employer number box: a number found fills the employer; one
 // not found empties the name and address; an empty box changes nothing.
 enum class Lookup { Empty, Found, NotFound };

@@ -314,6 +314,9 @@ private:
     // The employer's name and address as the window last filled them from
     // the records: ClaimFields::employerShown, which the form carries.
     std::array<QString, 2> employerShown_;
+    // The employer number box's text as last changed: a change to another
+    // employer's number is one the boxes do not show yet.
+    QString employerNumber_;
     bool isFirstTabEvent_ = true;
     bool isEntryValid_ = true;
     QString strInvalidEntry_;

@@ -226,11 +226,16 @@ void ClaimEntryWindow::connectMemberTab()
 
     selectAllOnFocus(txtEmplrNumber);
     // The employer's name and address are open only while there is a number
-    // to keep them by; emptying the number empties them.
+    // to keep them by; emptying the number empties them. A number of another
+    // employer typed without Enter shows his stored ones (employerNumberTyped);
+    // one the window's own steps set comes with the details they set.
     const auto employerFollowsNumber = [this] {
+        const QString number = txtEmplrNumber->text();
+        const bool another = !writingForm_ && employerKey(number) != employerKey(employerNumber_);
+        employerNumber_ = number;
         QString name = txtMember[5]->text();
         QString address = txtMember[6]->text();
-        const bool open = employerNumberChanged(txtEmplrNumber->text(), name, address);
+        const bool open = employerNumberChanged(number, name, address);
         // Emptied with the number, they show no employer's details.
         if (!open)
             employerShown_ = {};
@@ -238,6 +243,16 @@ void ClaimEntryWindow::connectMemberTab()
             if (box->text() != text)
                 box->setText(text);
             box->setEnabled(open);
+        }
+        if (!open || !another)
+            return;
+        try {
+            const MemberNotes notes = lookupNotes();
+            step([&](EntryForm &f) {
+                employerNumberTyped(f.claim, component(globals().gClaim, "claim record"), &notes);
+            });
+        } catch (const std::exception &e) {
+            handlerFailed(e);
         }
     };
     ui::onChange(txtEmplrNumber, employerFollowsNumber);

@@ -115,6 +115,8 @@ TEST_P(DemoEntry, DirectFilingsOpenPrintAndSaveAndANewOneTakesTheNextKey)
     w.txtPatInfo[2]->setText(QStringLiteral("DEMO FILER"));
     w.txtPatInfo[8]->setText(QStringLiteral("ANA"));
     w.txtMemNumber->setText(QStringLiteral("190599999999"));
+    w.txtMember[0]->setText(QStringLiteral("DEMO FILER"));
+    w.txtMember[7]->setText(QStringLiteral("ANA"));
     w.cmdSave->click();
     ui.verify();
     EXPECT_FALSE(ui::isInstantiated<frmDirect>());

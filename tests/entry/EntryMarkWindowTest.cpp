@@ -227,7 +227,8 @@ TEST_P(EntryMark, AColumnTheSaveWritesChangedElsewhereRefusesItAndNoOther)
 // A window whose clerk looked up another member or employer: the one the
 // window showed before, which its save no longer writes, is no longer
 // measured, so another workstation's save of it since stops nothing; the
-// one it shows now is measured from the look-up on.
+// one it shows now is measured from the look-up on (an employer where the
+// save writes his details: the clerk changed his address).
 TEST_P(EntryMark, AMemberOrEmployerLookedUpAnewIsMeasuredAndTheOneBeforeNoLonger)
 {
     OtherWorkstation other(fresh());
@@ -297,6 +298,8 @@ TEST_P(EntryMark, AMemberOrEmployerLookedUpAnewIsMeasuredAndTheOneBeforeNoLonger
                 l.lookUp(w);
                 ASSERT_EQ(w.txtEmplrNumber->text(), QStringLiteral("E-88"));
                 if (shownNow) {
+                    if (l.now.first == employer)
+                        w.txtMember[6]->setText(QStringLiteral("CALAMBA, LAGUNA"));
                     other.save(l.now.first, {l.now.second});
                     expectRefusedAsChangedElsewhere(ui);
                 } else {
@@ -404,7 +407,8 @@ TEST_P(EntryMark, AMemberNumberTypedWithoutEnterIsShownByTheSavesClickWhichSaves
     }
 
     // A number of no stored member, typed and Save clicked: looked up as the
-    // focus leaves the box, a new member, saved at once.
+    // focus leaves the box, a new member, whose boxes it empties; the save
+    // stops for his names, and once they are typed he is saved.
     for (const Column column : kEveryColumn) {
         SCOPED_TRACE(QStringLiteral("%1; a number of no member").arg(QLatin1String(columnName(column))).toStdString());
         const QString key = QString::number(1001 + n);
@@ -414,6 +418,13 @@ TEST_P(EntryMark, AMemberNumberTypedWithoutEnterIsShownByTheSavesClickWhichSaves
         ClaimEntryWindow &w = open(column, key);
         w.txtMemNumber->setFocus();
         retype(w.txtMemNumber, number);
+        ui.expectMessage(entry::kMemberNameNeeded).withTitle(QStringLiteral("MESSAGE"));
+        QTest::mouseClick(named<QPushButton>(w, QStringLiteral("cmdSave")), Qt::LeftButton);
+        ui.verify();
+        ASSERT_TRUE(isOpen(column)) << "not saved";
+        EXPECT_TRUE(w.txtMember[0]->text().isEmpty()) << "a new member's boxes";
+        w.txtMember[0]->setText(QStringLiteral("SANTOS"));
+        w.txtMember[7]->setText(QStringLiteral("LEA"));
         QTest::mouseClick(named<QPushButton>(w, QStringLiteral("cmdSave")), Qt::LeftButton);
         ui.verify();
         ASSERT_FALSE(isOpen(column)) << "saved";

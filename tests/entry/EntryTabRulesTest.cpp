@@ -94,7 +94,7 @@ EntryForm patientAndMember()
     return f;
 }
 
-TEST(MemberTabRules, SelfCopiesThePatientIntoTheEmptyMemberBoxesAndTheOthersEmptyThem)
+TEST(MemberTabRules, SelfCopiesThePatientIntoTheEmptyMemberBoxesAndTheOthersEmptyThemWithoutANumber)
 {
     const EntryRules &acr = entryRules(EntryWindow::AllCaseRates);
     EntryForm f = patientAndMember();
@@ -116,18 +116,28 @@ TEST(MemberTabRules, SelfCopiesThePatientIntoTheEmptyMemberBoxesAndTheOthersEmpt
     EXPECT_EQ(f.claim.txtMember[7], QStringLiteral("JUAN"));
 
     // Spouse, child and parent empty the names, the address and the birth
-    // date's text, not the number nor the employer.
+    // date's text, not the employer, while no member number is shown; a
+    // number (blanks aside) names the member whose boxes they are, kept.
     for (int rel : {1, 2, 3}) {
         EntryForm s = patientAndMember();
+        s.claim.txtMemNumber.clear();
         s.claim.txtMember = self;
         s.claim.optRel = rel;
         relationshipChosen(s, acr);
         for (int i : {0, 1, 2, 3, 4, 7, 8})
             EXPECT_TRUE(s.claim.txtMember[static_cast<size_t>(i)].isEmpty()) << rel << " " << i;
         EXPECT_TRUE(s.txtBday.isEmpty());
-        EXPECT_EQ(s.claim.txtMemNumber, QStringLiteral("190501234567"));
         EXPECT_EQ(s.claim.txtEmplrNumber, QStringLiteral("E-77"));
         EXPECT_EQ(s.claim.txtMember[5], QStringLiteral("RICE MILL INC."));
+        for (const char *number : {"190501234567", " 190501234567"}) {
+            EntryForm member = patientAndMember();
+            member.claim.txtMemNumber = QString::fromLatin1(number);
+            member.claim.txtMember = self;
+            member.claim.optRel = rel;
+            relationshipChosen(member, acr);
+            EXPECT_EQ(member.claim.txtMember, self) << rel << " " << number;
+            EXPECT_EQ(member.txtBday, QStringLiteral("01/02/1970"));
+        }
 
         // The New schedule leaves the member's boxes to the clerk.
         EntryForm kept = patientAndMember();

@@ -196,6 +196,7 @@ TEST_P(EntryTabs, AMemberNotFoundTakesNoEarlierEmployerIntoTheSave)
         for (QLineEdit *box : {w.txtMember[0], w.txtMember[5], w.txtMember[6], w.txtEmplrNumber})
             EXPECT_TRUE(box->text().isEmpty()) << box->objectName().toStdString();
         w.txtMember[0]->setText(QStringLiteral("SANTOS"));
+        w.txtMember[7]->setText(QStringLiteral("ANA"));
         w.cmdSave_Click();
         ui.verify();
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = ?"), {key})
@@ -381,9 +382,9 @@ TEST_P(EntryTabs, ASaveWritesNoEmployersNameOrAddressTheClerkDidNotChange)
 
 // A name or address the clerk changes under an employer's number typed
 // without its look-up would reach a row the window never showed: in every
-// entry window the save looks that number up first, shows the employer as
-// stored in place of what the boxes showed, says so and writes nothing.
-// The clerk's next Save, the name typed again, stores it for him, and the
+// entry window the number typed shows that employer's stored name and
+// address at once, in place of what the boxes showed, as Claim Form 1's
+// box does. The clerk's Save then stores the name changed for him, and the
 // employer shown before keeps his row.
 TEST_P(EntryTabs, ADetailChangedUnderAnEmployersNumberTypedAloneShowsThatEmployerFirst)
 {
@@ -398,18 +399,8 @@ TEST_P(EntryTabs, ADetailChangedUnderAnEmployersNumberTypedAloneShowsThatEmploye
         w.txtEmplrNumber->setFocus();
         w.txtEmplrNumber->selectAll();
         QTest::keyClicks(w.txtEmplrNumber, QStringLiteral("E-88"));
-        w.txtMember[5]->setText(QStringLiteral("SUGAR CENTRAL CORP."));
-        const StoredRows before = storedRows(db());
-        ui.expectMessage(entry::employerOnFileShown(QStringLiteral("E-88"), QStringLiteral("SUGAR CENTRAL")))
-            .withStyle(ui::Buttons::OK | ui::Icon::Exclamation)
-            .withTitle(QStringLiteral("MESSAGE"));
-        w.cmdSave_Click();
-        ui.verify();
-        ASSERT_TRUE(w.isVisible()) << "not saved";
-        EXPECT_EQ(storedChanges(before, storedRows(db())), QStringList()) << "nothing written";
         EXPECT_EQ(w.txtMember[5]->text() + u'|' + w.txtMember[6]->text(), QStringLiteral("SUGAR CENTRAL|CALAMBA, LAGUNA"))
             << "shown as stored";
-
         w.txtMember[5]->setText(QStringLiteral("SUGAR CENTRAL CORP."));
         w.cmdSave_Click();
         ui.verify();
@@ -515,12 +506,13 @@ TEST_P(EntryTabs, SelfSpouseAndTheAgeArrows)
     EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("JUAN"));
     EXPECT_EQ(w.txtMember[1]->text(), QStringLiteral("12 RIZAL ST."));
 
-    w.txtMemNumber->setText(QStringLiteral("190501234567"));
+    // Without a member number, Spouse empties the member's boxes, not the
+    // employer's.
+    w.txtMemNumber->clear();
     w.txtEmplrNumber->setText(QStringLiteral("E-77"));
     w.optRel[1]->click();
     for (int i : {0, 1, 2, 3, 4, 7, 8})
         EXPECT_TRUE(w.txtMember[static_cast<size_t>(i)]->text().isEmpty()) << i;
-    EXPECT_EQ(w.txtMemNumber->text(), QStringLiteral("190501234567"));
     EXPECT_EQ(w.txtEmplrNumber->text(), QStringLiteral("E-77"));
     // The focus arriving on the chosen option empties them again.
     w.txtMember[0]->setText(QStringLiteral("TYPED"));

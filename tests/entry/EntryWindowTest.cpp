@@ -486,9 +486,11 @@ TEST_P(EntryWindow, ThePrinterClosesTheWindowAndTheWritesUseTheValuesShown)
 // A window left open while Claim Form 1, in this window or at another
 // workstation, saved the member's rows (its save counts no claim-form save):
 // each entry window's Save, the save before its print and the direct
-// filing's waiver are refused with a word, write nothing and leave the
-// window open with what the clerk typed; a window opened after that save has
-// seen it, saves, and saves again after its own.
+// filing's waiver are refused with a word where they write what it
+// changed, write nothing and leave the window open with what the clerk
+// typed; an employer's name the window leaves as shown refuses none of
+// them. A window opened after that save has seen it, saves, and saves
+// again after its own.
 TEST_P(EntryWindow, ASaveOfTheMembersRowsSinceTheOpeningRefusesEverySave)
 {
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
@@ -516,20 +518,22 @@ TEST_P(EntryWindow, ASaveOfTheMembersRowsSinceTheOpeningRefusesEverySave)
         {"direct filing, the waiver", [this](const QString &k) -> ClaimEntryWindow & { return openedAs<frmDirect>(k); },
          Waiver},
     };
-    // What Claim Form 1 writes of the member that the window shows and its
-    // save writes too; the patient's own number only the All Case Rates
-    // window's save writes.
+    // What Claim Form 1 writes of the member that the window shows; its
+    // save writes the member's street too, the patient's own number only in
+    // the All Case Rates window, and the employer's name, left as shown,
+    // in none.
+    enum class Written { Everywhere, AllCaseRatesAlone, Nowhere };
     const struct {
         const char *what;
         const char *saved, *read;
-        bool allCaseRatesAlone;
+        Written written;
     } theirs[] = {
         {"the member's street", "UPDATE Medicare.tbMedMember SET HouseStreet = 'THEIRS'",
-         "SELECT HouseStreet FROM Medicare.tbMedMember", false},
+         "SELECT HouseStreet FROM Medicare.tbMedMember", Written::Everywhere},
         {"the employer's name", "UPDATE Medicare.tbMedEmployer SET EmployerName = 'THEIRS'",
-         "SELECT EmployerName FROM Medicare.tbMedEmployer", false},
+         "SELECT EmployerName FROM Medicare.tbMedEmployer", Written::Nowhere},
         {"the patient's own number", "UPDATE Patient_Data.tbMaster SET Own_PHICMemberNumber = 'THEIRS'",
-         "SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster", true},
+         "SELECT Own_PHICMemberNumber FROM Patient_Data.tbMaster", Written::AllCaseRatesAlone},
     };
     const auto save = [&](ClaimEntryWindow &w, Path path) {
         switch (path) {
@@ -549,7 +553,9 @@ TEST_P(EntryWindow, ASaveOfTheMembersRowsSinceTheOpeningRefusesEverySave)
     int n = 0;
     for (const auto &window : windows) {
         for (const auto &their : theirs) {
-            const bool writes = !their.allCaseRatesAlone || QString::fromLatin1(window.what).startsWith(u"All");
+            const bool writes = their.written == Written::Everywhere ||
+                                (their.written == Written::AllCaseRatesAlone &&
+                                 QString::fromLatin1(window.what).startsWith(u"All"));
             for (const bool clerkTyped : {false, true}) {
                 SCOPED_TRACE(QStringLiteral("%1; %2; %3")
                                  .arg(QLatin1String(window.what), QLatin1String(their.what),

@@ -32,12 +32,15 @@ protected:
                                     "VALUES ('1002', 'H2', '2024-03-03 08:00:00', 'W-202', 'SSS')"));
     }
 
-    // The member typed and entered, one confinement in the grid.
+    // The member typed and entered, with his names, one confinement in the
+    // grid.
     static void fill(Form1Entry &f, const QString &hospital)
     {
         f.setRelationship(1);
         f.setMemNumber(kMember);
         f.memberNumberEntered();
+        f.txtMember[12] = QStringLiteral("SANTOS");
+        f.txtMember[5] = QStringLiteral("JOSE");
         f.geList.grid.setTextMatrix(1, 2, hospital);
         f.geList.grid.setTextMatrix(1, 3, QStringLiteral("1500.00"));
     }

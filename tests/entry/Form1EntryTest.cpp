@@ -916,6 +916,8 @@ TEST_P(Form1, TheMemberDataRecordCheckAfterTheSave)
     f.repaint = [&] { waitShown = f.fraWaitVisible && !f.cmdCheckMDREnabled; };
     f.setRelationship(1);
     f.setMemNumber(QStringLiteral(" 19/05-0123-4567"));
+    f.txtMember[12] = QStringLiteral("DELA CRUZ");
+    f.txtMember[5] = QStringLiteral("JUAN");
     f.txtAge = QStringLiteral("70");
     f.cmdCheckMDR_Click();
     EXPECT_TRUE(waitShown);

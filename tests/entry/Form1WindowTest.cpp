@@ -256,7 +256,8 @@ TEST_P(Form1Window, AnEmployersNumberTypedWithBlanksAroundItIsThatEmployers)
 // the claim came in (the menu, the patient search), and the deletion of an
 // other-hospital row are refused with a word, write nothing and keep the
 // window with what the clerk typed; a window opened after that save has
-// seen it, saves, and saves again.
+// seen it, saves, and saves again. The employer's details, which a Save
+// leaving them as shown does not write, refuse no Save.
 TEST_P(Form1Window, ASaveOfItsRowsSinceTheOpeningIsRefused)
 {
     savedForm(QStringLiteral("1001"));
@@ -281,16 +282,17 @@ TEST_P(Form1Window, ASaveOfItsRowsSinceTheOpeningIsRefused)
     const struct {
         const char *what;
         const char *saved, *read, *theirs, *after, *restore;
+        bool employers = false;
     } theirs[] = {
         {"the member's street, as an entry window saves it",
          "UPDATE Medicare.tbMedMember SET HouseStreet = 'THEIRS'", "SELECT HouseStreet FROM Medicare.tbMedMember",
          "THEIRS", "THEIRS", "UPDATE Medicare.tbMedMember SET HouseStreet = '5 MABINI'"},
         {"the employer's name", "UPDATE Medicare.tbMedEmployer SET EmployerName = 'THEIRS'",
          "SELECT EmployerName FROM Medicare.tbMedEmployer", "THEIRS", "THEIRS",
-         "UPDATE Medicare.tbMedEmployer SET EmployerName = 'ACME TRADING'"},
+         "UPDATE Medicare.tbMedEmployer SET EmployerName = 'ACME TRADING'", true},
         {"the employer's contact number", "UPDATE Medicare.tbMedEmployer SET ContactNum = '0329999999'",
          "SELECT ContactNum FROM Medicare.tbMedEmployer", "0329999999", "0329999999",
-         "UPDATE Medicare.tbMedEmployer SET ContactNum = '032-111-1111'"},
+         "UPDATE Medicare.tbMedEmployer SET ContactNum = '032-111-1111'", true},
         {"the relationship", "UPDATE Medicare.tbMedRelationship SET Relationship = 'C'",
          "SELECT Relationship FROM Medicare.tbMedRelationship", "C", "C",
          "UPDATE Medicare.tbMedRelationship SET Relationship = 'S'"},
@@ -343,13 +345,19 @@ TEST_P(Form1Window, ASaveOfItsRowsSinceTheOpeningIsRefused)
                 other.save(QString::fromLatin1(their.saved));
                 if (clerkTyped)
                     w.txtMember[5]->setText(QStringLiteral("MINE"));
-                expectRefusedAsChangedElsewhere(ui);
+                const bool refused = path.path != Save || !their.employers;
+                if (refused)
+                    expectRefusedAsChangedElsewhere(ui);
                 save(w, path.path);
                 ui.verify();
-                EXPECT_TRUE(w.isVisible());
-                EXPECT_EQ(w.txtMember[5]->text(), clerkTyped ? QStringLiteral("MINE") : QStringLiteral("PEDRO"));
+                EXPECT_EQ(w.isVisible(), refused);
                 EXPECT_EQ(value(QString::fromLatin1(their.read)).toString(), QString::fromLatin1(their.theirs));
-                EXPECT_EQ(value(firstName).toString(), QStringLiteral("PEDRO"));
+                if (refused) {
+                    EXPECT_EQ(w.txtMember[5]->text(), clerkTyped ? QStringLiteral("MINE") : QStringLiteral("PEDRO"));
+                    EXPECT_EQ(value(firstName).toString(), QStringLiteral("PEDRO"));
+                } else {
+                    EXPECT_EQ(value(firstName).toString(), clerkTyped ? QStringLiteral("MINE") : QStringLiteral("PEDRO"));
+                }
                 EXPECT_EQ(value(otherHospitals).toInt(), 1);
                 ui::unloadAll();
 
@@ -404,7 +412,8 @@ TEST_P(Form1Window, ASaveOfItsRowsSinceTheOpeningIsRefused)
 // window showed before (the member with his employer and other hospitals,
 // or the employer), which its save no longer writes, is no longer measured,
 // so another workstation's save of it since stops nothing; the one it shows
-// now is measured from the look-up on.
+// now is measured from the look-up on (an employer where the save writes his
+// details: the clerk changed his address).
 TEST_P(Form1Window, AMemberOrEmployerLookedUpAnewIsMeasuredAndTheOneBeforeNoLonger)
 {
     Globals &g = globals();
@@ -504,6 +513,9 @@ TEST_P(Form1Window, AMemberOrEmployerLookedUpAnewIsMeasuredAndTheOneBeforeNoLong
             l.lookUp(w);
             ASSERT_EQ(w.txtEmplrNumber->text(), QStringLiteral("E-88"));
             const std::vector<Save> saved = shownNow ? std::vector{l.now} : l.before;
+            // An employer shown now is measured where the save writes him.
+            if (shownNow && l.now.first == employer)
+                w.txtMember[13]->setText(QStringLiteral("LOS BANOS, LAGUNA"));
             for (const Save &save : saved)
                 other.save(save.first, {save.second});
             if (shownNow)

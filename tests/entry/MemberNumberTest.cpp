@@ -3,7 +3,10 @@
 // member, whose row no save then writes from what another member's window
 // showed; a number typed without its look-up is looked up by Claim Form 1's
 // save, which then shows the member stored and saves nothing; and a member
-// looked up shows his own stored type, which a plain save keeps.
+// looked up shows his own stored type, which a plain save keeps. A
+// relationship never empties a member's record, and no save stores one
+// without his names; an employer's change elsewhere refuses only a save
+// that writes him.
 #include "common/Globals.h"
 #include "entry/Form1Entry.h"
 #include "entry/ui/DirectFiling.h"
@@ -19,6 +22,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <array>
 #include <optional>
 
 using namespace cd;
@@ -138,6 +143,33 @@ protected:
     {
         return w == Window::ClaimForm1 ? static_cast<frmForm1Entry &>(window).txtMember[12]
                                        : static_cast<ClaimEntryWindow &>(window).txtMember[0];
+    }
+    static QLineEdit *firstNameBox(Window w, QWidget &window)
+    {
+        return w == Window::ClaimForm1 ? static_cast<frmForm1Entry &>(window).txtMember[5]
+                                       : static_cast<ClaimEntryWindow &>(window).txtMember[7];
+    }
+    static QLineEdit *streetBox(Window w, QWidget &window)
+    {
+        return w == Window::ClaimForm1 ? static_cast<frmForm1Entry &>(window).txtMember[11]
+                                       : static_cast<ClaimEntryWindow &>(window).txtMember[1];
+    }
+    // The employer's number, name and address.
+    static std::array<QLineEdit *, 3> employerBoxes(Window w, QWidget &window)
+    {
+        if (w == Window::ClaimForm1) {
+            auto &form = static_cast<frmForm1Entry &>(window);
+            return {form.txtEmplrNumber, form.txtMember[14], form.txtMember[13]};
+        }
+        auto &entry = static_cast<ClaimEntryWindow &>(window);
+        return {entry.txtEmplrNumber, entry.txtMember[5], entry.txtMember[6]};
+    }
+    // The relationship option: 0 "Self", 1 "Spouse", 2 "Child", 3 "Parent".
+    static QRadioButton *relationshipOption(Window w, QWidget &window, int option)
+    {
+        const auto i = static_cast<size_t>(option);
+        return w == Window::ClaimForm1 ? static_cast<frmForm1Entry &>(window).optRelative[i]
+                                       : static_cast<ClaimEntryWindow &>(window).optRel[i];
     }
     static void clickSave(Window w, QWidget &window)
     {
@@ -542,6 +574,224 @@ TEST_P(MemberNumberWindows, ANumberWithABlankInsideIsRefusedInEveryWindow)
             EXPECT_TRUE(isOpen(window)) << "refused";
             EXPECT_EQ(storedChanges(before, storedRows(db())), QStringList()) << "nothing written";
             ui::unloadAll();
+        }
+    }
+}
+
+// A dependant's relationship ("Child") empties the member's boxes only while
+// the member number box is empty, as Claim Form 1's rule has it: with a
+// number in it the boxes are that member's and stay, whether the clerk
+// clicks the option or the focus arrives on it already chosen (tabbing
+// through the claim), and Save writes the member as stored. Without a
+// number the All Case Rates window empties them on either, Claim Form 1 on
+// the click alone (the focus does nothing there), and the other entry
+// windows leave them to the clerk.
+TEST_P(MemberNumberWindows, ARelationshipEmptiesTheMembersBoxesOnlyWhileNoNumberIsShown)
+{
+    const QString member = QStringLiteral("190501234567");
+    enum class Way { Click, Focus };
+    int n = 0;
+    for (const Window window : {Window::ClaimForm1, Window::AllCaseRates, Window::NewSchedule, Window::OldSchedule,
+                                Window::DirectFiling}) {
+        for (const Way way : {Way::Click, Way::Focus}) {
+            for (const bool withNumber : {true, false}) {
+                SCOPED_TRACE(QStringLiteral("%1; %2; %3")
+                                 .arg(QLatin1String(windowName(window)),
+                                      way == Way::Click ? QStringLiteral("clicked") : QStringLiteral("focus arriving"),
+                                      withNumber ? QStringLiteral("a member number") : QStringLiteral("no number"))
+                                 .toStdString());
+                const QString key = QString::number(1001 + n++);
+                admitted(key, window == Window::ClaimForm1);
+                // No relationship of an earlier claim of the patient's: the
+                // option is chosen here.
+                db().execute(QStringLiteral("DELETE FROM Medicare.tbMedRelationship WHERE IDNum <> ?"), {key});
+                const QStringList stored = memberRow(db(), member);
+                QWidget &w = open(window, key);
+                QLineEdit *lastName = lastNameBox(window, w);
+                QLineEdit *firstName = firstNameBox(window, w);
+                ASSERT_EQ(lastName->text(), QStringLiteral("DELA CRUZ"));
+                ASSERT_EQ(streetBox(window, w)->text(), QStringLiteral("5 MABINI"));
+                if (!withNumber)
+                    numberBox(window, w)->clear();
+                QRadioButton *child = relationshipOption(window, w, 2);
+                if (way == Way::Click) {
+                    child->click();
+                } else {
+                    // Chosen before, the boxes typed again since, then
+                    // tabbed onto.
+                    child->setChecked(true);
+                    lastName->setText(QStringLiteral("DELA CRUZ"));
+                    firstName->setText(QStringLiteral("JUAN"));
+                    streetBox(window, w)->setText(QStringLiteral("5 MABINI"));
+                    child->setFocus();
+                    ASSERT_EQ(focused(), child);
+                }
+                const bool emptied = !withNumber && (window == Window::AllCaseRates ||
+                                                     (window == Window::ClaimForm1 && way == Way::Click));
+                EXPECT_EQ(lastName->text(), emptied ? QString() : QStringLiteral("DELA CRUZ"));
+                EXPECT_EQ(firstName->text(), emptied ? QString() : QStringLiteral("JUAN"));
+                EXPECT_EQ(streetBox(window, w)->text(), emptied ? QString() : QStringLiteral("5 MABINI"));
+                if (withNumber) {
+                    clickSave(window, w);
+                    ui.verify();
+                    EXPECT_FALSE(isOpen(window)) << "saved";
+                    EXPECT_EQ(memberRow(db(), member), stored) << "the member as stored";
+                }
+                ui::unloadAll();
+            }
+        }
+    }
+}
+
+// No window stores a member without his last or first name. The clerk
+// leaves a blank for the first name of the member shown, or looks up a
+// number of no member and types his first name alone, and saves. Every
+// window stops in words, keeps what the clerk typed, puts the focus in the
+// empty box and writes nothing; with the name typed, the next Save goes
+// through.
+TEST_P(MemberNumberWindows, NoSaveStoresAMemberWithoutHisLastOrFirstName)
+{
+    const QString member = QStringLiteral("190501234567");
+    const QString nobody = QStringLiteral("121009999999");
+    int n = 0;
+    for (const Window window : {Window::ClaimForm1, Window::AllCaseRates, Window::NewSchedule, Window::OldSchedule,
+                                Window::DirectFiling}) {
+        for (const bool stored : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1; %2")
+                             .arg(QLatin1String(windowName(window)),
+                                  stored ? QStringLiteral("the member shown") : QStringLiteral("a new member"))
+                             .toStdString());
+            const QString key = QString::number(1001 + n++);
+            admitted(key, window == Window::ClaimForm1);
+            db().execute(QStringLiteral("DELETE FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {nobody});
+            QWidget &w = open(window, key);
+            QLineEdit *lastName = lastNameBox(window, w);
+            QLineEdit *firstName = firstNameBox(window, w);
+            if (!stored) {
+                QLineEdit *box = numberBox(window, w);
+                box->setFocus();
+                box->clear();
+                QTest::keyClicks(box, nobody);
+                enter(box);
+                lastName->clear();
+                firstName->setText(QStringLiteral("ANA"));
+            } else {
+                firstName->setText(QStringLiteral(" "));
+            }
+            QLineEdit *empty = stored ? firstName : lastName;
+            const StoredRows before = storedRows(db());
+            ui.expectMessage(entry::kMemberNameNeeded)
+                .withStyle(ui::Buttons::OK | ui::Icon::Information)
+                .withTitle(QStringLiteral("MESSAGE"));
+            clickSave(window, w);
+            ui.verify();
+            if (!isOpen(window)) {
+                ADD_FAILURE() << "saved without a name";
+                ui::unloadAll();
+                continue;
+            }
+            EXPECT_EQ(storedChanges(before, storedRows(db())), QStringList()) << "nothing written";
+            EXPECT_EQ(focused(), empty);
+            EXPECT_EQ(firstName->text(), stored ? QStringLiteral(" ") : QStringLiteral("ANA")) << "as typed";
+            EXPECT_EQ(lastName->text(), stored ? QStringLiteral("DELA CRUZ") : QString()) << "as typed";
+
+            empty->setText(QStringLiteral("LITO"));
+            clickSave(window, w);
+            ui.verify();
+            EXPECT_FALSE(isOpen(window)) << "saved";
+            EXPECT_EQ(rowTexts(db(),
+                               QStringLiteral("SELECT LastName, FirstName FROM Medicare.tbMedMember WHERE MemberNumber = ?"),
+                               {stored ? member : nobody})
+                          .join(u'|'),
+                      stored ? QStringLiteral("DELA CRUZ|LITO") : QStringLiteral("LITO|ANA"));
+            ui::unloadAll();
+        }
+    }
+}
+
+// A save is measured against the rows it writes: of an employer, only where
+// it writes his details. The member's employer E-77 is shown; the clerk
+// leaves his boxes as shown, or types another employer's number without
+// Enter (the boxes then show that employer's stored name and address, as
+// in every window), or changes E-77's name; another workstation then
+// changes E-77's address or name. A save that writes nothing of E-77 goes
+// through, the other's change kept; the one that writes his name is refused
+// in words and writes nothing.
+TEST_P(MemberNumberWindows, ASaveIsRefusedOverAnEmployersChangeOnlyWhereItWritesHim)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
+                                "VALUES ('E-88', 'CORN MILL INC.', 'CALAUAN, LAGUNA')"));
+    OtherWorkstation other(fresh());
+    const QString member = QStringLiteral("190501234567");
+    enum class Clerk { LeavesHim, TypesAnotherNumber, ChangesHisName };
+    const struct {
+        const char *what;
+        Clerk clerk;
+        const char *employerSaved; // the member's employer once saved; nullptr: refused
+    } cases[] = {
+        {"his boxes left as shown", Clerk::LeavesHim, "E-77"},
+        {"another employer's number typed without Enter", Clerk::TypesAnotherNumber, "E-88"},
+        {"his name changed", Clerk::ChangesHisName, nullptr},
+    };
+    const struct {
+        const char *what;
+        QString change;
+    } changes[] = {
+        {"his address",
+         QStringLiteral("UPDATE Medicare.tbMedEmployer SET EmployerAddress = 'LOS BANOS, LAGUNA' WHERE EmployerNum = 'E-77'")},
+        {"his name",
+         QStringLiteral("UPDATE Medicare.tbMedEmployer SET EmployerName = 'RICE MILL CORP.' WHERE EmployerNum = 'E-77'")},
+    };
+    const QString employerRow =
+        QStringLiteral("SELECT EmployerName, EmployerAddress FROM Medicare.tbMedEmployer WHERE EmployerNum = ?");
+    int n = 0;
+    for (const Window window : {Window::ClaimForm1, Window::AllCaseRates, Window::NewSchedule, Window::OldSchedule,
+                                Window::DirectFiling}) {
+        for (const auto &c : cases) {
+            for (const auto &change : changes) {
+                SCOPED_TRACE(QStringLiteral("%1; %2; %3 changed elsewhere")
+                                 .arg(QLatin1String(windowName(window)), QLatin1String(c.what),
+                                      QLatin1String(change.what))
+                                 .toStdString());
+                const QString key = QString::number(1001 + n++);
+                admitted(key, window == Window::ClaimForm1);
+                db().execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET EmployerName = 'RICE MILL INC.', "
+                                            "EmployerAddress = 'BAY, LAGUNA' WHERE EmployerNum = 'E-77'"));
+                QWidget &w = open(window, key);
+                const auto [number, name, address] = employerBoxes(window, w);
+                ASSERT_EQ(number->text(), QStringLiteral("E-77"));
+                ASSERT_EQ(name->text(), QStringLiteral("RICE MILL INC."));
+                if (c.clerk == Clerk::TypesAnotherNumber) {
+                    number->setFocus();
+                    number->selectAll();
+                    QTest::keyClicks(number, QStringLiteral("E-88"));
+                    EXPECT_EQ(name->text(), QStringLiteral("CORN MILL INC.")) << "the employer typed, as stored";
+                    EXPECT_EQ(address->text(), QStringLiteral("CALAUAN, LAGUNA"));
+                }
+                if (c.clerk == Clerk::ChangesHisName)
+                    name->setText(QStringLiteral("RICE MILL COOP."));
+                other.save(change.change);
+                const QStringList theirs = rowTexts(db(), employerRow, {QStringLiteral("E-77")});
+                const QStringList corn = rowTexts(db(), employerRow, {QStringLiteral("E-88")});
+                const StoredRows before = storedRows(db());
+                if (!c.employerSaved)
+                    expectRefusedAsChangedElsewhere(ui);
+                clickSave(window, w);
+                ui.verify();
+                EXPECT_EQ(isOpen(window), !c.employerSaved) << (c.employerSaved ? "saved" : "refused");
+                if (!c.employerSaved) {
+                    EXPECT_EQ(storedChanges(before, storedRows(db())), QStringList()) << "nothing written";
+                } else {
+                    EXPECT_EQ(db().scalar(QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedMember WHERE "
+                                                         "MemberNumber = ?"),
+                                          {member})
+                                  .toString(),
+                              QString::fromLatin1(c.employerSaved));
+                }
+                EXPECT_EQ(rowTexts(db(), employerRow, {QStringLiteral("E-77")}), theirs) << "the other's change stays";
+                EXPECT_EQ(rowTexts(db(), employerRow, {QStringLiteral("E-88")}), corn);
+                ui::unloadAll();
+            }
         }
     }
 }
