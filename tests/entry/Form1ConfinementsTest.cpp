@@ -46,6 +46,14 @@ protected:
                                     "(?, 2, 'VICENTE SOTTO', '02/01/2020-02/04/2020')"),
                      {kMember, kMember});
     }
+    // Claim 1001's form saved naming the member, in place of one saved
+    // before (the neighbour's stays).
+    void savedFormAgain()
+    {
+        for (const char *table : {"tbMedForm1", "tbMedRelationship"})
+            db().execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = '1001'").arg(QLatin1String(table)));
+        savedForm(QStringLiteral("1001"));
+    }
     // A member's stored confinements, "order|hospital" in their order.
     QStringList confinements(const QString &member = kMember)
     {
@@ -154,9 +162,7 @@ TEST_P(Form1Confinements, DeleteIsMeasuredAgainstTheConfinementsTheGridListedAlo
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        for (const char *table : {"tbMedForm1", "tbMedRelationship"})
-            db().execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum <> '7701'").arg(QLatin1String(table)));
-        savedForm(QStringLiteral("1001"));
+        savedFormAgain();
         storeConfinements();
         db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET MemberSex = 'M', HouseStreet = '5 MABINI' "
                                     "WHERE MemberNumber = ?"),
@@ -179,9 +185,7 @@ TEST_P(Form1Confinements, DeleteIsMeasuredAgainstTheConfinementsTheGridListedAlo
 
     // The window's own deletion is the rows it read next: its Save then goes
     // through and writes the rows as the grid lists them.
-    for (const char *table : {"tbMedForm1", "tbMedRelationship"})
-        db().execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum <> '7701'").arg(QLatin1String(table)));
-    savedForm(QStringLiteral("1001"));
+    savedFormAgain();
     storeConfinements();
     Form1Entry here = loaded(QStringLiteral("1001"));
     here.geList.grid.row = 1;
@@ -210,9 +214,7 @@ TEST_P(Form1Confinements, ANumberTypedWithoutItsLookUpIsLookedUpBeforeDelete)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        for (const char *table : {"tbMedForm1", "tbMedRelationship"})
-            db().execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum <> '7701'").arg(QLatin1String(table)));
-        savedForm(QStringLiteral("1001"));
+        savedFormAgain();
         Form1Entry here = loaded(QStringLiteral("1001"));
         ASSERT_EQ(listed(here), (QStringList{"CHONG HUA|1", "VICENTE SOTTO|2"}));
         here.setMemNumber(c.typed);
