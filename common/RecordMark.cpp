@@ -235,7 +235,7 @@ void RecordMark::ensureUnchanged(db::Database &db) const
     for (const Noted &noted : parts_) {
         const Noted now = readHolding(db, noted.part);
         if (now.rows != noted.rows)
-            throw RecordChanged::unnamed(claim_);
+            throw noted.part.changed.isEmpty() ? RecordChanged::unnamed(claim_) : RecordChanged(noted.part.changed);
     }
     // What the unit may now write: the data layer holds its writes to it.
     for (const Noted &noted : parts_)

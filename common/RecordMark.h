@@ -46,6 +46,10 @@ struct RecordPart {
     // part again, so that the part is measured in the turn even while it
     // has no rows (takeSetTurn).
     std::optional<SetTurn> turn = {};
+    // The words of a refusal over a change of this part, where they name
+    // what changed (a member's confinements in other hospitals); else the
+    // record's (RecordChanged::unnamed).
+    QString changed = {};
 };
 
 // The refusal of a save whose record another save changed since the window
@@ -131,7 +135,8 @@ public:
     // Inside the save's unit of work, once the claim's turn is taken: takes
     // the turns of the parts' sets (each once, in one order), then holds the
     // record's rows and throws RecordChanged where any part reads otherwise
-    // than noted, an empty set that now has rows included; else the unit has
+    // than noted, an empty set that now has rows included (in the part's own
+    // words where it has them); else the unit has
     // measured them (db::Database::noteMeasured) and may write them.
     void ensureUnchanged(db::Database &db) const;
     // Inside a unit of work that writes what it finds there (no earlier read

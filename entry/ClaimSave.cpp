@@ -14,6 +14,7 @@
 #include "entry/DoctorSlots.h"
 #include "entry/EntryError.h"
 #include "entry/EntryOpening.h"
+#include "entry/OtherHospitals.h"
 #include "entry/PackageAndMemberLoaders.h"
 #include "entry/SpecialTab.h"
 #include "platform/components/ClaimFormCharges.h"
@@ -722,6 +723,7 @@ RecordPart otherHospitalsPart(const QString &memberNumber)
     part.turn = SetTurn{QStringLiteral("member"), memberNumber.trimmed(),
                         QStringLiteral("This member's confinements in other hospitals are being saved at another "
                                        "workstation. Try again in a moment; nothing was saved.")};
+    part.changed = otherhospital::changedElsewhere(memberNumber);
     return part;
 }
 

@@ -299,6 +299,7 @@ void Form1Entry::loadMemberInformation(const QString &idNum, const QString &hosp
         return;
     setMemNumber(rs.text(QStringLiteral("MemberNumber")));
     memberShown_ = txtMemNumber;
+    listConfinements();
     const QDateTime birth = rs.dateTime(QStringLiteral("BirthDate"));
     dtpBday = birth.isValid() ? birth.date() : today();
     birthFilled_ = birth.isValid() ? QDate() : dtpBday;
@@ -372,7 +373,7 @@ void Form1Entry::ClearEntryFields()
     setEmplrNumber(QString());
     setMedCode(QString());
     txtMedDescription.clear();
-    geList.grid = Grid(2, otherhospital::kCols);
+    geList = OtherHospitalGrid();
     grdListConsultation.clear();
     grdMemberAccountList.clear();
     optRelative = -1;
@@ -446,11 +447,10 @@ void Form1Entry::FillMemberFromPatient()
 void Form1Entry::setMemNumber(const QString &text)
 {
     txtMemNumber = text;
-    // The grids of the member the save writes: a blank pasted around the
-    // number would show none of his other hospitals, and a row the clerk
-    // added would take the number of a stored one.
+    // The member's accounts by the number as the save reads it: a blank
+    // pasted around it would show none. His confinements in other hospitals
+    // are listed by his look-up, with him (listConfinements).
     const QString member = memberKey(text);
-    geList.load(shared(), member);
     if (member.isEmpty()) {
         cmdChangeEnabled = false;
         return;
@@ -584,6 +584,13 @@ void Form1Entry::lookedUp()
     form1Notes(mark_, shared()).shown(memberShown_, txtEmplrNumber);
 }
 
+void Form1Entry::listConfinements()
+{
+    const OtherHospitalGrid typed = geList;
+    geList.load(shared(), memberKey(memberShown_));
+    geList.keepTyped(typed);
+}
+
 void Form1Entry::fillMember()
 {
     Globals &g = globals();
@@ -622,6 +629,7 @@ void Form1Entry::cmdMemberList_Click()
         // member but the one shown.
         memberShown_ = memberKey(globals().gClaim->Member.MemberPIN);
         fillMember();
+        listConfinements();
     }
     lookedUp();
 }
@@ -647,6 +655,7 @@ bool Form1Entry::lookUpMember()
     } else {
         focus = QStringLiteral("dtpBday");
     }
+    listConfinements();
     lookedUp();
     return found;
 }
@@ -877,17 +886,14 @@ bool Form1Entry::SaveForm1()
     // the boxes of the member shown before, nor what the clerk typed for
     // another, over his row. A stored member is shown and nothing is saved:
     // the clerk sees his record before saving again. A number of no stored
-    // member is a new one, with what the boxes show. The other hospitals
-    // the grid shows were read for that number, and the clerk's rows among
-    // them stay.
+    // member is a new one, with what the boxes show. The grid then lists his
+    // confinements in other hospitals as read with him, and the rows the
+    // clerk typed and never saved stay.
     const MemberNotes notes = form1Notes(mark_, shared());
     if (saveLooksUpMember(txtMemNumber, memberShown_, &notes)) {
         const QString focusBefore = focus;
         const QString typed = memberKey(txtMemNumber);
-        const OtherHospitalGrid rows = geList;
         const bool stored = lookUpMember();
-        if (memberKey(txtMemNumber) == typed)
-            geList = rows;
         focus = focusBefore;
         if (stored) {
             focus = QStringLiteral("txtMember(12)");
@@ -997,8 +1003,13 @@ bool Form1Entry::SaveForm1()
                                          QStringLiteral("Update Used_PHICMemberNumber: ") + withoutDashes(member),
                                          version);
     RecordMark deletedNow = deleted_.readAgain(db);
+    // The grid lists the confinements as written, with their stored orders,
+    // as the mark holds them once committed.
+    OtherHospitalGrid listed = geList;
+    listed.load(db, member);
     mark_.commit(db, save);
     deleted_ = std::move(deletedNow);
+    geList = std::move(listed);
     typeShown_ = cmbType.listIndex;
     contactShown_ = txtEmpContactNum;
     employerFilled();
@@ -1030,12 +1041,11 @@ void Form1Entry::btnRefresh_Click()
         return;
     if (ui::msgBox(QStringLiteral("Are you sure?"), ui::Buttons::YesNo, QStringLiteral("WARNING")) != ui::Answer::Yes)
         return;
-    // In the claim's turn, measured against the rows the window read and
-    // the whole rows it deletes: a save of them since (a cancellation of the
-    // form included) refuses the deletion, which would drop what the clerk
-    // never saw.
-    mark_.save(shared(), [this] {
-        deleted_.ensureUnchanged(shared());
+    // In the claim's turn, measured against the whole rows it deletes: a
+    // save of them since (a cancellation of the form included) refuses the
+    // deletion, which would drop what the clerk never saw. The member's and
+    // employer's rows, which it leaves as they are, refuse nothing.
+    deleted_.save(shared(), [this] {
         shared().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0].trimmed()});
     });
     closeRequested = true;
@@ -1086,8 +1096,35 @@ void Form1Entry::cmdCancel_Click()
 
 void Form1Entry::cmdDelete_Click()
 {
-    // The member's other hospitals are among the rows the window read.
-    mark_.save(shared(), [this] { geList.deleteCurrent(shared(), txtMemNumber); });
+    // A number typed without its look-up names a member whose confinements
+    // the grid does not list: looked up first, as the Save does, and
+    // nothing is deleted; the clerk chooses the row again among his.
+    const MemberNotes notes = form1Notes(mark_, shared());
+    if (saveLooksUpMember(txtMemNumber, memberShown_, &notes)) {
+        lookUpMember();
+        focus = QStringLiteral("geList");
+        ui::msgBox(otherhospital::lookedUpFirst(memberKey(txtMemNumber)), ui::Buttons::OK | ui::Icon::Exclamation,
+                   QStringLiteral("MESSAGE"));
+        return;
+    }
+    // A row never stored leaves the table alone.
+    if (!geList.currentStored()) {
+        geList.deleteCurrent(shared(), geList.member());
+        return;
+    }
+    // Measured against the member's confinements as the grid listed them,
+    // and nothing else the window read: a row deleted, added or renumbered
+    // since refuses it (the deletion moves the later rows up, so a row
+    // deleted elsewhere would have it drop one the window never saw there).
+    // The mark moves on with the rows the grid then lists, read in the same
+    // unit.
+    const RecordPart listed = otherHospitalsPart(geList.member());
+    RecordMark after = mark_;
+    mark_.only(listed).save(shared(), [&] {
+        geList.deleteCurrent(shared(), geList.member());
+        after.note(shared(), listed);
+    });
+    mark_ = std::move(after);
 }
 
 } // namespace cd::entry

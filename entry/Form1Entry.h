@@ -10,9 +10,10 @@
 // The window mirrors these values into its controls after every step and
 // hands each change of a control back through the setter of its value, so
 // that a value set by a procedure runs the same rule as the clerk's typing:
-// setMemNumber reloads the other-hospital grid and the member's accounts,
-// setZipCode the province, setHospNum the consultations, setMedCode the
-// admitting membership type's description. setRelationship, the clerk's
+// setMemNumber reloads the member's accounts (his confinements in other
+// hospitals follow his look-up, read with him), setZipCode the province,
+// setHospNum the consultations, setMedCode the admitting membership type's
+// description. setRelationship, the clerk's
 // choice of a relation, runs its effect on the member boxes; a load shows
 // the stored relation without it.
 //
@@ -241,10 +242,10 @@ public:
     bool SaveForm1();
     void checkMemberData();
     // Deletes the claim's form and relationship, approved and confirmed,
-    // and closes; measured as the save is against the rows the window
-    // read, and against the whole rows it deletes (form1RowsDeleted): a
-    // save of them since, a cancellation of the form included, refuses it
-    // (RecordChanged, nothing deleted, the window as it was).
+    // and closes; measured against the whole rows it deletes
+    // (form1RowsDeleted) and nothing else: a save of them since, a
+    // cancellation of the form included, refuses it (RecordChanged, nothing
+    // deleted, the window as it was).
     void btnRefresh_Click();
     // Stores the admitting membership type typed, measured against the one
     // the window read (admittingTypeMark): a type another save stored since
@@ -258,8 +259,12 @@ public:
     // The other-hospital grid's keys and buttons, on the member shown.
     void geListEnterText(const QString &typed) { geList.enterText(typed); }
     bool geListEnterPeriod(const QString &typed) { return geList.enterPeriod(typed); }
-    // Deletes the grid's row of the member shown, measured as the save is
-    // against the rows the window read.
+    // Deletes the grid's row of the member shown, measured against his
+    // confinements as the grid listed them (a row deleted, added or
+    // renumbered since refuses it in words naming them), not against the
+    // rest of the window's rows. A member number typed without its look-up
+    // is looked up first, as the Save does: the grid lists his
+    // confinements, and nothing is deleted.
     void cmdDelete_Click();
 
 private:
@@ -337,6 +342,10 @@ private:
     void noteMember(const QString &memberNumber);
     void noteEmployer(const QString &employerNumber);
     void lookedUp();
+    // The grid lists the confinements of the member shown, read after his
+    // look-up noted them (or the claim's mark, as it opened); the rows the
+    // clerk typed and never saved stay after them.
+    void listConfinements();
 };
 
 } // namespace cd::entry

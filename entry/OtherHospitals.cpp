@@ -63,6 +63,22 @@ bool isValidPeriod(const QString &period)
     return from.isValid() && to.isValid() && from <= to;
 }
 
+QString changedElsewhere(const QString &memberNumber)
+{
+    return QStringLiteral("The confinements of member %1 in other hospitals were changed in another window or at "
+                          "another workstation after you opened them. Reopen the claim to see the changes; nothing "
+                          "was saved.")
+        .arg(memberNumber.trimmed());
+}
+
+QString lookedUpFirst(const QString &memberNumber)
+{
+    return QStringLiteral("PhilHealth number %1 was typed without its look-up. The form now shows that member and his "
+                          "confinements in other hospitals as they are stored. Choose the row to delete again; "
+                          "nothing was deleted.")
+        .arg(memberNumber.trimmed());
+}
+
 } // namespace otherhospital
 
 using namespace otherhospital;
@@ -75,6 +91,7 @@ void OtherHospitalGrid::load(db::Database &db, const QString &memberNumber)
                                                "RoomAndBoard, Drugs, Others, ORFee, PhysicianFee, SurgeonFee, AnesFee "
                                                "FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? ORDER BY OrderNum"),
                                 {memberNumber});
+    member_ = memberNumber.trimmed();
     grid = Grid(std::max(rs.recordCount(), 1) + 1, kCols);
     grid.row = 1;
     grid.col = 1;
@@ -96,6 +113,28 @@ void OtherHospitalGrid::load(db::Database &db, const QString &memberNumber)
         grid.setTextMatrix(i, kOrder, rs.isNull(QStringLiteral("OrderNum")) ? QString::number(i)
                                                                             : rs.text(QStringLiteral("OrderNum")));
     }
+}
+
+void OtherHospitalGrid::keepTyped(const OtherHospitalGrid &before)
+{
+    // One empty row stands for none stored: the typed rows take its place.
+    int next = grid.rows() == 2 && cell(1, kMember).isEmpty() ? 1 : grid.rows();
+    for (int r = 1; r < before.grid.rows(); ++r) {
+        if (!before.cell(r, kMember).isEmpty() || before.cell(r, kHospital).trimmed().isEmpty())
+            continue;
+        if (next >= grid.rows())
+            grid.setRows(next + 1);
+        grid.setTextMatrix(next, 0, QString::number(next));
+        for (int c = 1; c < kMember; ++c)
+            grid.setTextMatrix(next, c, before.cell(r, c));
+        ++next;
+    }
+}
+
+bool OtherHospitalGrid::currentStored() const
+{
+    const int r = grid.row;
+    return r >= 1 && r < grid.rows() && !cell(r, kMember).trimmed().isEmpty() && !cell(r, kOrder).trimmed().isEmpty();
 }
 
 OtherHospitalGrid::Editor OtherHospitalGrid::editor() const
@@ -275,7 +314,7 @@ void OtherHospitalGrid::save(db::Database &db, const QString &memberNumber) cons
     } catch (const db::DuplicateKey &) {
         // A row of the member under this order, saved meanwhile from another
         // claim where the window read none: the key held it once.
-        throw RecordChanged::unnamed(true);
+        throw RecordChanged(changedElsewhere(member));
     }
 }
 

@@ -47,6 +47,12 @@ int typedKey(int col, int keyAscii);
 // cell) and the end date (last 10) are both dates, month first, and the
 // start is not after the end.
 bool isValidPeriod(const QString &period);
+// The refusal of a write over the member's confinements where another save
+// deleted, added, renumbered or changed them since the window listed them.
+QString changedElsewhere(const QString &memberNumber);
+// Delete's word where it looked up a member number typed without its
+// look-up, and deleted nothing.
+QString lookedUpFirst(const QString &memberNumber);
 } // namespace otherhospital
 
 class OtherHospitalGrid {
@@ -61,6 +67,16 @@ public:
     // has none); an order number not stored shows its row number, a fee
     // not stored "0".
     void load(db::Database &db, const QString &memberNumber);
+    // The member whose stored rows the grid lists (as load read them), none
+    // before a load.
+    const QString &member() const { return member_; }
+    // After a load: the rows the clerk typed in `before` and never saved
+    // (a hospital name, no stored order) follow the stored ones, so that a
+    // look-up keeps them; the stored rows of `before` go with the member
+    // they were read for.
+    void keepTyped(const OtherHospitalGrid &before);
+    // Whether the current row is a stored one (its member and order read).
+    bool currentStored() const;
 
     // The editor the current cell takes: none on a locked column, the masked
     // period editor on column 1, the text editor on the others; and the text
@@ -102,12 +118,14 @@ public:
     // the member's turn and measured his rows in it (otherHospitalsPart,
     // entry/ClaimSave.h). A row of the member and order that a unit without
     // that turn wrote meanwhile, where the window read none, is refused by
-    // the table's key: RecordChanged, and the caller's unit writes nothing.
+    // the table's key: RecordChanged (changedElsewhere), and the caller's
+    // unit writes nothing.
     void save(db::Database &db, const QString &memberNumber) const;
 
 private:
     QString cell(int row, int col) const { return grid.textMatrix(row, col); }
     void addRow();
+    QString member_;
 };
 
 } // namespace cd::entry

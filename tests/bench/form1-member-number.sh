@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Times Claim Form 1's member number at each keystroke (the member's
-# confinements in other hospitals and his accounts read for every
-# character) on the demo hospital against the statements run bare, on a
+# accounts read for every character; his confinements in other hospitals
+# are read by his look-up, not by a keystroke) on the demo hospital against the statements run bare, on a
 # fresh SQLite data folder and a fresh PostgreSQL database of a throwaway
 # cluster (bench_form1 on each). A benchmark to run by hand, not a test.
 #   tests/bench/form1-member-number.sh [runs] [admissions] [engines]

@@ -99,10 +99,24 @@ TEST_P(Form1Commands, RefreshAndUpdateAreRefusedWhereTheirRowsChangedSinceTheWin
         bool refused;
     } cases[] = {
         {"Refresh; the claim's first form saved there", Refresh, false, formSavedThere, true},
-        {"Refresh; the form read saved there with another street", Refresh, true, formSavedThere, true},
         {"Refresh; the relationship changed there", Refresh, true,
          [&] { other.save(QStringLiteral("UPDATE Medicare.tbMedRelationship SET Relationship = 'C'")); }, true},
         {"Refresh; the admitting type updated there, which it does not delete", Refresh, true, typeUpdatedThere, false},
+        // Refresh deletes the form and the relationship alone: the member's,
+        // his employer's and his confinements' rows stay as they are.
+        {"Refresh; the form read saved there with another street, which it does not delete", Refresh, true,
+         formSavedThere, false},
+        {"Refresh; the member's sex changed there", Refresh, true,
+         [&] { other.save(QStringLiteral("UPDATE Medicare.tbMedMember SET MemberSex = 'F' WHERE MemberNumber = '190501234567'")); }, false},
+        {"Refresh; the employer's contact changed there", Refresh, true,
+         [&] { other.save(QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = '0329999999' "
+                                       "WHERE EmployerNum = '01-2345678-9'")); }, false},
+        {"Refresh; a confinement in another hospital added there", Refresh, true,
+         [&] {
+             other.save(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, HospitalName) "
+                                       "VALUES ('190501234567', 1, 'CHONG HUA')"));
+         },
+         false},
         {"Refresh; nothing saved there", Refresh, true, [] {}, false},
         {"Update; the admitting type updated there", Update, true, typeUpdatedThere, true},
         {"Update; the form saved there, which it does not write", Update, true, formSavedThere, false},
@@ -113,6 +127,9 @@ TEST_P(Form1Commands, RefreshAndUpdateAreRefusedWhereTheirRowsChangedSinceTheWin
         for (const char *table : {"tbMedForm1", "tbMedRelationship", "tbMedLogs"})
             db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
         db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET HouseStreet = '5 MABINI'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET MemberSex = 'M' WHERE MemberNumber = '190501234567'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = NULL WHERE EmployerNum = '01-2345678-9'"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = '190501234567'"));
         db().execute(QStringLiteral("UPDATE Patient_Data.tbPatient SET Kelmundo = 'SSS'"));
         if (c.formRead)
             savedForm(QStringLiteral("1001"));

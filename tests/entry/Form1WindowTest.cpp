@@ -83,13 +83,13 @@ TEST_P(Form1Window, TheControlsHandTheirChangesToTheCoreWithTheirRules)
     choose(QStringLiteral("1001"));
     openForm1Entry(false);
     auto &w = ui::instance<frmForm1Entry>();
-    // Typed letter by letter, the number is in capitals and the grids follow it.
+    // Typed letter by letter, the number is in capitals and the member's
+    // accounts follow it; his confinements in other hospitals wait for his
+    // look-up, which reads them with him.
     w.txtMemNumber->setFocus();
-    QTest::keyClicks(w.txtMemNumber, QStringLiteral("19050123456"));
-    EXPECT_EQ(w.geList->textMatrix(1, 2), QString());
-    QTest::keyClicks(w.txtMemNumber, QStringLiteral("7"));
+    QTest::keyClicks(w.txtMemNumber, QStringLiteral("190501234567"));
     EXPECT_EQ(w.core().txtMemNumber, QStringLiteral("190501234567"));
-    EXPECT_EQ(w.geList->textMatrix(1, 2), QStringLiteral("CHONG HUA"));
+    EXPECT_EQ(w.geList->textMatrix(1, 2), QString());
     EXPECT_TRUE(w.cmdChange->isEnabled());
     QTest::keyClicks(w.txtMember[12], QStringLiteral("o'neil"));
     EXPECT_EQ(w.core().txtMember[12], QStringLiteral("O'NEIL"));
@@ -98,13 +98,18 @@ TEST_P(Form1Window, TheControlsHandTheirChangesToTheCoreWithTheirRules)
     // The zip code's province.
     w.txtMember[9]->setText(QStringLiteral("4030"));
     EXPECT_EQ(w.txtMember[6]->text(), QStringLiteral("LAGUNA"));
-    // Enter on an unknown member number moves to the birth date.
+    // Enter lists the member's confinements; on an unknown member number it
+    // lists none and moves to the birth date.
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.txtMemNumber->setFocus();
+    QTest::keyClick(w.txtMemNumber, Qt::Key_Return);
+    EXPECT_EQ(w.geList->textMatrix(1, 2), QStringLiteral("CHONG HUA"));
     w.txtMemNumber->setText(QStringLiteral("999999999999"));
     w.txtMemNumber->setFocus();
     QTest::keyClick(w.txtMemNumber, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), child<ui::DatePicker>(&w, QStringLiteral("dtpBday")));
+    EXPECT_EQ(w.geList->textMatrix(1, 2), QString());
 }
 
 // The employer's name, address and contact number are closed while the
@@ -253,11 +258,13 @@ TEST_P(Form1Window, AnEmployersNumberTypedWithBlanksAroundItIsThatEmployers)
 
 // A Claim Form 1 window left open while an entry window, another Claim
 // Form 1 or another workstation saved a row it writes: its Save, however
-// the claim came in (the menu, the patient search), and the deletion of an
-// other-hospital row are refused with a word, write nothing and keep the
-// window with what the clerk typed; a window opened after that save has
-// seen it, saves, and saves again. The employer's details, which a Save
-// leaving them as shown does not write, refuse no Save.
+// the claim came in (the menu, the patient search), is refused with a word
+// (naming the member's confinements where they changed), writes nothing
+// and keeps the window with what the clerk typed; a window opened after
+// that save has seen it, and saves. The employer's details, which a Save
+// leaving them as shown does not write, refuse no Save. (The deletion of a
+// confinement is measured against the confinements alone:
+// Form1ConfinementsTest.)
 TEST_P(Form1Window, ASaveOfItsRowsSinceTheOpeningIsRefused)
 {
     savedForm(QStringLiteral("1001"));
@@ -266,23 +273,22 @@ TEST_P(Form1Window, ASaveOfItsRowsSinceTheOpeningIsRefused)
     db().execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET ContactNum = '032-111-1111'"));
     OtherWorkstation other(fresh());
     enum Way { Menu, Search };
-    enum Path { Save, DeleteRow };
     const struct {
         const char *what;
         Way way;
-        Path path;
     } paths[] = {
-        {"opened from the menu, Save", Menu, Save},
-        {"found by the patient search, Save", Search, Save},
-        {"opened from the menu, an other hospital deleted", Menu, DeleteRow},
+        {"opened from the menu, Save", Menu},
+        {"found by the patient search, Save", Search},
     };
     // Each with the value the other save left, and the one a window opened
     // after it saves: the same, but for the number the stay was claimed
     // under, which Claim Form 1 writes from the member number it shows.
+    const QString confinementsChanged = entry::otherhospital::changedElsewhere(QStringLiteral("190501234567"));
     const struct {
         const char *what;
         const char *saved, *read, *theirs, *after, *restore;
         bool employers = false;
+        const QString &refusal = kClaimChangedElsewhere;
     } theirs[] = {
         {"the member's street, as an entry window saves it",
          "UPDATE Medicare.tbMedMember SET HouseStreet = 'THEIRS'", "SELECT HouseStreet FROM Medicare.tbMedMember",
@@ -298,7 +304,8 @@ TEST_P(Form1Window, ASaveOfItsRowsSinceTheOpeningIsRefused)
          "UPDATE Medicare.tbMedRelationship SET Relationship = 'S'"},
         {"an other hospital", "UPDATE Medicare.tbPHICOtherHospital SET HospitalName = 'THEIRS'",
          "SELECT HospitalName FROM Medicare.tbPHICOtherHospital", "THEIRS", "THEIRS",
-         "UPDATE Medicare.tbPHICOtherHospital SET HospitalName = 'CHONG HUA'"},
+         "UPDATE Medicare.tbPHICOtherHospital SET HospitalName = 'CHONG HUA'", false,
+         confinementsChanged},
         {"the member number the stay was claimed under, as an entry window saves it",
          "UPDATE Patient_Data.tbPatient SET Used_PHICMemberNumber = 'THEIRS'",
          "SELECT Used_PHICMemberNumber FROM Patient_Data.tbPatient WHERE IDNum = '1001'", "THEIRS", "190501234567",
@@ -323,14 +330,6 @@ TEST_P(Form1Window, ASaveOfItsRowsSinceTheOpeningIsRefused)
         EXPECT_EQ(w.txtPatInfo[0]->text(), QStringLiteral("1001"));
         return w;
     };
-    const auto save = [](frmForm1Entry &w, Path path) {
-        if (path == Save) {
-            w.cmdCheckMDR_Click();
-            return;
-        }
-        w.geList->setRow(1);
-        w.cmdDelete_Click();
-    };
     const QString firstName = QStringLiteral("SELECT FirstName FROM Medicare.tbMedMember");
     const QString otherHospitals = QStringLiteral("SELECT COUNT(*) FROM Medicare.tbPHICOtherHospital");
     for (const auto &path : paths) {
@@ -345,10 +344,10 @@ TEST_P(Form1Window, ASaveOfItsRowsSinceTheOpeningIsRefused)
                 other.save(QString::fromLatin1(their.saved));
                 if (clerkTyped)
                     w.txtMember[5]->setText(QStringLiteral("MINE"));
-                const bool refused = path.path != Save || !their.employers;
+                const bool refused = !their.employers;
                 if (refused)
-                    expectRefusedAsChangedElsewhere(ui);
-                save(w, path.path);
+                    expectRefusedAsChangedElsewhere(ui, their.refusal);
+                w.cmdCheckMDR_Click();
                 ui.verify();
                 EXPECT_EQ(w.isVisible(), refused);
                 EXPECT_EQ(value(QString::fromLatin1(their.read)).toString(), QString::fromLatin1(their.theirs));
@@ -361,28 +360,17 @@ TEST_P(Form1Window, ASaveOfItsRowsSinceTheOpeningIsRefused)
                 EXPECT_EQ(value(otherHospitals).toInt(), 1);
                 ui::unloadAll();
 
-                // Opened after that save, the window saves; after its own
-                // deletion, it saves again.
+                // Opened after that save, the window saves.
                 frmForm1Entry &later = open(path.way);
                 later.txtMember[5]->setText(QStringLiteral("LATER"));
-                save(later, path.path);
+                later.cmdCheckMDR_Click();
                 ui.verify();
-                if (path.path == DeleteRow) {
-                    EXPECT_EQ(value(otherHospitals).toInt(), 0);
-                    later.cmdCheckMDR_Click();
-                    ui.verify();
-                } else {
-                    EXPECT_EQ(value(QString::fromLatin1(their.read)).toString(), QString::fromLatin1(their.after));
-                }
+                EXPECT_EQ(value(QString::fromLatin1(their.read)).toString(), QString::fromLatin1(their.after));
                 EXPECT_FALSE(later.isVisible()) << "saved and closed";
                 EXPECT_EQ(value(firstName).toString(), QStringLiteral("LATER"));
                 ui::unloadAll();
                 db().execute(QString::fromLatin1(their.restore));
                 db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET FirstName = 'PEDRO'"));
-                if (value(otherHospitals).toInt() == 0)
-                    db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, "
-                                                "HospitalName, ConfinementPeriod) VALUES ('190501234567', 1, "
-                                                "'CHONG HUA', '12/28/2019-01/03/2020')"));
             }
         }
     }
@@ -519,7 +507,9 @@ TEST_P(Form1Window, AMemberOrEmployerLookedUpAnewIsMeasuredAndTheOneBeforeNoLong
             for (const Save &save : saved)
                 other.save(save.first, {save.second});
             if (shownNow)
-                expectRefusedAsChangedElsewhere(ui);
+                expectRefusedAsChangedElsewhere(ui, l.now.first == hospital
+                                                        ? entry::otherhospital::changedElsewhere(l.now.second)
+                                                        : kClaimChangedElsewhere);
             w.cmdCheckMDR_Click();
             ui.verify();
             EXPECT_EQ(w.isVisible(), shownNow);
