@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using namespace cd;
 using namespace cd::test;
@@ -150,8 +151,16 @@ QStringList writtenOver(const StoredRows &before, const StoredRows &after)
     return storedChanges(was, now);
 }
 
+// The claims of a kind, each saved by its window.
+struct Kind {
+    const char *kind;
+    QStringList keys;
+    std::function<void(const QString &)> save;
+};
+
 class PlainSave : public DemoWindowTest {
 protected:
+    void expectWrittenBack(const std::vector<Kind> &kinds);
 
     // Claims of the All Case Rates schedule whose Claim Form 1 names the
     // claim's member, their members' employer numbers (and their forms')
@@ -230,45 +239,11 @@ protected:
     RecordingNavigator navigator;
 };
 
-TEST_P(PlainSave, EveryWindowThatSavesAClaimWritesBackWhatIsStored)
+// Saved once, the claims of each kind hold what was stored; saved twice more,
+// they change nothing more.
+void PlainSave::expectWrittenBack(const std::vector<Kind> &kinds)
 {
-    const HospitalSettings &s = globals().settings;
-    const QDateTime forms = s.FormsImplementationDate, acr = s.ACRFormsImplementationDate;
-    const QString allCaseRates = QStringLiteral("p.AdmDate >= ?"), newSchedule = QStringLiteral("p.AdmDate >= ? AND p.AdmDate < ?"),
-                  oldSchedule = QStringLiteral("p.AdmDate < ?");
-    const QString admissions = QStringLiteral("p.IDNum NOT LIKE '%B' AND p.IDNum NOT LIKE '%D'"),
-                  visits = QStringLiteral("p.IDNum LIKE '%B'");
-    const struct {
-        const char *kind;
-        QStringList keys;
-        std::function<void(const QString &)> save;
-    } cases[] = {
-        {"All Case Rates admissions", claims(allCaseRates, {acr}, admissions), entrySave<frmEntryACR>()},
-        {"All Case Rates visits", claims(allCaseRates, {acr}, visits), entrySave<frmEntryACR>()},
-        {"New schedule admissions", claims(newSchedule, {forms, acr}, admissions), entrySave<frmEntry>()},
-        {"New schedule visits", claims(newSchedule, {forms, acr}, visits), entrySave<frmEntry>()},
-        {"old schedule admissions", claims(oldSchedule, {forms}, admissions), entrySave<frmOldEntry>()},
-        {"old schedule visits", claims(oldSchedule, {forms}, visits), entrySave<frmOldEntry>()},
-        {"direct filings", keys(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum LIKE '%D' "
-                                               "ORDER BY IDNum LIMIT 3")),
-         entrySave<frmDirect>()},
-        {"Claim Form 1 of admissions",
-         keys(QStringLiteral("SELECT f.IDNum FROM Medicare.tbMedForm1 f JOIN Patient_Data.tbPatient p ON p.IDNum = "
-                             "f.IDNum ORDER BY f.IDNum DESC LIMIT 3")),
-         form1Save()},
-        {"Claim Form 1 of visits",
-         keys(QStringLiteral("SELECT f.IDNum FROM Medicare.tbMedForm1 f JOIN Patient_Data.tbOutPatient p ON p.IDNum = "
-                             "f.IDNum ORDER BY f.IDNum DESC LIMIT 2")),
-         form1Save()},
-        {"maternity records",
-         keys(QStringLiteral("SELECT IDNum FROM Medicare.tbMedMaternity ORDER BY IDNum LIMIT 3")), maternitySave()},
-        {"the entry window, then Claim Form 1, on one claim", sharedMembers(acr),
-         [entry = entrySave<frmEntryACR>(), form1 = form1Save()](const QString &key) {
-             entry(key);
-             form1(key);
-         }},
-    };
-    for (const auto &c : cases) {
+    for (const Kind &c : kinds) {
         SCOPED_TRACE(c.kind);
         ASSERT_GE(c.keys.size(), 2) << "the demo holds claims of this kind";
         const StoredRows stored = storedRows(db(), kWrittenByDesign);
@@ -282,6 +257,64 @@ TEST_P(PlainSave, EveryWindowThatSavesAClaimWritesBackWhatIsStored)
         EXPECT_EQ(writtenOver(once, storedRows(db(), kWrittenByDesign)), QStringList())
             << c.keys.join(u' ').toStdString();
     }
+}
+
+const QString kAllCaseRates = QStringLiteral("p.AdmDate >= ?");
+const QString kNewSchedule = QStringLiteral("p.AdmDate >= ? AND p.AdmDate < ?");
+const QString kOldSchedule = QStringLiteral("p.AdmDate < ?");
+const QString kAdmissions = QStringLiteral("p.IDNum NOT LIKE '%B' AND p.IDNum NOT LIKE '%D'");
+const QString kVisits = QStringLiteral("p.IDNum LIKE '%B'");
+
+TEST_P(PlainSave, TheAllCaseRatesEntryWindowWritesBackWhatIsStored)
+{
+    const QDateTime acr = globals().settings.ACRFormsImplementationDate;
+    expectWrittenBack({
+        {"All Case Rates admissions", claims(kAllCaseRates, {acr}, kAdmissions), entrySave<frmEntryACR>()},
+        {"All Case Rates visits", claims(kAllCaseRates, {acr}, kVisits), entrySave<frmEntryACR>()},
+    });
+}
+
+TEST_P(PlainSave, TheEntryWindowsOfTheEarlierSchedulesWriteBackWhatIsStored)
+{
+    const QDateTime forms = globals().settings.FormsImplementationDate,
+                    acr = globals().settings.ACRFormsImplementationDate;
+    expectWrittenBack({
+        {"New schedule admissions", claims(kNewSchedule, {forms, acr}, kAdmissions), entrySave<frmEntry>()},
+        {"New schedule visits", claims(kNewSchedule, {forms, acr}, kVisits), entrySave<frmEntry>()},
+        {"old schedule admissions", claims(kOldSchedule, {forms}, kAdmissions), entrySave<frmOldEntry>()},
+        {"old schedule visits", claims(kOldSchedule, {forms}, kVisits), entrySave<frmOldEntry>()},
+    });
+}
+
+TEST_P(PlainSave, DirectFilingsAndMaternityRecordsWriteBackWhatIsStored)
+{
+    expectWrittenBack({
+        {"direct filings", keys(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum LIKE '%D' "
+                                               "ORDER BY IDNum LIMIT 3")),
+         entrySave<frmDirect>()},
+        {"maternity records",
+         keys(QStringLiteral("SELECT IDNum FROM Medicare.tbMedMaternity ORDER BY IDNum LIMIT 3")), maternitySave()},
+    });
+}
+
+TEST_P(PlainSave, ClaimForm1WritesBackWhatIsStoredAloneAndAfterTheEntryWindow)
+{
+    const QDateTime acr = globals().settings.ACRFormsImplementationDate;
+    expectWrittenBack({
+        {"Claim Form 1 of admissions",
+         keys(QStringLiteral("SELECT f.IDNum FROM Medicare.tbMedForm1 f JOIN Patient_Data.tbPatient p ON p.IDNum = "
+                             "f.IDNum ORDER BY f.IDNum DESC LIMIT 3")),
+         form1Save()},
+        {"Claim Form 1 of visits",
+         keys(QStringLiteral("SELECT f.IDNum FROM Medicare.tbMedForm1 f JOIN Patient_Data.tbOutPatient p ON p.IDNum = "
+                             "f.IDNum ORDER BY f.IDNum DESC LIMIT 2")),
+         form1Save()},
+        {"the entry window, then Claim Form 1, on one claim", sharedMembers(acr),
+         [entry = entrySave<frmEntryACR>(), form1 = form1Save()](const QString &key) {
+             entry(key);
+             form1(key);
+         }},
+    });
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <QRegularExpression>
 #include <algorithm>
+#include <vector>
 
 using namespace cd;
 using namespace cd::test;
@@ -122,51 +123,43 @@ protected:
         ASSERT_TRUE(w.SavedEntry());
     }
 
+    // A computation window and the kinds of its claims saved.
+    struct Window {
+        ComputationWindow which;
+        const char *stays;
+        QDateTime from, until;
+        QStringList kinds;
+    };
+    void expectSavedAsStored(const std::vector<Window> &windows);
+
     ScriptedUi ui_;
 };
 
 } // namespace
 
-TEST_P(PlainSave, AComputationSavedAsStoredWritesNothing)
+namespace {
+
+// The kinds of stored claims a clerk opens again, as conditions on the stay
+// `s` and its computation `a`.
+const QString kHospitalClaim = QStringLiteral("a.isPTB = 'Y'");
+// The member files it himself, and paid his bill at the cashier.
+const QString kMemberFiles =
+    QStringLiteral("a.isPTB = 'N' AND EXISTS (SELECT 1 FROM Billing.tbCashORMaster r WHERE r.IDNum = s.AccountNum)");
+const QString kEntered = QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedPatient p WHERE p.IDNum = s.IDNum)");
+const QString kAwaitingEntry = QStringLiteral("NOT ") + kEntered;
+const QString kWithDoctors =
+    QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedActualDoctor d WHERE d.IDNum = s.IDNum)");
+const QString kCaseRate = QStringLiteral("a.PackageID <> '1'");
+const QString kBoth = QStringLiteral(" AND ");
+
+const QDateTime kRecords(QDate(1990, 1, 1), QTime(0, 0));
+const QDateTime kLater(QDate(2100, 1, 1), QTime(0, 0));
+
+} // namespace
+
+// A window's claims of each kind, each saved three times as stored.
+void PlainSave::expectSavedAsStored(const std::vector<Window> &windows)
 {
-    const QDateTime records(QDate(1990, 1, 1), QTime(0, 0));
-    const QDateTime newSchedule = globals().settings.FormsImplementationDate;
-    const QDateTime caseRates = globals().settings.ACRFormsImplementationDate;
-    const QDateTime later(QDate(2100, 1, 1), QTime(0, 0));
-    // The kinds of stored claims a clerk opens again.
-    const QString hospitalClaim = QStringLiteral("a.isPTB = 'Y'");
-    // The member files it himself, and paid his bill at the cashier.
-    const QString memberFiles = QStringLiteral(
-        "a.isPTB = 'N' AND EXISTS (SELECT 1 FROM Billing.tbCashORMaster r WHERE r.IDNum = s.AccountNum)");
-    const QString entered = QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedPatient p WHERE p.IDNum = s.IDNum)");
-    const QString awaitingEntry = QStringLiteral("NOT ") + entered;
-    const QString withDoctors = QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedActualDoctor d WHERE d.IDNum = s.IDNum)");
-    const QString caseRate = QStringLiteral("a.PackageID <> '1'");
-    const QString both = QStringLiteral(" AND ");
-    const struct {
-        ComputationWindow which;
-        const char *stays;
-        QDateTime from, until;
-        QStringList kinds;
-    } windows[] = {
-        {ComputationWindow::InPatientOld, "tbPatient", records, newSchedule,
-         {hospitalClaim + both + entered, awaitingEntry, withDoctors}},
-        {ComputationWindow::OutPatientOld, "tbOutPatient", records, newSchedule,
-         {hospitalClaim + both + entered, awaitingEntry, memberFiles, withDoctors}},
-        {ComputationWindow::InPatientNew, "tbPatient", newSchedule, caseRates,
-         {hospitalClaim + both + entered, awaitingEntry, withDoctors}},
-        {ComputationWindow::OutPatientNew, "tbOutPatient", newSchedule, caseRates,
-         {hospitalClaim + both + entered, awaitingEntry, withDoctors}},
-        // The All Case Rates windows hold Save of a stored computation until
-        // the clerk chooses its case rate again, which splits the share anew
-        // as it was stored: the first save writes no row's share anew.
-        {ComputationWindow::InPatientACR, "tbPatient", caseRates, later,
-         {caseRate + both + hospitalClaim + both + entered, caseRate + both + memberFiles,
-          caseRate + both + awaitingEntry, caseRate + both + withDoctors}},
-        {ComputationWindow::OutPatientACR, "tbOutPatient", caseRates, later,
-         {caseRate + both + hospitalClaim + both + entered, caseRate + both + memberFiles,
-          caseRate + both + withDoctors}},
-    };
     for (const auto &window : windows) {
         QSet<QString> saved;
         for (const QString &kind : window.kinds) {
@@ -188,6 +181,45 @@ TEST_P(PlainSave, AComputationSavedAsStoredWritesNothing)
             }
         }
     }
+}
+
+TEST_P(PlainSave, AComputationOfTheOldScheduleSavedAsStoredWritesNothing)
+{
+    const QDateTime newSchedule = globals().settings.FormsImplementationDate;
+    expectSavedAsStored({
+        {ComputationWindow::InPatientOld, "tbPatient", kRecords, newSchedule,
+         {kHospitalClaim + kBoth + kEntered, kAwaitingEntry, kWithDoctors}},
+        {ComputationWindow::OutPatientOld, "tbOutPatient", kRecords, newSchedule,
+         {kHospitalClaim + kBoth + kEntered, kAwaitingEntry, kMemberFiles, kWithDoctors}},
+    });
+}
+
+TEST_P(PlainSave, AComputationOfTheNewScheduleSavedAsStoredWritesNothing)
+{
+    const QDateTime newSchedule = globals().settings.FormsImplementationDate;
+    const QDateTime caseRates = globals().settings.ACRFormsImplementationDate;
+    expectSavedAsStored({
+        {ComputationWindow::InPatientNew, "tbPatient", newSchedule, caseRates,
+         {kHospitalClaim + kBoth + kEntered, kAwaitingEntry, kWithDoctors}},
+        {ComputationWindow::OutPatientNew, "tbOutPatient", newSchedule, caseRates,
+         {kHospitalClaim + kBoth + kEntered, kAwaitingEntry, kWithDoctors}},
+    });
+}
+
+// The All Case Rates windows hold Save of a stored computation until the
+// clerk chooses its case rate again, which splits the share anew as it was
+// stored: the first save writes no row's share anew.
+TEST_P(PlainSave, AnAllCaseRatesComputationSavedAsStoredWritesNothing)
+{
+    const QDateTime caseRates = globals().settings.ACRFormsImplementationDate;
+    expectSavedAsStored({
+        {ComputationWindow::InPatientACR, "tbPatient", caseRates, kLater,
+         {kCaseRate + kBoth + kHospitalClaim + kBoth + kEntered, kCaseRate + kBoth + kMemberFiles,
+          kCaseRate + kBoth + kAwaitingEntry, kCaseRate + kBoth + kWithDoctors}},
+        {ComputationWindow::OutPatientACR, "tbOutPatient", caseRates, kLater,
+         {kCaseRate + kBoth + kHospitalClaim + kBoth + kEntered, kCaseRate + kBoth + kMemberFiles,
+          kCaseRate + kBoth + kWithDoctors}},
+    });
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(PlainSave);
