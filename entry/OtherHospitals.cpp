@@ -8,6 +8,8 @@
 
 #include <QChar>
 
+#include <algorithm>
+
 namespace cd::entry {
 
 namespace otherhospital {
@@ -300,12 +302,18 @@ bool OtherHospitalGrid::deleteCurrent(db::Database &db, const QString &memberNum
 void OtherHospitalGrid::save(db::Database &db, const QString &memberNumber) const
 {
     const QString member = memberNumber.trimmed();
+    // A new row takes the orders after every one listed: numbered by its
+    // place in the grid, it would replace a stored row of that order where
+    // the stored orders skip one (1 and 3, as older records may hold).
+    int last = 0;
+    for (int i = 1; i < grid.rows(); ++i)
+        last = std::max(last, cell(i, kOrder).toInt());
     try {
         for (int i = 1; i < grid.rows(); ++i) {
             if (cell(i, kHospital).trimmed().isEmpty())
                 continue;
             const QString stored = cell(i, kOrder);
-            const QString order = stored.isEmpty() ? QString::number(i) : stored;
+            const QString order = stored.isEmpty() ? QString::number(++last) : stored;
             db.call(QStringLiteral("Medicare..sp_PHIC_OtherHospital"),
                     {member, cell(i, 1).trimmed(), cell(i, 2).trimmed(), cell(i, 3).trimmed(), cell(i, 4).trimmed(),
                      cell(i, 5).trimmed(), cell(i, 6).trimmed(), order, cell(i, 7).trimmed(), cell(i, 8).trimmed(),

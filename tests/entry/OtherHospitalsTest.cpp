@@ -260,6 +260,24 @@ TEST_P(OtherHospitalRows, DeletingARowMovesTheStoredRowsUpAndASaveAfterItKeepsTh
     EXPECT_EQ(storedRows().size(), 3);
 }
 
+// Stored orders that skip one (older records): a row typed after them is
+// stored after the last, and replaces none.
+TEST_P(OtherHospitalRows, ANewRowIsStoredAfterTheLastOrderWhereTheStoredOrdersSkipOne)
+{
+    stored(1, "ST. LUKE");
+    stored(3, "PERPETUAL");
+    OtherHospitalGrid g;
+    load(g, "M1");
+    ASSERT_EQ(names(g), (QStringList{"1 ST. LUKE 1", "2 PERPETUAL 3"}));
+    g.grid.setRows(5);
+    g.grid.setTextMatrix(3, 0, QStringLiteral("3"));
+    g.grid.setTextMatrix(3, oh::kHospital, QStringLiteral("VICENTE SOTTO"));
+    g.grid.setTextMatrix(4, 0, QStringLiteral("4"));
+    g.grid.setTextMatrix(4, oh::kHospital, QStringLiteral("CHONG HUA"));
+    save(g, "M1");
+    EXPECT_EQ(storedRows(), (QStringList{"1 ST. LUKE", "3 PERPETUAL", "4 VICENTE SOTTO", "5 CHONG HUA"}));
+}
+
 TEST_P(OtherHospitalRows, TheOnlyRowIsEmptiedAndRowsWithoutANameAreNotSaved)
 {
     OtherHospitalGrid g;
