@@ -4,6 +4,7 @@
 #include "admin/ui/AdminUi.h"
 #include "common/Globals.h"
 #include "common/ui/ApprovalDialog.h"
+#include "common/ui/FailureReport.h"
 #include "common/ui/GridColor.h"
 #include "platform/num/Rounding.h"
 #include "platform/prompt/Prompt.h"
@@ -32,7 +33,8 @@ frmDeleteMember::frmDeleteMember()
     flexMSHList = admin::framedGrid(this, layout, QStringLiteral("Frame2"), QString(), QStringLiteral("flexMSHList"), 0,
                                     &Frame2);
     const auto buttons = admin::buttonRow(this, layout, {{QStringLiteral("cmdDelete"), QStringLiteral("&Delete")},
-                                                         {QStringLiteral("cmdClose"), QStringLiteral("&Close")}});
+                                                         {QStringLiteral("cmdClose"), QStringLiteral("&Close")}},
+                                          &lblStatus);
     cmdDelete = buttons[0];
     cmdClose = buttons[1];
 
@@ -110,7 +112,7 @@ void frmDeleteMember::cmdDelete_Click()
         return;
     deletion::Outcome outcome;
     const auto &user = globals().gUser;
-    if (!admin::guarded([&] {
+    if (!reportingFailure(lblStatus, [&] {
             outcome = deletion::remove(globals().db(), chosen, DeleteType, number,
                                        user ? user->employeecode : QString());
         }))

@@ -7,6 +7,7 @@
 #include "platform/ui/Windows.h"
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -26,6 +27,7 @@ public:
     ui::ListGrid *flexMSHList;
     QPushButton *cmdDelete;
     QPushButton *cmdClose;
+    QLabel *lblStatus; // a wait for another workstation's save
 
     void Search();
     void cmdDelete_Click();

@@ -666,6 +666,8 @@ void frmForm1Entry::cmdDelete_Click()
     core_.geList.grid.row = geList->row();
     core_.geList.grid.col = geList->col();
     txtEntry->hide();
+    std::optional<ClaimTurnWait> waiting;
+    showWaits(waiting);
     step([this] { core_.cmdDelete_Click(); });
 }
 

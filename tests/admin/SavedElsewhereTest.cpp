@@ -406,9 +406,9 @@ TEST_P(SavedElsewhere, AWindowSavesOnlyOverTheSavesItHasSeen)
 
 // A record of the hospital's own that another workstation is saving (its
 // rows held) is waited for, the window saying so in its status line
-// meanwhile, then refused once the save has waited its bound, naming that
-// record, not a claim; nothing is written. On SQLite the whole database is
-// held, and the refusal says so.
+// meanwhile, then refused once the save (or Delete Member's deletion) has
+// waited its bound, naming that record, not a claim; nothing is written.
+// On SQLite the whole database is held, and the refusal says so.
 TEST_P(SavedElsewhere, ARecordHeldAtAnotherWorkstationIsWaitedForInWordsThenRefusedNamingIt)
 {
     const auto shown = [](QWidget &w) -> QWidget & {
@@ -424,6 +424,7 @@ TEST_P(SavedElsewhere, ARecordHeldAtAnotherWorkstationIsWaitedForInWordsThenRefu
         const char *refusal;
         const char *stored; // what the save would write, as stored
         const char *line = "lblStatus";
+        Step asks = {}; // what the window asks once it is held, before it writes
     } cases[] = {
         {"User Setting", "SELECT MenuID FROM Medicare.tbMedUserSetting WHERE EmployeeID = '0802'",
          [&](SavedElsewhere &) -> QWidget & {
@@ -499,6 +500,20 @@ TEST_P(SavedElsewhere, ARecordHeldAtAnotherWorkstationIsWaitedForInWordsThenRefu
          [](SavedElsewhere &) { ui::loaded<frmBuildCaseRate>().cmdAdd_Click(); },
          "This record is being saved at another workstation. Try again in a moment; nothing was saved.",
          "SELECT Package FROM Medicare.tbMedPackage WHERE PackageID = '40'", "lblMessage"},
+        {"Delete Member", "SELECT MemberNumber FROM Medicare.tbMedMember WHERE MemberNumber = '190099999999'",
+         [&](SavedElsewhere &) -> QWidget & {
+             db().execute("INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName) "
+                          "VALUES ('190099999999', 'DELA PAZ', 'ROSA')");
+             frmDeleteMember::DeleteType = true;
+             auto &w = ui::loaded<frmDeleteMember>();
+             w.txtSearch->setText(QStringLiteral("190099999999"));
+             w.flexMSHList->setRow(1);
+             return shown(w);
+         },
+         [](SavedElsewhere &) { ui::loaded<frmDeleteMember>().cmdDelete_Click(); },
+         "This record is being saved at another workstation. Try again in a moment; nothing was saved.",
+         "SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = '190099999999'", "lblStatus",
+         [](SavedElsewhere &t) { t.ui_.expectMessage(QStringLiteral("190099999999"), ui::Answer::Yes); }},
     };
     const QString waiting = QStringLiteral("Waiting for the save at another workstation to end...");
     globals().isAllowUserVerification = false; // no approval asked
@@ -512,6 +527,8 @@ TEST_P(SavedElsewhere, ARecordHeldAtAnotherWorkstationIsWaitedForInWordsThenRefu
         const test::PaintedTexts texts(status);
         globals().db().setLockWait(test::kShortLockWait);
         test::HeldElsewhere held(fresh(), [&c](db::Database &at) { at.lockRows(QString::fromLatin1(c.held)); });
+        if (c.asks)
+            c.asks(*this);
         ui_.expectMessage(engine() == db::Engine::SQLite ? test::heldClaimRefusal(engine()) : QString::fromLatin1(c.refusal))
             .withTitle(QStringLiteral("MESSAGE"));
         c.save(*this);

@@ -7,6 +7,7 @@
 // cannot be read, and its keys.
 #include "coding/ui/MedType.h"
 #include "common/ui/PatientSearch.h"
+#include "entry/ClaimSave.h"
 #include "entry/ui/Form1Entry.h"
 #include "entry/ui/Maternity.h"
 #include "platform/ui/Controls.h"
@@ -736,6 +737,54 @@ TEST_P(Form1Window, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
     w.cmdCheckMDR_Click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedForm1")), 1);
+}
+
+// The grid's Delete waits as the Save does for the member's confinements
+// held by a save at another workstation, the wait frame saying so, and is
+// refused in words having deleted nothing; once the other save has ended
+// it goes through.
+TEST_P(Form1Window, AGridDeleteHeldUpAtAnotherWorkstationSaysItWaitsThenIsRefused)
+{
+    const QString member = QStringLiteral("190501234567");
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, HospitalName, "
+                                "ConfinementPeriod) VALUES (?, 1, 'CHONG HUA', '12/28/2019-01/03/2020')"),
+                 {member});
+    const auto confinements = [&] {
+        return value(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ?"),
+                     {member})
+            .toInt();
+    };
+    choose(QStringLiteral("1001"));
+    openForm1Entry(false);
+    auto &w = ui::instance<frmForm1Entry>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.txtMemNumber->setText(member);
+    QTest::keyClick(w.txtMemNumber, Qt::Key_Return);
+    ASSERT_EQ(w.geList->textMatrix(1, 2), QStringLiteral("CHONG HUA"));
+    w.geList->setRow(1);
+    auto *wait = child<QLabel>(&w, QStringLiteral("lblWait"));
+    const QString connecting = wait->text();
+    const PaintedTexts shown(wait);
+    globals().db().setLockWait(kShortLockWait);
+    HeldElsewhere other(fresh(), [&member](db::Database &at) {
+        takeSetTurn(at, *entry::otherHospitalsPart(member).turn);
+    });
+    ui.expectMessage(engine() == db::Engine::SQLite
+                         ? heldClaimRefusal(engine())
+                         : QStringLiteral("This member's confinements in other hospitals are being saved at another "
+                                          "workstation. Try again in a moment; nothing was saved."))
+        .withTitle(QStringLiteral("MESSAGE"))
+        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+    w.cmdDelete_Click();
+    ui.verify();
+    EXPECT_EQ(shown.texts, QStringList{QStringLiteral("Waiting for the save at another workstation to end...")});
+    EXPECT_FALSE(child<QWidget>(&w, QStringLiteral("fraWait"))->isVisible());
+    EXPECT_EQ(wait->text(), connecting);
+    EXPECT_EQ(confinements(), 1) << "nothing deleted";
+
+    other.release();
+    w.cmdDelete_Click();
+    EXPECT_EQ(confinements(), 0);
 }
 
 // A membership type picked from the list whose update is refused leaves
