@@ -88,9 +88,20 @@ Listed listedEntries(db::Database &db, bool members, const db::Recordset &list)
     return out;
 }
 
+namespace {
+
+// The entry's mark, naming it as a refusal after a wait tells the clerk.
+RecordMark entryMark(bool members)
+{
+    return RecordMark::ofRecord(members ? QStringLiteral("this member") : QStringLiteral("this employer"));
+}
+
+} // namespace
+
 Chosen choose(db::Database &db, bool members, const QString &number, const Listed &listed)
 {
     Chosen chosen;
+    chosen.mark = entryMark(members);
     chosen.mark.note(db, entryPart(members, number));
     const EntryTable t = entryTable(members);
     const db::Recordset now =
@@ -185,6 +196,7 @@ Outcome remove(db::Database &db, bool members, const QString &number, const QStr
     const EntryTable table = entryTable(members);
     db.lockRows(QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ?").arg(table.table, table.key), {number});
     Chosen now;
+    now.mark = entryMark(members);
     now.mark.note(db, entryPart(members, number));
     const Outcome outcome = remove(db, now, members, number, employeeCode);
     if (outcome.deleted)

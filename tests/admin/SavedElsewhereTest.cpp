@@ -511,7 +511,7 @@ TEST_P(SavedElsewhere, ARecordHeldAtAnotherWorkstationIsWaitedForInWordsThenRefu
              return shown(w);
          },
          [](SavedElsewhere &) { ui::loaded<frmDeleteMember>().cmdDelete_Click(); },
-         "This record is being saved at another workstation. Try again in a moment; nothing was saved.",
+         "This member is being saved at another workstation. Try again in a moment; nothing was saved.",
          "SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = '190099999999'", "lblStatus",
          [](SavedElsewhere &t) { t.ui_.expectMessage(QStringLiteral("190099999999"), ui::Answer::Yes); }},
     };
