@@ -50,4 +50,14 @@ QString formatValue(const QVariant &value, const QString &format)
     return {};
 }
 
+bool isAmountMask(const QString &format)
+{
+    if (!format.endsWith(QLatin1String("0.00")))
+        return false;
+    for (qsizetype i = 0; i + 4 < format.size(); ++i)
+        if (format[i] != u'#' && format[i] != u',')
+            return false;
+    return true;
+}
+
 } // namespace cd::report

@@ -11,6 +11,9 @@ namespace cd::report {
 // The mask of an amount shown without a format of its own.
 inline constexpr auto DefaultAmountMask = "###,###,##0.00";
 
+// An amount column's mask: "###,###,##0.00", "##0.00", ...
+bool isAmountMask(const QString &format);
+
 // NULL prints as nothing, and so does a date box's blank mask stored as
 // text ("  /  /    "); other text as it stands; a truth value as True or False;
 // a number, amount or date without a format as the program printed it

@@ -51,16 +51,6 @@ QVariant typedColumn(const QVariant &v, ValueType type, bool *ok)
     return {};
 }
 
-// An amount column's mask: "###,###,##0.00", "##0.00", ...
-bool isAmountMask(const QString &format)
-{
-    if (!format.endsWith(QLatin1String("0.00")))
-        return false;
-    for (qsizetype i = 0; i + 4 < format.size(); ++i)
-        if (format[i] != u'#' && format[i] != u',')
-            return false;
-    return true;
-}
 
 // An amount as a line prints it: to the centavo, a half away from zero, as
 // the amount masks show it. A total of money adds its lines so, and is the

@@ -13,6 +13,7 @@
 #include "common/Globals.h"
 #include "common/Sites.h"
 #include "platform/fmt/Format.h"
+#include "platform/report/FieldFormat.h"
 #include "platform/report/Report.h"
 #include "platform/report/TemplateLocator.h"
 #include "printing/ViewerRules.h"
@@ -42,12 +43,7 @@ bool printsAnAmount(const Item &i)
         return false;
     if (i.format.isEmpty())
         return report::valueType(i.value) == report::ValueType::Money;
-    if (!i.format.endsWith(QLatin1String("0.00")))
-        return false;
-    for (qsizetype c = 0; c + 4 < i.format.size(); ++c)
-        if (i.format[c] != u'#' && i.format[c] != u',')
-            return false;
-    return true;
+    return report::isAmountMask(i.format);
 }
 
 // The figure a line prints: an amount as shown, nothing for a line that
