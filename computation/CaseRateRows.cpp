@@ -1,5 +1,6 @@
 #include "computation/CaseRateRows.h"
 
+#include "platform/components/PackageKey.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Rounding.h"
 #include "procedures/CaseRatePricing.h"
@@ -67,9 +68,10 @@ std::optional<PackageEntry> activePackage(db::Database &db, const QString &packa
         QStringLiteral("SELECT COALESCE(A.Package, '1') AS Package, COALESCE(A.PackageID, '1') AS PackageID, "
                        "COALESCE(A.Amount, 0) AS Amount, COALESCE(A.PF, 0) AS PF, A.IsAllowSlashing, "
                        "COALESCE(A.isZBenefit, 0) AS isZBenefit FROM Medicare.tbMedPackage A "
-                       "WHERE A.Status = 1 AND A.PackageID = ?"),
-        {packageId.trimmed()});
-    if (rs.isEmpty())
+                       "WHERE A.Status = 1 AND ") +
+            packages::keyIs(QStringLiteral("A.PackageID")),
+        {packages::key(packageId)});
+    if (rs.recordCount() != 1)
         return std::nullopt;
     return PackageEntry{rs.text(QStringLiteral("Package")), rs.text(QStringLiteral("PackageID")),
                         rs.text(QStringLiteral("IsAllowSlashing")),
@@ -83,9 +85,10 @@ std::optional<PackageShare> packageShare(db::Database &db, const QString &packag
         QStringLiteral("SELECT COALESCE(Amount, 0) AS Amount, COALESCE(PF, 0) AS PF, "
                        "COALESCE(MedRoomBoard, 0) AS MedRoomBoard, COALESCE(MedDrugs, 0) AS MedDrugs, "
                        "COALESCE(MedOthers, 0) AS MedOthers, COALESCE(MedOR, 0) AS MedOR "
-                       "FROM Medicare.tbMedPackage WHERE PackageID = ?"),
-        {packageId});
-    if (rs.isEmpty())
+                       "FROM Medicare.tbMedPackage WHERE ") +
+            packages::keyIs(QStringLiteral("PackageID")),
+        {packages::key(packageId)});
+    if (rs.recordCount() != 1)
         return std::nullopt;
     PackageShare share;
     share.hospital = num::Currency::fromDouble(
@@ -101,10 +104,10 @@ std::optional<PricedPackage> pricedPackage(db::Database &db, int k, const QStrin
     const db::Recordset rs = db.query(
         QStringLiteral("SELECT COALESCE(A.Package, '1') AS Package, COALESCE(A.PackageID, '1') AS PackageID, %1, "
                        "A.IsAllowSlashing, COALESCE(A.isZBenefit, 0) AS isZBenefit FROM Medicare.tbMedPackage A "
-                       "WHERE A.Status = 1 AND A.PackageID = ? AND A.isACR = 1")
-            .arg(pricing::caseRateShares(k == 0)),
-        {packageId.trimmed()});
-    if (rs.isEmpty())
+                       "WHERE A.Status = 1 AND %2 AND A.isACR = 1")
+            .arg(pricing::caseRateShares(k == 0), packages::keyIs(QStringLiteral("A.PackageID"))),
+        {packages::key(packageId)});
+    if (rs.recordCount() != 1)
         return std::nullopt;
     return PricedPackage{rs.text(QStringLiteral("Package")),    rs.text(QStringLiteral("PackageID")),
                          rs.text(QStringLiteral("IsAllowSlashing")), rs.text(QStringLiteral("isZBenefit")),

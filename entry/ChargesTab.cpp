@@ -3,6 +3,7 @@
 #include "common/Sites.h"
 #include "entry/EntryError.h"
 #include "platform/components/ClaimRecord.h"
+#include "platform/components/PackageKey.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Rounding.h"
@@ -94,10 +95,11 @@ double masked(double value, const char *mask)
 void SpreadPackageOverCharges(db::Database &db, const QString &packageId, Grid &g, QString &txtPF)
 {
     const db::Recordset rs = db.query(QStringLiteral("SELECT COALESCE(Amount, 0) AS Amount, COALESCE(PF, 0) AS PF "
-                                                     "FROM Medicare.tbMedPackage WHERE PackageID = ?"),
-                                      {packageId});
+                                                     "FROM Medicare.tbMedPackage WHERE ") +
+                                          packages::keyIs(QStringLiteral("PackageID")),
+                                      {packages::key(packageId)});
     num::Currency share;
-    if (!rs.isEmpty()) {
+    if (rs.recordCount() == 1) {
         const double amount = rs.number(QStringLiteral("Amount"));
         const double fee = rs.number(QStringLiteral("PF"));
         share = num::Currency::fromDouble(masked(amount - fee, "########0.00"));

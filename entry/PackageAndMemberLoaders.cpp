@@ -1,6 +1,7 @@
 #include "entry/PackageAndMemberLoaders.h"
 
 #include "platform/components/MembershipTypes.h"
+#include "platform/components/PackageKey.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
 
@@ -38,11 +39,14 @@ QString amountText(const db::Recordset &rs, const char *column)
 
 void loadInfo(db::Database &db, const QString &packageId, PackageCombos &c, const EntryRules &rules)
 {
+    // The package as every reader finds it (blanks around its ID aside); one
+    // stored more than once so is none to take.
     const db::Recordset rs = db.query(QStringLiteral("SELECT PackageID, Package, Amount, PF FROM Medicare.tbMedPackage "
-                                                     "WHERE PackageID = ? AND ") +
+                                                     "WHERE ") +
+                                          packages::keyIs(QStringLiteral("PackageID")) + QStringLiteral(" AND ") +
                                           offered(rules),
-                                      {packageId.trimmed()});
-    if (rs.isEmpty())
+                                      {packages::key(packageId)});
+    if (rs.recordCount() != 1)
         return;
     c.cmbPackageIDText = rs.text(QStringLiteral("PackageID"));
     c.cmbpackageText = rs.text(QStringLiteral("Package"), QStringLiteral("1"));

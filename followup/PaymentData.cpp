@@ -2,6 +2,7 @@
 
 #include "platform/components/ClaimKey.h"
 #include "platform/components/ClaimRecord.h"
+#include "platform/components/PackageKey.h"
 #include "common/ClaimLookups.h"
 #include "common/Lookup.h"
 
@@ -171,8 +172,10 @@ std::optional<Package> claimPackage(db::Database &db, const QString &idNum)
 {
     const auto row = lookup::firstRow(db,
                                       QStringLiteral("SELECT p.Amount, p.PF FROM Medicare.tbMedPackage p "
-                                                     "JOIN Medicare.tbMedActual a ON a.PackageID = p.PackageID "
-                                                     "WHERE a.IDNum = ? AND a.PackageID <> '1'"),
+                                                     "JOIN Medicare.tbMedActual a ON ") +
+                                          packages::sameKey(QStringLiteral("a.PackageID"),
+                                                            QStringLiteral("p.PackageID")) +
+                                          QStringLiteral(" WHERE a.IDNum = ? AND a.PackageID <> '1'"),
                                       {idNum.trimmed()});
     if (!row)
         return std::nullopt;
@@ -185,7 +188,8 @@ std::optional<db::Recordset> activePackage(db::Database &db, int packageId)
 {
     return lookup::firstRow(db,
                             QStringLiteral("SELECT Amount, PF, MedRoomBoard, HCIPercentage FROM Medicare.tbMedPackage "
-                                           "WHERE Status = 1 AND PackageID = ?"),
+                                           "WHERE Status = 1 AND ") +
+                                packages::keyIs(QStringLiteral("PackageID")),
                             {QString::number(packageId)});
 }
 

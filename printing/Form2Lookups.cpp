@@ -1,6 +1,7 @@
 #include "printing/Form2Lookups.h"
 
 #include "common/Lookup.h"
+#include "platform/components/PackageKey.h"
 #include "platform/fmt/Format.h"
 
 namespace cd::modTemp {
@@ -45,8 +46,10 @@ CaseRateCodes LoadCaseRateCodes(db::Database &db, const QString &idNum)
 PackageRates LoadPackageRates(db::Database &db, const QString &packageId)
 {
     const auto row = lookup::firstRow(
-        db, QStringLiteral("SELECT Amount, PF FROM Medicare.tbMedPackage WHERE Status = 1 AND PackageID = ?"),
-        {packageId.trimmed()});
+        db,
+        QStringLiteral("SELECT Amount, PF FROM Medicare.tbMedPackage WHERE Status = 1 AND ") +
+            packages::keyIs(QStringLiteral("PackageID")),
+        {packages::key(packageId)});
     if (!row)
         return {};
     return {row->money(QStringLiteral("Amount")).toDouble(), row->money(QStringLiteral("PF")).toDouble()};
