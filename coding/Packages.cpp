@@ -1,9 +1,11 @@
 #include "coding/Packages.h"
 
+#include "platform/components/PackageKey.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cd::coding {
@@ -26,6 +28,62 @@ bool packageIdTaken(db::Database &db, const QString &packageId)
                 .isEmpty();
 }
 
+// The stored IDs of the packages of an ID, read as every reader reads it
+// (packages::key): one, none where it is not on file, several where it is
+// stored more than once with blanks around it.
+QStringList packagesOf(db::Database &db, const QString &packageId)
+{
+    const db::Recordset rs = db.query(QStringLiteral("SELECT PackageID FROM Medicare.tbMedPackage WHERE ") +
+                                          packages::keyIs(QStringLiteral("PackageID")),
+                                      {packages::key(packageId)});
+    QStringList ids;
+    for (int r = 0; r < rs.recordCount(); ++r)
+        ids << db::Recordset::toText(rs.valueAt(r, 0));
+    return ids;
+}
+
+// The package of a code's row: a package stored as the row names it (an
+// empty ID names none).
+std::optional<QString> namedPackage(const std::optional<QString> &packageId)
+{
+    if (!packageId || packages::key(*packageId).isEmpty())
+        return std::nullopt;
+    return packages::key(*packageId);
+}
+
+// Why a package named so cannot be saved with its code; nothing when it can.
+std::optional<QString> troubleOf(CodeKind kind, const QString &code, const std::optional<QString> &named,
+                                 qsizetype stored)
+{
+    const QString label = codeLabel(kind) + code;
+    if (!named)
+        return label + QStringLiteral(" is stored without a package");
+    if (stored == 0)
+        return label + QStringLiteral(" names package %1, which is not on file").arg(*named);
+    if (stored > 1)
+        return label + QStringLiteral(" names package %1, which is stored more than once (its ID with blanks "
+                                      "around it)")
+                           .arg(*named);
+    return std::nullopt;
+}
+
+QString codeTable(CodeKind kind)
+{
+    return kind == CodeKind::ICD ? QStringLiteral("Medicare.tbMed_MedicalCaseRates")
+                                 : QStringLiteral("Medicare.tbMed_Procedures");
+}
+
+// The condition picking a code's row by its code and its package as stored.
+QString codeRowIs(CodeKind kind, const CodeRowKey &row, db::Params &params)
+{
+    params.push_back(row.code.trimmed());
+    const QString code = kind == CodeKind::ICD ? QStringLiteral("ICDCode = ?") : QStringLiteral("RVSCode = ?");
+    if (!row.packageId)
+        return code + QStringLiteral(" AND PackageID IS NULL");
+    params.push_back(*row.packageId);
+    return code + QStringLiteral(" AND PackageID = ?");
+}
+
 // A box of the maintenance window read strictly: empty is 0.
 struct ReadBox {
     QString caption;
@@ -42,6 +100,14 @@ std::optional<QString> unreadable(const std::vector<ReadBox> &boxes, std::vector
             return QStringLiteral("%1 should be a number...").arg(box.caption);
         if (box.whole && (*value != std::floor(*value) || std::abs(*value) > 32767))
             return QStringLiteral("%1 should be a whole number...").arg(box.caption);
+        if (!box.whole) {
+            // An amount the money columns cannot hold.
+            try {
+                num::Currency::fromDouble(*value);
+            } catch (const num::OverflowError &) {
+                return QStringLiteral("%1 is too large a number...").arg(box.caption);
+            }
+        }
         values.push_back(*value);
     }
     return std::nullopt;
@@ -107,28 +173,66 @@ bool codeExists(db::Database &db, CodeKind kind, const QString &code)
     return !db.query(statement + db.sql().limit(1), {code}).isEmpty();
 }
 
-std::optional<CodeRow> loadCode(db::Database &db, CodeKind kind, const QString &code)
+std::vector<CodePackage> codePackages(db::Database &db, CodeKind kind, const QString &code)
 {
+    const QString column = kind == CodeKind::ICD ? QStringLiteral("ICDCode") : QStringLiteral("RVSCode");
+    const db::Recordset rs = db.query(QStringLiteral("SELECT PackageID FROM %1 WHERE %2 = ?").arg(codeTable(kind), column),
+                                      {code.trimmed()});
+    std::vector<std::optional<QString>> ids;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        const QVariant v = rs.valueAt(r, 0);
+        ids.push_back(v.isNull() ? std::nullopt : std::optional<QString>(db::Recordset::toText(v)));
+    }
+    // As whole numbers: the shorter ID first, then by its digits; the same
+    // order on both engines, whatever their collations.
+    const auto order = [](const std::optional<QString> &id) {
+        const QString k = id ? packages::key(*id) : QString();
+        return std::tuple(id.has_value(), k.size(), k, id.value_or(QString()));
+    };
+    std::sort(ids.begin(), ids.end(), [&](const auto &a, const auto &b) { return order(a) < order(b); });
+    std::vector<CodePackage> out;
+    for (const auto &id : ids) {
+        const auto named = namedPackage(id);
+        QString caption = named ? *named : QStringLiteral("(no package)");
+        if (named) {
+            const db::Recordset p = db.query(QStringLiteral("SELECT Package FROM Medicare.tbMedPackage WHERE ") +
+                                                 packages::keyIs(QStringLiteral("PackageID")),
+                                             {*named});
+            if (p.recordCount() == 1)
+                caption += QStringLiteral(" - ") + p.text(QStringLiteral("Package"));
+            else
+                caption += p.isEmpty() ? QStringLiteral(" (not on file)") : QStringLiteral(" (stored more than once)");
+        }
+        out.push_back({id, caption});
+    }
+    return out;
+}
+
+std::optional<CodeRow> loadCode(db::Database &db, CodeKind kind, const CodeRowKey &row)
+{
+    db::Params params;
+    const QString where = codeRowIs(kind, row, params);
     const QString statement =
         kind == CodeKind::ICD
-            ? QStringLiteral(
-                  "SELECT Description, CaseType, PackageID FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?")
-            : QStringLiteral(
-                  "SELECT Description, '' AS CaseType, PackageID FROM Medicare.tbMed_Procedures WHERE RVSCode = ?");
-    const db::Recordset rs = db.query(statement + db.sql().limit(1), {code});
+            ? QStringLiteral("SELECT Description, CaseType, PackageID FROM Medicare.tbMed_MedicalCaseRates WHERE ")
+            : QStringLiteral("SELECT Description, '' AS CaseType, PackageID FROM Medicare.tbMed_Procedures WHERE ");
+    const db::Recordset rs = db.query(statement + where, params);
     if (rs.isEmpty())
         return std::nullopt;
     return CodeRow{rs.text(QStringLiteral("Description")), rs.text(QStringLiteral("CaseType")),
-                   rs.text(QStringLiteral("PackageID"))};
+                   rs.isNull(QStringLiteral("PackageID"))
+                       ? std::nullopt
+                       : std::optional<QString>(rs.text(QStringLiteral("PackageID")))};
 }
 
 std::optional<PackageFields> loadPackageFields(db::Database &db, const QString &packageId)
 {
     const db::Recordset rs =
         db.query(QStringLiteral("SELECT Amount, MedRoomBoard, PF, CaseRatePercentage, HCIPercentage, PFPercentage, "
-                                "isAllowSecondCR, Status, canMultiple FROM Medicare.tbMedPackage WHERE PackageID = ?"),
-                 {packageId});
-    if (rs.isEmpty())
+                                "isAllowSecondCR, Status, canMultiple FROM Medicare.tbMedPackage WHERE ") +
+                     packages::keyIs(QStringLiteral("PackageID")),
+                 {packages::key(packageId)});
+    if (rs.recordCount() != 1)
         return std::nullopt;
     PackageFields f;
     f.amount = numberOrEmpty(rs, QStringLiteral("Amount"));
@@ -142,6 +246,12 @@ std::optional<PackageFields> loadPackageFields(db::Database &db, const QString &
     f.active = rs.flag(QStringLiteral("Status"));
     f.canMultiple = rs.flag(QStringLiteral("canMultiple"));
     return f;
+}
+
+std::optional<QString> packageTrouble(db::Database &db, CodeKind kind, const CodeRowKey &row)
+{
+    const auto named = namedPackage(row.packageId);
+    return troubleOf(kind, row.code.trimmed(), named, named ? packagesOf(db, *named).size() : 0);
 }
 
 qint64 nextPackageId(db::Database &db)
@@ -170,30 +280,26 @@ QString insertWithNextPackageId(db::Database &db, const std::function<void(const
     }
 }
 
-RecordMark codeMark(db::Database &db, CodeKind kind, const QString &code)
+RecordMark codeMark(db::Database &db, CodeKind kind, const CodeRowKey &row)
 {
     const bool icd = kind == CodeKind::ICD;
     RecordMark mark = RecordMark::ofRecord();
+    db::Params params;
+    const QString where = codeRowIs(kind, row, params);
+    QStringList columns{QStringLiteral("Description"), QStringLiteral("PackageID")};
     if (icd)
-        mark.note(db, {QStringLiteral("Medicare.tbMed_MedicalCaseRates"),
-                       {QStringLiteral("Description"), QStringLiteral("CaseType"), QStringLiteral("PackageID")},
-                       QStringLiteral("ICDCode = ?"),
-                       {code.trimmed()}});
-    else
-        mark.note(db, {QStringLiteral("Medicare.tbMed_Procedures"),
-                       {QStringLiteral("Description"), QStringLiteral("PackageID")},
-                       QStringLiteral("RVSCode = ?"),
-                       {code.trimmed()}});
-    // The package the code points to now: another one pointed to by the time
-    // of the save is a change of the code's row.
-    if (mark.hadRow(0))
+        columns << QStringLiteral("CaseType");
+    mark.note(db, {codeTable(kind), columns, where, params});
+    // The package the row names, every row stored under its ID: one stored
+    // under it meanwhile is a change too.
+    if (const auto named = namedPackage(row.packageId))
         mark.note(db, {QStringLiteral("Medicare.tbMedPackage"),
-                       {QStringLiteral("Package"), QStringLiteral("Amount"), QStringLiteral("MedRoomBoard"),
-                        QStringLiteral("PF"), QStringLiteral("CaseRatePercentage"), QStringLiteral("HCIPercentage"),
-                        QStringLiteral("PFPercentage"), QStringLiteral("isAllowSecondCR"), QStringLiteral("Status"),
-                        QStringLiteral("canMultiple")},
-                       QStringLiteral("PackageID = ?"),
-                       {mark.noted(0, QStringLiteral("PackageID")).toString().trimmed()}});
+                       {QStringLiteral("PackageID"), QStringLiteral("Package"), QStringLiteral("Amount"),
+                        QStringLiteral("MedRoomBoard"), QStringLiteral("PF"), QStringLiteral("CaseRatePercentage"),
+                        QStringLiteral("HCIPercentage"), QStringLiteral("PFPercentage"),
+                        QStringLiteral("isAllowSecondCR"), QStringLiteral("Status"), QStringLiteral("canMultiple")},
+                       packages::keyIs(QStringLiteral("PackageID")),
+                       {*named}});
     return mark;
 }
 
@@ -228,7 +334,7 @@ SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &e, Record
 
     if (mode == CodeSave::Add) {
         bool exists = false;
-        const QString selected = e.selectedPackageId.trimmed();
+        const QString selected = packages::key(e.selectedPackageId);
         const auto write = [&](const QString &packageId) {
             // Two workstations adding codes to one package take turns, so
             // that the later sees a code the earlier added. A new package's
@@ -239,7 +345,8 @@ SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &e, Record
             // is seen; no key can hold that, since the insurer's schedules
             // may list a code under several packages.
             if (!selected.isEmpty())
-                db.lockRows(QStringLiteral("SELECT PackageID FROM Medicare.tbMedPackage WHERE PackageID = ?"),
+                db.lockRows(QStringLiteral("SELECT PackageID FROM Medicare.tbMedPackage WHERE ") +
+                                packages::keyIs(QStringLiteral("PackageID")),
                             {packageId});
             db.lockTable(icd ? QStringLiteral("Medicare.tbMed_MedicalCaseRates")
                              : QStringLiteral("Medicare.tbMed_Procedures"));
@@ -276,40 +383,61 @@ SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &e, Record
         return {true, label + code + QStringLiteral(" has been successfully inserted...")};
     }
 
+    const CodeRowKey row{code, e.rowPackageId};
+    db::Params rowParams;
+    const QString rowIs = codeRowIs(e.kind, row, rowParams);
+    const QString boxes[] = {e.amount, e.hci, e.pf, e.caseRatePercentage, e.hciPercentage, e.pfPercentage};
+    const bool amountsTyped =
+        std::any_of(std::begin(boxes), std::end(boxes), [](const QString &box) { return !box.trimmed().isEmpty(); });
     SaveOutcome outcome;
     mark.save(db, [&] {
         db::Transaction t(db);
-        if (!codeExists(db, e.kind, code)) {
+        const db::Recordset stored =
+            db.query(QStringLiteral("SELECT %1 AS Name FROM %2 WHERE ")
+                             .arg(icd ? QStringLiteral("CaseType") : QStringLiteral("Description"), codeTable(e.kind)) +
+                         rowIs,
+                     rowParams);
+        if (stored.isEmpty()) {
             outcome = {false, label + code + QStringLiteral(" does not exist in the database...")};
             return false;
         }
-        // The package takes the code's name only when the clerk changed it: a
-        // package that several codes share keeps its own name on a Save that
-        // leaves the name as it was.
-        const QString storedName =
-            db.scalar(icd ? QStringLiteral("SELECT CaseType FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?")
-                          : QStringLiteral("SELECT Description FROM Medicare.tbMed_Procedures WHERE RVSCode = ?"),
-                      {code})
-                .toString()
-                .trimmed();
-        const QVariant packageName =
-            name == storedName
-                ? db.scalar(QStringLiteral("SELECT Package FROM Medicare.tbMedPackage WHERE PackageID = ?"),
-                            {e.selectedPackageId.trimmed()})
-                : QVariant(name);
-        // The code keeps the package it points to.
+        const auto named = namedPackage(row.packageId);
+        const QStringList packageIds = named ? packagesOf(db, *named) : QStringList();
+        const auto trouble = troubleOf(e.kind, code, named, packageIds.size());
+        // Amounts typed for a package that cannot be written are refused, not
+        // told saved.
+        if (trouble && amountsTyped) {
+            outcome = {false, *trouble + QStringLiteral(": its amounts cannot be saved; nothing was saved.")};
+            return false;
+        }
+        // The row keeps the package it is listed under.
+        const QString setRow = icd ? QStringLiteral("UPDATE Medicare.tbMed_MedicalCaseRates SET Description = ?, "
+                                                    "CaseType = ? WHERE ")
+                                   : QStringLiteral("UPDATE Medicare.tbMed_Procedures SET Description = ? WHERE ");
+        db::Params params{e.description.trimmed()};
         if (icd)
-            db.execute(QStringLiteral("UPDATE Medicare.tbMed_MedicalCaseRates SET Description = ?, CaseType = ? WHERE "
-                                      "ICDCode = ?"),
-                       {e.description.trimmed(), e.caseType.trimmed(), code});
-        else
-            db.execute(QStringLiteral("UPDATE Medicare.tbMed_Procedures SET Description = ? WHERE RVSCode = ?"),
-                       {e.description.trimmed(), code});
-        db.execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET Package = ?, Amount = ?, MedRoomBoard = ?, PF = ?, "
-                                  "CaseRatePercentage = ?, HCIPercentage = ?, PFPercentage = ?, isAllowSecondCR = ?, "
-                                  "Status = ?, canMultiple = ? WHERE PackageID = ?"),
-                   {packageName, amount(0), amount(1), amount(2), whole(3), whole(4), whole(5), e.allowSecondCR,
-                    e.active, e.canMultiple, e.selectedPackageId.trimmed()});
+            params.push_back(e.caseType.trimmed());
+        params.insert(params.end(), rowParams.begin(), rowParams.end());
+        if (db.execute(setRow + rowIs, params) != 1)
+            throw db::DbError(label + code + QStringLiteral(" is listed more than once under its package; nothing was "
+                                                            "saved."));
+        if (!trouble) {
+            // The package takes the code's name only when the clerk changed
+            // it: a package that several codes share keeps its own name on a
+            // Save that leaves the name as it was.
+            const QString &packageId = packageIds.front();
+            const QVariant packageName =
+                name == stored.text(QStringLiteral("Name")).trimmed()
+                    ? db.scalar(QStringLiteral("SELECT Package FROM Medicare.tbMedPackage WHERE PackageID = ?"),
+                                {packageId})
+                    : QVariant(name);
+            if (db.execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET Package = ?, Amount = ?, MedRoomBoard = ?, "
+                                          "PF = ?, CaseRatePercentage = ?, HCIPercentage = ?, PFPercentage = ?, "
+                                          "isAllowSecondCR = ?, Status = ?, canMultiple = ? WHERE PackageID = ?"),
+                           {packageName, amount(0), amount(1), amount(2), whole(3), whole(4), whole(5),
+                            e.allowSecondCR, e.active, e.canMultiple, packageId}) != 1)
+                throw db::DbError(QStringLiteral("Package %1 is no longer on file; nothing was saved.").arg(*named));
+        }
         t.commit();
         outcome = {true, label + code + QStringLiteral(" has been successfully updated...")};
         return true;
@@ -337,10 +465,10 @@ db::Recordset searchActivePackages(db::Database &db, const QString &prefix)
 std::optional<LoadedPackage> loadPackageEntry(db::Database &db, const QString &packageId)
 {
     const db::Recordset rs = db.query(QStringLiteral("SELECT Package, Amount, PF, Status, Type, isAllowSlashing, "
-                                                     "isZBenefit, isAllowSecondCR FROM Medicare.tbMedPackage "
-                                                     "WHERE PackageID = ?"),
-                                      {packageId});
-    if (rs.isEmpty())
+                                                     "isZBenefit, isAllowSecondCR FROM Medicare.tbMedPackage WHERE ") +
+                                          packages::keyIs(QStringLiteral("PackageID")),
+                                      {packages::key(packageId)});
+    if (rs.recordCount() != 1)
         return std::nullopt;
     LoadedPackage p;
     p.name = rs.text(QStringLiteral("Package"));
@@ -362,8 +490,20 @@ RecordPart packageEntryPart(const QString &packageId)
             {QStringLiteral("Package"), QStringLiteral("PF"), QStringLiteral("MedRoomBoard"), QStringLiteral("Amount"),
              QStringLiteral("Status"), QStringLiteral("Type"), QStringLiteral("isAllowSlashing"),
              QStringLiteral("isZBenefit"), QStringLiteral("isAllowSecondCR")},
-            QStringLiteral("PackageID = ?"),
-            {packageId}};
+            packages::keyIs(QStringLiteral("PackageID")),
+            {packages::key(packageId)}};
+}
+
+std::optional<QString> packageEntryTrouble(db::Database &db, const QString &packageId)
+{
+    const qsizetype stored = packagesOf(db, packageId).size();
+    if (stored == 1)
+        return std::nullopt;
+    const QString id = packages::key(packageId);
+    return stored == 0 ? QStringLiteral("Package %1 is no longer on file.").arg(id)
+                       : QStringLiteral("Package %1 is stored more than once (its ID with blanks around it): it "
+                                        "cannot be edited here.")
+                             .arg(id);
 }
 
 SaveOutcome savePackageEntry(db::Database &db, RecordMark &mark, const QString &currentPackageId,
@@ -389,14 +529,22 @@ SaveOutcome savePackageEntry(db::Database &db, RecordMark &mark, const QString &
                                e.zBenefit.value_or(false),
                                e.allowSecondCR.value_or(false)};
     if (!currentPackageId.isEmpty()) {
-        db::Params params = values;
-        params.push_back(currentPackageId);
-        const SaveOutcome gone{
-            false, QStringLiteral("Package %1 is no longer on file: nothing was saved.").arg(currentPackageId)};
+        const QString id = packages::key(currentPackageId);
+        const SaveOutcome gone{false, QStringLiteral("Package %1 is no longer on file: nothing was saved.").arg(id)};
         SaveOutcome outcome{true, e.name + QStringLiteral(" has been updated.")};
         try {
             mark.save(db, [&] {
-                if (db.execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET Package = ?, PF = ?, "
+                const QStringList stored = packagesOf(db, id);
+                if (stored.size() > 1) {
+                    outcome = {false, QStringLiteral("Package %1 is stored more than once (its ID with blanks around "
+                                                     "it): nothing was saved.")
+                                          .arg(id)};
+                    return false;
+                }
+                db::Params params = values;
+                params.push_back(stored.value(0));
+                if (stored.isEmpty() ||
+                    db.execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET Package = ?, PF = ?, "
                                               "MedRoomBoard = ?, Amount = ?, Status = ?, Type = ?, "
                                               "isAllowSlashing = ?, isZBenefit = ?, isAllowSecondCR = ? WHERE "
                                               "PackageID = ?"),
@@ -406,9 +554,7 @@ SaveOutcome savePackageEntry(db::Database &db, RecordMark &mark, const QString &
             });
         } catch (const RecordChanged &) {
             // A package another workstation deleted meanwhile is told as such.
-            if (db.query(QStringLiteral("SELECT PackageID FROM Medicare.tbMedPackage WHERE PackageID = ?"),
-                         {currentPackageId})
-                    .isEmpty())
+            if (packagesOf(db, id).isEmpty())
                 return gone;
             throw;
         }

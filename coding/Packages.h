@@ -5,6 +5,8 @@
 // read and write them.
 //
 // A package's ID is a whole number kept as text; "1" stands for no package.
+// It is read blanks aside (platform/components/PackageKey.h) wherever a
+// package is found, measured and written.
 // A new package takes the largest numeric ID plus 1, drawn inside the save
 // that writes it: the ID is the table's key, so two workstations adding at
 // once never share one (the later save draws again).
@@ -15,6 +17,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace cd::coding {
 
@@ -59,12 +62,32 @@ QString codeLabel(CodeKind kind);
 
 bool codeExists(db::Database &db, CodeKind kind, const QString &code);
 
+// A code's row: the code and the package it is listed under, the PackageID
+// as the row stores it (nothing: stored without one). The insurer's
+// schedules list some codes under several packages, one row each; a row is
+// read and written by both.
+struct CodeRowKey {
+    QString code;
+    std::optional<QString> packageId;
+    friend bool operator==(const CodeRowKey &, const CodeRowKey &) = default;
+};
+
+// The packages a code is listed under, one per row of the code, as the
+// window lists them: the package's ID and its name ("40 - URINARY TRACT
+// INFECTION"), or why none can be shown. A row without a package first,
+// then by the IDs as whole numbers.
+struct CodePackage {
+    std::optional<QString> packageId; // as the code's row stores it
+    QString caption;
+};
+std::vector<CodePackage> codePackages(db::Database &db, CodeKind kind, const QString &code);
+
 struct CodeRow {
     QString description;
     QString caseType; // an RVS code has none
-    QString packageId;
+    std::optional<QString> packageId;
 };
-std::optional<CodeRow> loadCode(db::Database &db, CodeKind kind, const QString &code);
+std::optional<CodeRow> loadCode(db::Database &db, CodeKind kind, const CodeRowKey &row);
 
 // A package as the maintenance window shows it: the numbers as text, each
 // flag true, false or (NULL) unset.
@@ -73,7 +96,14 @@ struct PackageFields {
     QString caseRatePercentage, hciPercentage, pfPercentage;
     std::optional<bool> allowSecondCR, active, canMultiple;
 };
+// The package of that ID (packages::key): nothing where no package, or more
+// than one, is stored under it.
 std::optional<PackageFields> loadPackageFields(db::Database &db, const QString &packageId);
+
+// Why the amounts of a code's row cannot be saved with it: the row names no
+// package, or one that is not on file or is stored more than once ("ICDCode
+// :A09 names package 99, which is not on file"); nothing when they can.
+std::optional<QString> packageTrouble(db::Database &db, CodeKind kind, const CodeRowKey &row);
 
 // The largest numeric package ID plus 1 (1 for an empty table).
 qint64 nextPackageId(db::Database &db);
@@ -92,9 +122,10 @@ struct CodeEntry {
     QString amount, hci, pf;
     QString caseRatePercentage, hciPercentage, pfPercentage;
     bool allowSecondCR = false, active = false, canMultiple = false;
-    // The package the code is linked to (picked, or loaded with the code);
-    // empty: a new package.
+    // Add: the package picked; empty: a new package.
     QString selectedPackageId;
+    // Edit: the package of the code's row shown, as the row stores it.
+    std::optional<QString> rowPackageId;
 };
 
 enum class CodeSave { Add, Edit };
@@ -104,20 +135,24 @@ struct SaveOutcome {
     QString message; // the window shows it either way
 };
 
-// A code and the package it points to as an Edit saves them, noted before
-// the window reads them: the code's row, then its package's.
-RecordMark codeMark(db::Database &db, CodeKind kind, const QString &code);
+// A code's row and its package as an Edit saves them, noted before the
+// window reads them: the code's row, then the package it names.
+RecordMark codeMark(db::Database &db, CodeKind kind, const CodeRowKey &row);
 
 // Add: the code row, and a new package unless one was picked, in one
 // transaction; a code on file, in any package, is refused, also one another
 // workstation adds at the same moment, to this package or another (Adds of
 // codes take the code table's turn: the later waits for the earlier, writes
 // nothing and says so).
-// Edit: the code row and the package it was loaded with, measured against
-// them as the window read them (`mark`, codeMark): where another save
-// changed them since, it throws RecordChanged and writes nothing. The amount and percentage boxes are read strictly first (an
-// empty box is 0, percentages whole numbers): a box that is not a number is
-// refused before anything is written.
+// Edit: the code's row shown (its code and package) and the package it
+// names, measured against them as the window read them (`mark`, codeMark):
+// where another save changed them since, it throws RecordChanged and writes
+// nothing; the code's rows in other packages are neither written nor
+// measured. The amount and percentage boxes are read strictly first (an
+// empty box is 0, percentages whole numbers, amounts within the money
+// type): a box that is not such a number is refused before anything is
+// written. A row whose package cannot be saved (packageTrouble) saves its
+// description alone; with amounts typed it is refused, nothing written.
 SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &entry, RecordMark &mark);
 // The same for a new code (nothing read before).
 SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &entry);
@@ -142,12 +177,17 @@ struct LoadedPackage {
     QString hospital, pf;
     bool active = false, surgical = false, allowSlashing = false, zBenefit = false, allowSecondCR = false;
 };
+// Nothing where no package, or more than one, is stored under the ID.
 std::optional<LoadedPackage> loadPackageEntry(db::Database &db, const QString &packageId);
 
 inline constexpr char kFillUpDetails[] = "Fill up all necessary details.";
 
-// The package as the entry saves it, noted before the window reads it.
+// The package as the entry saves it, noted before the window reads it:
+// every row stored under its ID (packages::key).
 RecordPart packageEntryPart(const QString &packageId);
+// Why a listed package cannot be loaded: it is no longer on file, or it is
+// stored more than once with blanks around its ID. Nothing when it can.
+std::optional<QString> packageEntryTrouble(db::Database &db, const QString &packageId);
 
 // Saves the entry: an update of the listed package, measured against it as
 // the window read it (`mark`: RecordChanged thrown, nothing written, where

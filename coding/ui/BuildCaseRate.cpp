@@ -149,8 +149,9 @@ void frmBuildCaseRate::txtSearch_Change()
 
 void frmBuildCaseRate::flxPackage_DblClick()
 {
-    const QString id = flxPackage->textMatrix(flxPackage->row(), 0).trimmed();
-    if (id.isEmpty())
+    // The ID as listed: the package is found by it as its save writes it.
+    const QString id = flxPackage->textMatrix(flxPackage->row(), 0);
+    if (id.trimmed().isEmpty())
         return;
     lblMessage->clear();
     coding::reportingFailure([&] {
@@ -161,6 +162,7 @@ void frmBuildCaseRate::flxPackage_DblClick()
             txtCaseRate->clear();
             txtPF->clear();
             txtHospital->clear();
+            lblMessage->setText(coding::packageEntryTrouble(globals().db(), id).value_or(QString()));
         } else {
             txtCaseRate->setPlainText(p->name);
             txtPF->setText(p->pf);

@@ -12,6 +12,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -91,6 +92,12 @@ frmBuildICD::frmBuildICD()
     caseTypeButtons->addWidget(cmdCaseType);
     caseTypeButtons->addWidget(chkNewCaseType);
     codeGrid->addLayout(caseTypeButtons, 2, 2);
+    codeGrid->addWidget(new QLabel(QStringLiteral("PACKAGE : "), Frame1), 3, 0);
+    cmbPackage = ui::make<QComboBox>(Frame1, QStringLiteral("cmbPackage"));
+    codeGrid->addWidget(cmbPackage, 3, 1, 1, 2);
+    lblPackage = ui::make<QLabel>(Frame1, QStringLiteral("lblPackage"));
+    lblPackage->setWordWrap(true);
+    codeGrid->addWidget(lblPackage, 4, 1, 1, 2);
     layout->addWidget(Frame1);
 
     Frame4 = ui::make<QGroupBox>(this, QStringLiteral("Frame4"));
@@ -131,6 +138,7 @@ frmBuildICD::frmBuildICD()
     for (int i = 0; i < 2; ++i)
         ui::onClick(optSearch[static_cast<size_t>(i)], [this, i] { optSearch_Click(i); });
     ui::onChange(txtCode, [this] { txtCode_Change(); });
+    ui::onClick(cmbPackage, [this] { cmbPackage_Click(); });
     ui::onClick(chkNewCaseType, [this] { chkNewCaseType_Click(); });
     ui::onClick(cmdCaseType, [this] { cmdCaseType_Click(); });
     for (int i = 0; i < 3; ++i)
@@ -155,6 +163,7 @@ void frmBuildICD::formLoad()
     Frame4->setEnabled(false);
     cmdTodo[0]->setEnabled(false);
     cmdTodo[1]->setEnabled(false);
+    clearCodeRow();
     coding::unchoose(
         {optAllowSecondCR[0], optAllowSecondCR[1], optActive[0], optActive[1], optCanMultiple[0], optCanMultiple[1]});
 }
@@ -224,9 +233,24 @@ void frmBuildICD::txtCode_Change()
     const QString code = txtCode->text().trimmed();
     if (code.isEmpty()) {
         txtDescription->clear();
+        clearCodeRow();
         return;
     }
     LoadCode(code);
+}
+
+void frmBuildICD::clearCodeRow()
+{
+    {
+        ui::Silently quiet{cmbPackage};
+        cmbPackage->clear();
+    }
+    cmbPackage->setEnabled(false);
+    listed_.clear();
+    listedCode_.clear();
+    rowPackage_.reset();
+    lblPackage->clear();
+    mark_.clear();
 }
 
 void frmBuildICD::LoadCode(const QString &code)
@@ -235,22 +259,76 @@ void frmBuildICD::LoadCode(const QString &code)
     coding::reportingFailure(
         [&] {
             const coding::CodeKind kind = isIcd() ? coding::CodeKind::ICD : coding::CodeKind::RVS;
-            if (EntryMode == QLatin1String("E"))
-                mark_ = coding::codeMark(globals().db(), kind, code);
-            const auto row = coding::loadCode(globals().db(), kind, code);
-            if (!row) {
+            const QString listing = coding::codeLabel(kind) + code;
+            // The same code looked up again keeps the package chosen.
+            const std::optional<std::optional<QString>> chosen =
+                listing == listedCode_ && !listed_.empty() ? std::optional(rowPackage_) : std::nullopt;
+            const std::vector<coding::CodePackage> rows = coding::codePackages(globals().db(), kind, code);
+            clearCodeRow();
+            listedCode_ = listing;
+            if (rows.empty()) {
                 txtDescription->clear();
                 txtCaseType->clear();
                 SelectedPackageID.clear();
                 clearPackage();
                 return;
             }
-            txtDescription->setPlainText(row->description);
-            txtCaseType->setPlainText(row->caseType);
-            SelectedPackageID = row->packageId;
-            LoadPackage(SelectedPackageID);
+            int index = 0;
+            {
+                ui::Silently quiet{cmbPackage};
+                for (const coding::CodePackage &row : rows) {
+                    if (chosen && row.packageId == *chosen)
+                        index = cmbPackage->count();
+                    cmbPackage->addItem(row.caption);
+                    listed_.push_back(row.packageId);
+                }
+                cmbPackage->setCurrentIndex(index);
+            }
+            cmbPackage->setEnabled(rows.size() > 1);
+            LoadCodeRow();
         },
         kTitle);
+}
+
+void frmBuildICD::cmbPackage_Click()
+{
+    coding::reportingFailure([&] { LoadCodeRow(); }, kTitle);
+}
+
+void frmBuildICD::LoadCodeRow()
+{
+    const int index = cmbPackage->currentIndex();
+    if (index < 0 || static_cast<size_t>(index) >= listed_.size())
+        return;
+    mark_.clear();
+    rowPackage_ = listed_[static_cast<size_t>(index)];
+    const coding::CodeKind kind = isIcd() ? coding::CodeKind::ICD : coding::CodeKind::RVS;
+    const coding::CodeRowKey key{txtCode->text().trimmed(), rowPackage_};
+    db::Database &db = globals().db();
+    const bool editing = EntryMode == QLatin1String("E");
+    if (editing)
+        mark_ = coding::codeMark(db, kind, key);
+    const auto row = coding::loadCode(db, kind, key);
+    if (!row) {
+        // Gone since the code's packages were listed.
+        txtDescription->clear();
+        txtCaseType->clear();
+        SelectedPackageID.clear();
+        clearPackage();
+        lblPackage->clear();
+        return;
+    }
+    txtDescription->setPlainText(row->description);
+    txtCaseType->setPlainText(row->caseType);
+    SelectedPackageID = row->packageId.value_or(QString());
+    // Amounts that no package would take are not offered.
+    const auto trouble = coding::packageTrouble(db, kind, key);
+    lblPackage->setText(trouble ? *trouble + QStringLiteral(": its amounts cannot be saved here.") : QString());
+    Frame4->setEnabled(editing && !trouble);
+    if (trouble)
+        clearPackage();
+    else
+        LoadPackage(SelectedPackageID);
 }
 
 void frmBuildICD::LoadPackage(const QString &packageId)
@@ -324,7 +402,7 @@ void frmBuildICD::clearEntry()
     clearPackage();
     // What was picked or loaded belongs to the code that was on screen.
     SelectedPackageID.clear();
-    mark_.clear();
+    clearCodeRow();
 }
 
 void frmBuildICD::cmdTodo_Click(int index)
@@ -370,6 +448,7 @@ void frmBuildICD::save()
     e.active = optActive[0]->isChecked();
     e.canMultiple = optCanMultiple[0]->isChecked();
     e.selectedPackageId = SelectedPackageID;
+    e.rowPackageId = rowPackage_;
     coding::SaveOutcome outcome;
     try {
         const WaitLine waiting(lblStatus);

@@ -14,6 +14,7 @@
 #include "tests/support/UnitUnderWay.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -256,6 +257,11 @@ TEST_P(BuildICD, EveryMessageOfTheSave)
     save(w, QStringLiteral("CaseRate (%) should be a whole number..."));
     amounts(w, "1,000", "700", "300x", "", "", "");
     save(w, QStringLiteral("Professional Fee should be a number..."));
+    // An amount beyond what the money columns hold names its box.
+    amounts(w, "9999999999999999", "700", "300", "", "", "");
+    save(w, QStringLiteral("CaseRate is too large a number..."));
+    amounts(w, "1,000", "1e20", "300", "", "", "");
+    save(w, QStringLiteral("Hospital Care Institution Fee is too large a number..."));
     EXPECT_EQ(w.txtCode->text(), QStringLiteral("A00.1")) << "a refusal keeps what was typed";
     EXPECT_EQ(codes("SELECT COUNT(*) FROM Medicare.tbMed_MedicalCaseRates"), 1);
     EXPECT_EQ(packages(), 5);
@@ -395,6 +401,181 @@ TEST_P(BuildICD, EditUpdatesTheCodeAndItsPackage)
     EXPECT_EQ(p.integer("isACR"), 1) << "kept";
     EXPECT_EQ(p.text("CaseType"), QStringLiteral("1")) << "kept";
     EXPECT_EQ(packageRow(db(), "60").money("Amount"), num::Currency::fromWhole(2600)) << "no other package";
+}
+
+// A code listed under two packages: the window lists both and shows the
+// row of the one the clerk chooses; its Save writes that row and that
+// package alone, measured against them alone, so that a change made since
+// to the code's other row neither is overwritten nor refuses it. An ICD
+// code and an RVS code (whose package takes its description) alike.
+TEST_P(BuildICD, ACodesRowInOnePackageIsNotAnothers)
+{
+    icdCode(db(), "A09", "DIARRHEA", "40", "URINARY TRACT INFECTION");
+    icdCode(db(), "A09", "DIARRHEA, INFECTIOUS", "42", "LAPAROTOMY");
+    rvsCode(db(), "47562", "LAPAROSCOPIC CHOLECYSTECTOMY", "41");
+    rvsCode(db(), "47562", "LAPAROTOMY", "42");
+    const struct {
+        int kind;
+        const char *code;
+        const char *table, *column;
+        QStringList listed;
+        const char *first, *other;
+        const char *otherDescription, *otherAmount;
+        const char *description, *caseType, *message;
+    } cases[] = {
+        {0, "A09", "Medicare.tbMed_MedicalCaseRates", "ICDCode", {"40 - URINARY TRACT INFECTION", "42 - LAPAROTOMY"},
+         "40", "42", "DIARRHEA, INFECTIOUS", "24000", "ACUTE GASTROENTERITIS", "UTI, ADULT",
+         "ICDCode :A09 has been successfully updated..."},
+        {1, "47562", "Medicare.tbMed_Procedures", "RVSCode",
+         {"41 - LAPAROSCOPIC CHOLECYSTECTOMY", "42 - LAPAROTOMY"}, "41", "42", "LAPAROTOMY", "24000",
+         "LAPAROSCOPIC CHOLECYSTECTOMY, ADULT", "", "RVSCode :47562 has been successfully updated..."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString rowOf = QStringLiteral("SELECT Description FROM %1 WHERE %2 = ? AND PackageID = ?")
+                                  .arg(QLatin1String(c.table), QLatin1String(c.column));
+        const db::Recordset otherPackage = packageRow(db(), c.other);
+        frmBuildICD &w = open();
+        w.optKey[2]->setChecked(true);
+        w.optSearch[size_t(c.kind)]->setChecked(true);
+        w.txtCode->setText(QString::fromLatin1(c.code));
+        ASSERT_EQ(w.cmbPackage->count(), 2);
+        EXPECT_TRUE(w.cmbPackage->isEnabled()) << "several packages: the clerk chooses";
+        EXPECT_EQ(QStringList({w.cmbPackage->itemText(0), w.cmbPackage->itemText(1)}), c.listed);
+        EXPECT_EQ(w.SelectedPackageID, QLatin1String(c.first));
+
+        // The other package's row, and back.
+        w.cmbPackage->setCurrentIndex(1);
+        EXPECT_EQ(w.SelectedPackageID, QLatin1String(c.other));
+        EXPECT_EQ(w.txtDescription->toPlainText(), QLatin1String(c.otherDescription));
+        EXPECT_EQ(w.txtCR->text(), QLatin1String(c.otherAmount));
+        w.cmbPackage->setCurrentIndex(0);
+        EXPECT_EQ(w.SelectedPackageID, QLatin1String(c.first));
+
+        // Another workstation changes the code's other row meanwhile.
+        db().execute(QStringLiteral("UPDATE %1 SET Description = 'CHANGED ELSEWHERE' WHERE %2 = ? AND PackageID = ?")
+                         .arg(QLatin1String(c.table), QLatin1String(c.column)),
+                     {c.code, c.other});
+        w.txtDescription->setPlainText(QString::fromLatin1(c.description));
+        w.txtCaseType->setPlainText(QString::fromLatin1(c.caseType));
+        amounts(w, "9000", "6300", "2700", "50", "50", "50");
+        save(w, QString::fromLatin1(c.message));
+        EXPECT_EQ(db().scalar(rowOf, {c.code, c.first}).toString(), QLatin1String(c.description));
+        EXPECT_EQ(db().scalar(rowOf, {c.code, c.other}).toString(), QStringLiteral("CHANGED ELSEWHERE"));
+        EXPECT_EQ(packageRow(db(), c.first).money("Amount"), num::Currency::fromWhole(9000));
+        EXPECT_EQ(packageRow(db(), c.other).rows(), otherPackage.rows()) << "the other package as it was";
+        if (c.kind == 0) {
+            EXPECT_EQ(db().scalar("SELECT CaseType FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = 'A09' "
+                                  "AND PackageID = '42'")
+                          .toString(),
+                      QStringLiteral("LAPAROTOMY"))
+                << "each package's case type its own";
+        }
+        w.unload();
+    }
+}
+
+// A code whose row names no package, or a package not on file, says so as
+// it loads and offers no amounts; its Save writes the description alone and
+// says so truly, and amounts typed for it are refused, nothing written.
+TEST_P(BuildICD, ACodeWhosePackageIsNotOnFileSaysSoAndWritesNoAmounts)
+{
+    db().execute("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID, CaseType) VALUES "
+                 "('A09', 'DIARRHEA', NULL, 'DIARRHEA')");
+    rvsCode(db(), "47600", "CHOLECYSTECTOMY", "99");
+    const struct {
+        coding::CodeKind kind;
+        const char *code;
+        std::optional<QString> packageId;
+        const char *table, *column, *trouble, *message;
+    } cases[] = {
+        {coding::CodeKind::ICD, "A09", std::nullopt, "Medicare.tbMed_MedicalCaseRates", "ICDCode",
+         "ICDCode :A09 is stored without a package", "ICDCode :A09 has been successfully updated..."},
+        {coding::CodeKind::RVS, "47600", QStringLiteral("99"), "Medicare.tbMed_Procedures", "RVSCode",
+         "RVSCode :47600 names package 99, which is not on file", "RVSCode :47600 has been successfully updated..."},
+    };
+    const QString allPackages = QStringLiteral(
+        "SELECT PackageID, Package, Amount, MedRoomBoard, PF, Status FROM Medicare.tbMedPackage ORDER BY PackageID");
+    const auto before = db().query(allPackages).rows();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.code);
+        const bool icd = c.kind == coding::CodeKind::ICD;
+        frmBuildICD &w = open();
+        w.optKey[2]->setChecked(true);
+        w.optSearch[icd ? 0 : 1]->setChecked(true);
+        w.txtCode->setText(QString::fromLatin1(c.code));
+        EXPECT_EQ(w.lblPackage->text(), QLatin1String(c.trouble) + QStringLiteral(": its amounts cannot be saved here."));
+        EXPECT_FALSE(w.Frame4->isEnabled()) << "no amounts to type";
+        EXPECT_EQ(w.txtCR->text(), QString());
+        EXPECT_EQ(w.cmbPackage->count(), 1);
+        EXPECT_FALSE(w.cmbPackage->isEnabled());
+        w.txtDescription->setPlainText(QStringLiteral("DESCRIBED AGAIN"));
+        save(w, QString::fromLatin1(c.message));
+        const QString description =
+            QStringLiteral("SELECT Description FROM %1 WHERE %2 = ?").arg(QLatin1String(c.table), QLatin1String(c.column));
+        EXPECT_EQ(db().scalar(description, {c.code}).toString(), QStringLiteral("DESCRIBED AGAIN"));
+        EXPECT_EQ(db().query(allPackages).rows(), before) << "no package written";
+        w.unload();
+
+        // Amounts given for it all the same are refused, not told saved.
+        coding::CodeEntry e;
+        e.kind = c.kind;
+        e.code = QString::fromLatin1(c.code);
+        e.description = QStringLiteral("DESCRIBED ONCE MORE");
+        e.amount = QStringLiteral("9000");
+        e.rowPackageId = c.packageId;
+        RecordMark mark = coding::codeMark(db(), c.kind, {e.code, c.packageId});
+        const coding::SaveOutcome refused = coding::saveCode(db(), coding::CodeSave::Edit, e, mark);
+        EXPECT_FALSE(refused.saved);
+        EXPECT_EQ(refused.message, QLatin1String(c.trouble) + QStringLiteral(": its amounts cannot be saved; nothing "
+                                                                            "was saved."));
+        EXPECT_EQ(db().scalar(description, {c.code}).toString(), QStringLiteral("DESCRIBED AGAIN"));
+        EXPECT_EQ(db().query(allPackages).rows(), before);
+    }
+}
+
+// A package whose ID is stored with a blank: the code naming it loads,
+// shows and saves that package's own row; where its ID is also stored
+// without the blank, the two cannot be told apart, which the window says,
+// and nothing is written to either.
+TEST_P(BuildICD, APackageStoredWithABlankIsTheCodesOwn)
+{
+    package(db(), {"45 ", "PADDED PACKAGE", 8000, 2400, 5600, 50, 50});
+    icdCode(db(), "Z99.9", "DEPENDENCE ON MACHINES", "45 ", "PADDED PACKAGE");
+    const QString amounts = QStringLiteral("SELECT Amount, MedRoomBoard, PF FROM Medicare.tbMedPackage WHERE PackageID = ?");
+    frmBuildICD &w = open();
+    w.optKey[2]->setChecked(true);
+    w.txtCode->setText(QStringLiteral("Z99.9"));
+    EXPECT_EQ(w.cmbPackage->itemText(0), QStringLiteral("45 - PADDED PACKAGE"));
+    EXPECT_EQ(w.lblPackage->text(), QString());
+    EXPECT_EQ(QStringList({w.txtCR->text(), w.txtHCI->text(), w.txtPF->text()}),
+              QStringList({"8000", "5600", "2400"}));
+    this->amounts(w, "9000", "6300", "2700", "", "", "");
+    save(w, QStringLiteral("ICDCode :Z99.9 has been successfully updated..."));
+    const db::Recordset padded = db().query(amounts, {"45 "});
+    EXPECT_EQ(padded.money("Amount"), num::Currency::fromWhole(9000));
+    EXPECT_EQ(padded.money("MedRoomBoard"), num::Currency::fromWhole(6300));
+    EXPECT_EQ(padded.money("PF"), num::Currency::fromWhole(2700));
+
+    // The same ID stored again without the blank.
+    package(db(), {"45", "OTHER PACKAGE", 31000, 10850, 20150});
+    const auto stored = [&] {
+        return std::pair(db().query(amounts, {"45 "}).rows(), db().query(amounts, {"45"}).rows());
+    };
+    const auto before = stored();
+    w.optKey[2]->setChecked(true);
+    w.txtCode->setText(QStringLiteral("Z99.9"));
+    EXPECT_EQ(w.lblPackage->text(), QStringLiteral("ICDCode :Z99.9 names package 45, which is stored more than once "
+                                                   "(its ID with blanks around it): its amounts cannot be saved here."));
+    EXPECT_FALSE(w.Frame4->isEnabled());
+    EXPECT_EQ(w.txtCR->text(), QString());
+    coding::CodeEntry e;
+    e.code = QStringLiteral("Z99.9");
+    e.amount = QStringLiteral("9000");
+    e.rowPackageId = QStringLiteral("45 ");
+    RecordMark mark = coding::codeMark(db(), coding::CodeKind::ICD, {e.code, e.rowPackageId});
+    EXPECT_FALSE(coding::saveCode(db(), coding::CodeSave::Edit, e, mark).saved);
+    EXPECT_EQ(stored(), before) << "neither package written";
 }
 
 TEST_P(BuildICD, NextIdIsNumeric)
@@ -618,6 +799,48 @@ TEST_P(BuildCaseRate, AnUpdateOfAPackageGoneMeanwhileSavesNothing)
     EXPECT_EQ(w.CurrentPackageID, QStringLiteral("60"));
     EXPECT_EQ(w.txtCaseRate->toPlainText(), QStringLiteral("HEMODIALYSIS"));
     EXPECT_EQ(w.txtPF->text(), QStringLiteral("400"));
+}
+
+// A listed package whose ID is stored with a blank is loaded and updated as
+// listed; where its ID is also stored without the blank, the window says
+// the two cannot be told apart and updates neither.
+TEST_P(BuildCaseRate, APackageStoredWithABlankIsTheRowListed)
+{
+    package(db(), {"45 ", "PADDED PACKAGE", 8000, 2400, 5600});
+    frmBuildCaseRate &w = open();
+    const int row = rowOf(w, "45 ");
+    ASSERT_GT(row, 0);
+    w.flxPackage->setRow(row);
+    w.flxPackage_DblClick();
+    EXPECT_EQ(w.txtCaseRate->toPlainText(), QStringLiteral("PADDED PACKAGE"));
+    EXPECT_EQ(w.txtHospital->text(), QStringLiteral("5600"));
+    w.txtPF->setText(QStringLiteral("2500"));
+    w.optSurgical[0]->setChecked(true);
+    w.optAllowSlashing[1]->setChecked(true);
+    w.cmdAdd_Click();
+    EXPECT_EQ(w.lblMessage->text(), QStringLiteral("PADDED PACKAGE has been updated."));
+    EXPECT_EQ(packageRow(db(), "45 ").money("PF"), num::Currency::fromWhole(2500));
+
+    package(db(), {"45", "OTHER PACKAGE", 31000, 10850, 20150});
+    const auto stored = [&] { return std::pair(packageRow(db(), "45 ").rows(), packageRow(db(), "45").rows()); };
+    const auto before = stored();
+    w.LoadPackageList();
+    w.flxPackage->setRow(rowOf(w, "45 "));
+    w.flxPackage_DblClick();
+    EXPECT_EQ(w.lblMessage->text(), QStringLiteral("Package 45 is stored more than once (its ID with blanks around it): "
+                                                   "it cannot be edited here."));
+    EXPECT_EQ(w.txtCaseRate->toPlainText(), QString());
+    w.txtCaseRate->setPlainText(QStringLiteral("TYPED OVER"));
+    w.txtHospital->setText(QStringLiteral("1"));
+    w.txtPF->setText(QStringLiteral("1"));
+    w.optActive[0]->setChecked(true);
+    w.optSurgical[0]->setChecked(true);
+    w.optAllowSlashing[1]->setChecked(true);
+    w.cmdAdd_Click();
+    EXPECT_EQ(w.lblMessage->text(), QStringLiteral("Package 45 is stored more than once (its ID with blanks around it): "
+                                                   "nothing was saved."));
+    EXPECT_EQ(stored(), before);
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPackage"), 7) << "nothing added in its place";
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(Packages);
