@@ -2,7 +2,9 @@
 
 #include "common/Globals.h"
 #include "common/HospitalSettings.h"
+#include "platform/components/PackageKey.h"
 #include "platform/fmt/Format.h"
+#include "platform/num/Decimal.h"
 
 namespace cd::hospinfo {
 
@@ -75,6 +77,26 @@ std::optional<Values> loadSettings(db::Database &db)
     return f;
 }
 
+std::optional<QString> storedAccountName(db::Database &db, const QString &accountNum)
+{
+    const db::Recordset rs = db.query(QStringLiteral("SELECT Company FROM Patient_Data.tbCompany WHERE AccountNum = ?"),
+                                      {accountNum.trimmed()});
+    if (rs.recordCount() != 1)
+        return std::nullopt;
+    return rs.text(QStringLiteral("Company"));
+}
+
+std::optional<QString> storedPackageName(db::Database &db, const QString &packageId)
+{
+    const db::Recordset rs =
+        db.query(QStringLiteral("SELECT Package FROM Medicare.tbMedPackage WHERE ") +
+                     packages::keyIs(QStringLiteral("PackageID")),
+                 {packages::key(packageId)});
+    if (rs.recordCount() != 1)
+        return std::nullopt;
+    return rs.text(QStringLiteral("Package"));
+}
+
 QString withGraveAccents(const QString &text)
 {
     return QString(text).replace(u'\'', QChar(96));
@@ -82,9 +104,13 @@ QString withGraveAccents(const QString &text)
 
 std::optional<QString> pcfRefusal(const QString &pcfText)
 {
-    if (fmt::readNumber(pcfText.trimmed()))
-        return std::nullopt;
-    return kPcfNotNumber;
+    const auto pcf = fmt::readNumber(pcfText.trimmed());
+    if (!pcf)
+        return kPcfNotNumber;
+    // The window shows the PCF, and the program uses it, to the centavo.
+    if (num::Decimal::fromDouble(*pcf).hasDigitsBeyond(2))
+        return kPcfDecimals;
+    return std::nullopt;
 }
 
 db::Params saveArguments(const Values &form)

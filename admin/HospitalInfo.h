@@ -58,11 +58,21 @@ std::array<QString, 5> loadIdentity(db::Database &db);
 // defaults.
 std::optional<Values> loadSettings(db::Database &db);
 
+// The names shown beside the stored account and newborn package as the
+// window opens: of the account stored with exactly that number, and of the
+// package of that ID (read blanks aside, as every reader of a package
+// reads it). Nothing where there is none: the window shows the stored value
+// as it is, never another that a search would find.
+std::optional<QString> storedAccountName(db::Database &db, const QString &accountNum);
+std::optional<QString> storedPackageName(db::Database &db, const QString &packageId);
+
 // The field as the save statement takes it: apostrophes become grave
 // accents (the hospital's stored texts carry no apostrophe).
 QString withGraveAccents(const QString &text);
 
-// Why the PCF cannot be saved: it must be a number. Nothing when it can.
+// Why the PCF cannot be saved: it must be a number of at most two
+// decimals, as the window shows it and the program uses it. Nothing when it
+// can.
 std::optional<QString> pcfRefusal(const QString &pcfText);
 
 // The sixteen arguments of Medic_UpdateHospitalInfo, in its order.
@@ -86,6 +96,9 @@ QString bedsUp(const QString &beds);
 
 // Messages.
 inline const QString kNoAccount = QStringLiteral("Account Code does not exist...");
+inline const QString kNoPackage = QStringLiteral("Invalid Code!");
 inline const QString kPcfNotNumber = QStringLiteral("The PCF must be a number. Nothing was saved.");
+inline const QString kPcfDecimals =
+    QStringLiteral("The PCF must be a number of at most two decimals. Nothing was saved.");
 
 } // namespace cd::hospinfo

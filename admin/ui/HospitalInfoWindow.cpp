@@ -157,8 +157,31 @@ void frmHospInfo::formLoad()
         chkReportDescription->setChecked(stored->reportDescription);
     });
     searchRequested_ = false;
-    AccountCheck();
-    PackageCheck();
+    showStoredNames();
+}
+
+void frmHospInfo::showStoredNames()
+{
+    // What is stored shows as stored: a value that names nothing on file is
+    // said, and kept, never replaced by what a search of it would find.
+    QLineEdit *account = txtHospInfo[AccountNum];
+    QLineEdit *package = txtHospInfo[PackageID];
+    std::optional<QString> company, description;
+    if (!admin::guarded([&] {
+            if (!account->text().trimmed().isEmpty())
+                company = storedAccountName(globals().db(), account->text());
+            if (!package->text().trimmed().isEmpty())
+                description = storedPackageName(globals().db(), package->text());
+        }))
+        return;
+    txtHospInfo[CompanyName]->setText(company.value_or(QString()));
+    txtHospInfo[PackageDescription]->setText(description.value_or(QString()));
+    settledAccount_ = account->text();
+    settledPackage_ = package->text();
+    if (!account->text().trimmed().isEmpty() && !company)
+        ui::msgBox(kNoAccount, ui::Buttons::OK | ui::Icon::Critical);
+    if (!package->text().trimmed().isEmpty() && !description)
+        ui::msgBox(kNoPackage, ui::Icon::Critical);
 }
 
 bool frmHospInfo::AccountCheck()
@@ -169,8 +192,13 @@ bool frmHospInfo::AccountCheck()
     searchRequested_ = false;
     if (typed.isEmpty() && !search) {
         txtHospInfo[CompanyName]->clear();
+        settledAccount_ = account->text();
         return true;
     }
+    // The search fills in what the clerk types; a value left as it was
+    // shown stays.
+    if (!search && account->text() == settledAccount_)
+        return true;
     bool found = false;
     if (!admin::guarded([&] {
             CodeSearch *codes = globals().gCodeSearch.get();
@@ -180,6 +208,7 @@ bool frmHospInfo::AccountCheck()
             if (found) {
                 account->setText(codes->CompanyRecord.AccountNumber);
                 txtHospInfo[CompanyName]->setText(codes->CompanyRecord.CompanyName);
+                settledAccount_ = account->text();
             }
         }))
         return false;
@@ -195,12 +224,16 @@ bool frmHospInfo::PackageCheck()
     searchRequested_ = false;
     if (package->text().isEmpty() && !search) {
         txtHospInfo[PackageDescription]->clear();
+        settledPackage_.clear();
         return true;
     }
+    if (!search && package->text() == settledPackage_)
+        return true;
     if (!packages_.SearchPackage(search ? QString() : package->text()))
         return false;
     package->setText(packages_.code());
     txtHospInfo[PackageDescription]->setText(packages_.Description());
+    settledPackage_ = package->text();
     return true;
 }
 

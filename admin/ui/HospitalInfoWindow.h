@@ -36,8 +36,9 @@ public:
     QLabel *lblStatus; // a wait for another workstation's save
 
     // The checks of the account and the package fields (when the focus
-    // leaves them, at opening, and from their search buttons); false when
-    // the field keeps the focus.
+    // leaves them after the clerk changed them, and from their search
+    // buttons); false when the field keeps the focus. The opening shows the
+    // stored values as they are (showStoredNames).
     bool AccountCheck();
     bool PackageCheck();
     void cmdAccountSearch_Click();
@@ -52,7 +53,12 @@ protected:
     void formLoad() override;
 
 private:
+    void showStoredNames();
     bool searchRequested_ = false;
+    // The account and package as last shown or checked: the check's search
+    // runs on a change of them only.
+    QString settledAccount_;
+    QString settledPackage_;
     // The record as the window read it: a Save over another one made since
     // is refused.
     RecordMark mark_;

@@ -33,6 +33,11 @@ TEST(HospitalInfoRules, BedsButtonsAndPcf)
         EXPECT_FALSE(pcfRefusal(QString::fromLatin1(pcf))) << pcf;
     for (const char *pcf : {"", "4O.00", "40.00.1", "forty"})
         EXPECT_EQ(pcfRefusal(QString::fromLatin1(pcf)), kPcfNotNumber) << pcf;
+    // Beyond the centavo the window shows and the program uses.
+    for (const char *pcf : {"40.125", "40.001", "0.005", "1e-3"})
+        EXPECT_EQ(pcfRefusal(QString::fromLatin1(pcf)), kPcfDecimals) << pcf;
+    for (const char *pcf : {"40.10", "40.130", "1e2"})
+        EXPECT_FALSE(pcfRefusal(QString::fromLatin1(pcf))) << pcf;
     EXPECT_EQ(withGraveAccents("ST. LUKE'S 'MAIN'"), QStringLiteral("ST. LUKE`S `MAIN`"));
 }
 
@@ -109,6 +114,55 @@ TEST_P(HospitalInfo, AStoredAccountThatIsGoneIsSaidAtOpening)
     ui_.expectMessage(kNoAccount).withStyle(ui::Buttons::OK | ui::Icon::Critical);
     auto &w = ui::loaded<frmHospInfo>();
     EXPECT_TRUE(field(w, CompanyName)->text().isEmpty());
+}
+
+// The stored account and newborn package show as stored, each named only
+// by the account or package stored under exactly that number, and said in
+// words where there is none; neither opening, nor the focus passing the
+// fields untouched, puts in what a search of them finds, so a Save of
+// another field writes them back as stored.
+TEST_P(HospitalInfo, OpensOnTheStoredAccountAndPackage)
+{
+    const struct {
+        const char *account, *package;
+        const char *company, *description;
+        QStringList said;
+    } cases[] = {
+        {"ACM", "59", "", "NEWBORN CARE", {kNoAccount}},
+        {"PHIC", "7", "PHILHEALTH", "", {kNoPackage}},
+        {"PHIC-", "6", "", "", {kNoAccount, kNoPackage}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.account);
+        db().execute("UPDATE Medicare.tbMedHospital SET AccountNum = ?, NewBornPackageID = ?", {c.account, c.package});
+        for (const QString &text : c.said)
+            ui_.expectMessage(text);
+        auto &w = ui::loaded<frmHospInfo>();
+        ui_.verify();
+        EXPECT_EQ(field(w, AccountNum)->text(), QLatin1String(c.account));
+        EXPECT_EQ(field(w, CompanyName)->text(), QLatin1String(c.company));
+        EXPECT_EQ(field(w, PackageID)->text(), QLatin1String(c.package));
+        EXPECT_EQ(field(w, PackageDescription)->text(), QLatin1String(c.description));
+        EXPECT_TRUE(picks.isEmpty()) << "nothing to pick from at opening";
+
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        field(w, AccountNum)->setFocus();
+        field(w, PackageID)->setFocus(Qt::TabFocusReason);
+        field(w, Administrator)->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(field(w, AccountNum)->text(), QLatin1String(c.account)) << "passed untouched";
+        EXPECT_EQ(field(w, PackageID)->text(), QLatin1String(c.package));
+        field(w, Administrator)->setText("DR. B");
+        expectApproval(true, "Update Hospital Info");
+        w.cmdSave_Click();
+        EXPECT_FALSE(w.isLoaded());
+        const db::Recordset stored = db().query("SELECT AccountNum, NewBornPackageID, Administrator FROM "
+                                                "Medicare.tbMedHospital");
+        EXPECT_EQ(stored.text("AccountNum"), QLatin1String(c.account));
+        EXPECT_EQ(stored.text("NewBornPackageID"), QLatin1String(c.package));
+        EXPECT_EQ(stored.text("Administrator"), QStringLiteral("DR. B"));
+    }
 }
 
 TEST_P(HospitalInfo, AccountAndPackageChecksWhenTheFocusLeaves)
@@ -226,6 +280,16 @@ TEST_P(HospitalInfo, APcfThatIsNoNumberIsRefusedBeforeAnything)
     auto &w = ui::loaded<frmHospInfo>();
     field(w, PCF)->setText("4O.00");
     ui_.expectMessage(kPcfNotNumber).withTitle("Message");
+    w.cmdSave_Click(); // no approval asked
+    EXPECT_TRUE(w.isLoaded());
+    EXPECT_DOUBLE_EQ(db().scalar("SELECT PCF FROM Medicare.tbMedHospital").toDouble(), 40.0);
+}
+
+TEST_P(HospitalInfo, APcfBeyondTheCentavoIsRefused)
+{
+    auto &w = ui::loaded<frmHospInfo>();
+    field(w, PCF)->setText("40.125");
+    ui_.expectMessage(kPcfDecimals).withTitle("Message");
     w.cmdSave_Click(); // no approval asked
     EXPECT_TRUE(w.isLoaded());
     EXPECT_DOUBLE_EQ(db().scalar("SELECT PCF FROM Medicare.tbMedHospital").toDouble(), 40.0);
