@@ -275,24 +275,18 @@ TEST_P(HospitalInfo, SaveAfterApprovalAndTheProgramTakesItOver)
     EXPECT_EQ(db().scalar("SELECT ActivatePhase2 FROM Medicare.tbMedHospital").toInt(), 1) << "not edited here";
 }
 
+// A PCF that is no number, or goes beyond the centavo the window shows and
+// the program uses, is refused before anything.
 TEST_P(HospitalInfo, APcfThatIsNoNumberIsRefusedBeforeAnything)
 {
     auto &w = ui::loaded<frmHospInfo>();
-    field(w, PCF)->setText("4O.00");
-    ui_.expectMessage(kPcfNotNumber).withTitle("Message");
-    w.cmdSave_Click(); // no approval asked
-    EXPECT_TRUE(w.isLoaded());
-    EXPECT_DOUBLE_EQ(db().scalar("SELECT PCF FROM Medicare.tbMedHospital").toDouble(), 40.0);
-}
-
-TEST_P(HospitalInfo, APcfBeyondTheCentavoIsRefused)
-{
-    auto &w = ui::loaded<frmHospInfo>();
-    field(w, PCF)->setText("40.125");
-    ui_.expectMessage(kPcfDecimals).withTitle("Message");
-    w.cmdSave_Click(); // no approval asked
-    EXPECT_TRUE(w.isLoaded());
-    EXPECT_DOUBLE_EQ(db().scalar("SELECT PCF FROM Medicare.tbMedHospital").toDouble(), 40.0);
+    for (const auto &[typed, refusal] : {std::pair{"4O.00", kPcfNotNumber}, std::pair{"40.125", kPcfDecimals}}) {
+        field(w, PCF)->setText(QString::fromLatin1(typed));
+        ui_.expectMessage(refusal).withTitle("Message");
+        w.cmdSave_Click(); // no approval asked
+        EXPECT_TRUE(w.isLoaded()) << typed;
+        EXPECT_DOUBLE_EQ(db().scalar("SELECT PCF FROM Medicare.tbMedHospital").toDouble(), 40.0) << typed;
+    }
 }
 
 TEST_P(HospitalInfo, AFailedSaveSaysWhereAndKeepsEverything)
