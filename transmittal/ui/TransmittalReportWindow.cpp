@@ -490,9 +490,17 @@ void frmTransmittalReport::ClearGridNew()
     ui_support::numberRows(*flexMSHEntry);
 }
 
+void frmTransmittalReport::noteListed()
+{
+    const Choices c = choices();
+    listed_ = ListedClaims::read(database(), participating(gridClaims()),
+                                 {.refiled = c.refiled, .staging = true, .computation = true});
+}
+
 void frmTransmittalReport::clearGridBySite()
 {
     listedNumbers_.clear();
+    listed_ = {};
     if (globals().gSiteCode == QLatin1String(site::WEXO))
         ClearGridNew();
     else
@@ -526,6 +534,7 @@ void frmTransmittalReport::LoadList(bool pbefLoader)
     ui::setGridColor(*flexMSHEntry);
     cmdAdd->setText(QStringLiteral("&Add"));
     cmdDelete->setEnabled(false);
+    noteListed();
 }
 
 int frmTransmittalReport::SearchFromList(const QString &admNum) const
@@ -593,6 +602,7 @@ void frmTransmittalReport::showStaged(int refresh)
     }
     ui_support::numberRows(*flexMSHEntry);
     ui::setGridColor(*flexMSHEntry);
+    noteListed();
 }
 
 // ---- Staging ----------------------------------------------------------------
@@ -916,6 +926,7 @@ void frmTransmittalReport::cmdGenerate_Click()
     in.plan.site = c.site;
     in.plan.newBatch = strBatchStatus == QLatin1String("NEW");
     in.plan.listed = CheckRow();
+    in.listed = &listed_;
     if (!ui_support::reported([&] { in.plan.batchCount = batchCount(database(), c, in.employeeCode); }))
         return;
 
@@ -974,7 +985,7 @@ void frmTransmittalReport::cmdGenerateNew_Click()
         return;
     const bool done = ui_support::reportedWaiting(lblWait, [&] {
         loadRates(c);
-        generateTentative(database(), *globals().gClaim, c, participating(rows), employeeCode());
+        listed_ = generateTentative(database(), *globals().gClaim, c, participating(rows), employeeCode(), &listed_);
     });
     if (!done)
         return;
