@@ -39,6 +39,15 @@ void eachRow(db::Database &db, const std::vector<QString> &claims, const QString
 
 } // namespace
 
+std::vector<QString> claimsIn(const db::Recordset &rows, int column)
+{
+    std::vector<QString> claims;
+    for (const db::Row &row : rows.rows())
+        if (const QString id = db::Recordset::toText(row.value(column)).trimmed(); !id.isEmpty())
+            claims.push_back(id);
+    return claims;
+}
+
 const QStringList &sendingColumns()
 {
     static const QStringList columns{
@@ -97,10 +106,12 @@ std::map<QString, ListedClaims::State> ListedClaims::readStates(db::Database &db
     return states;
 }
 
-ListedClaims ListedClaims::read(db::Database &db, const std::vector<QString> &claims, const ListedParts &parts)
+ListedClaims ListedClaims::read(db::Database &db, const std::vector<QString> &claims, const ListedParts &parts,
+                                Relist relist)
 {
     ListedClaims listed;
     listed.parts_ = parts;
+    listed.relist_ = std::move(relist);
     listed.states_ = readStates(db, claims, parts);
     return listed;
 }
@@ -110,7 +121,7 @@ ListedClaims ListedClaims::readAgain(db::Database &db) const
     std::vector<QString> claims;
     for (const auto &entry : states_)
         claims.push_back(entry.first);
-    return read(db, claims, parts_);
+    return read(db, claims, parts_, relist_);
 }
 
 std::vector<Departed> ListedClaims::departures(db::Database &db, const std::vector<QString> &claims) const
@@ -134,6 +145,16 @@ std::vector<Departed> ListedClaims::departures(db::Database &db, const std::vect
             out.push_back({key, Departure::Sending});
         else if (current.staging != listed->second.staging)
             out.push_back({key, Departure::Staging});
+    }
+    if (relist_) {
+        std::vector<QString> added;
+        for (const QString &id : relist_(db))
+            if (!id.trimmed().isEmpty() && !states_.count(id.trimmed()))
+                added.push_back(id.trimmed());
+        std::sort(added.begin(), added.end());
+        added.erase(std::unique(added.begin(), added.end()), added.end());
+        for (const QString &id : added)
+            out.push_back({id, Departure::Added});
     }
     return out;
 }
@@ -159,6 +180,7 @@ QString departuresText(const std::vector<Departed> &departed)
             break;
         case Departure::Computation: parts << QStringLiteral("claim %1 was computed again").arg(d.idNum); break;
         case Departure::Staging: parts << QStringLiteral("claim %1 was staged again").arg(d.idNum); break;
+        case Departure::Added: parts << QStringLiteral("claim %1 was added to the list").arg(d.idNum); break;
         }
     }
     return parts.join(QStringLiteral("; "));

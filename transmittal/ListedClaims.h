@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -36,6 +37,7 @@ enum class Departure {
     Computation, // computed again
     Sending,     // sent, numbered, registered otherwise or taken out of its batch
     Staging,     // staged again
+    Added,       // on the list now, not when it was shown
 };
 
 struct Departed {
@@ -44,13 +46,23 @@ struct Departed {
     bool operator==(const Departed &) const = default;
 };
 
+// The claims of a list's rows: the keys in that column, blanks aside.
+std::vector<QString> claimsIn(const db::Recordset &rows, int column);
+
+// The list read again: the claims it holds now.
+using Relist = std::function<std::vector<QString>(db::Database &db)>;
+
 class ListedClaims {
 public:
     ListedClaims() = default;
-    // The claims a list shows, read just after the list.
-    static ListedClaims read(db::Database &db, const std::vector<QString> &claims, const ListedParts &parts);
+    // The claims a list shows, read just after the list. With `relist`, a
+    // claim the list holds when a command comes that it did not show
+    // departs too (Added).
+    static ListedClaims read(db::Database &db, const std::vector<QString> &claims, const ListedParts &parts,
+                             Relist relist = {});
     // Each of `claims` that reads otherwise now than listed, in their order,
-    // read in their turns, which the unit holds.
+    // read in their turns, which the unit holds; then each claim added to
+    // the list since.
     std::vector<Departed> departures(db::Database &db, const std::vector<QString> &claims) const;
     // Throws RecordChanged in the words of `refusal` (its %1: the
     // departures in words) where any of `claims` departed from the list.
@@ -70,6 +82,7 @@ private:
     static std::map<QString, State> readStates(db::Database &db, const std::vector<QString> &claims,
                                                const ListedParts &parts);
     ListedParts parts_;
+    Relist relist_;
     std::map<QString, State> states_;
 };
 

@@ -596,12 +596,31 @@ TEST_P(WindowsTest, TheBatchWindowNumbersAndSendsOnlyClaimsStillAsListed)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum IN ('1001', '1002')")),
               0);
 
-    // Marked again, the batch is its claim sent before.
+    // Marked again, the batch is its claim sent before; another
+    // workstation then gives the batch's number to a claim registered since.
     b.grdBatch_Click();
     EXPECT_EQ(b.grdTransmittalList->rows(), 2);
     EXPECT_EQ(b.grdTransmittalList->textMatrix(1, 1), QStringLiteral("1003"));
+    addReady(QStringLiteral("1004"));
+    transmitted(QStringLiteral("1004"), kDay, QString());
+    {
+        test::OtherWorkstation other(fresh(), QStringLiteral("0802"));
+        other([&] { allocate(other.db(), QStringLiteral("12"), {QStringLiteral("1004")}, false); });
+    }
+    ui_.expectMessage(QStringLiteral("The batch was changed at another workstation after its list showed it: claim "
+                                     "1004 was added to the list."));
+    b.cmdGenerate_Click();
+    ui_.verify();
+    EXPECT_TRUE(nav_.take().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = '1004'")), 0);
+
+    b.grdBatch_Click();
+    EXPECT_EQ(b.grdTransmittalList->textMatrix(2, 1), QStringLiteral("1004"));
     b.cmdGenerate_Click();
     EXPECT_EQ(nav_.take().size(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = '1004' "
+                                   "AND TransmittalNum = '12'")),
+              1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient P WHERE (COALESCE(P.TagTransmittal, 0) "
                                    "= 0 OR P.TransDate IS NULL) AND (COALESCE(P.TransmittalNum, '') <> '' OR EXISTS "
                                    "(SELECT 1 FROM Medicare.tbMedTransmittal T WHERE T.IDNum = P.IDNum))")),
@@ -767,7 +786,7 @@ TEST_P(WindowsTest, AGenerationThatWaitsForAnotherWorkstationSaysSoInItsWindow)
 // Generate and the tentative transmittal act on the claims as the list
 // showed them. Another workstation changes the second claim between the
 // list and the command: Delete takes it off the list, a generation sends
-// it, a computation is saved again. The command is refused in words naming
+// it, a computation is saved again, or it is staged there. The command is refused in words naming
 // the claim and how, nothing written and no number drawn; once the list is
 // read again the command goes on the claims as they are, and a claim taken
 // off stays off.
@@ -776,7 +795,7 @@ TEST_P(WindowsTest, GenerateActsOnlyOnTheClaimsAsTheListShowedThem)
     globals().settings.isAllowTentativeTransmittal = true;
     counter(QStringLiteral("125"));
     enum class Command { Generate, Tentative };
-    enum class Change { TakenOff, Sent, Computed };
+    enum class Change { TakenOff, Sent, Computed, Added };
     const struct {
         const char *name;
         Command command;
@@ -788,6 +807,8 @@ TEST_P(WindowsTest, GenerateActsOnlyOnTheClaimsAsTheListShowedThem)
         {"Generate, computed again", Command::Generate, Change::Computed, "claim %1 was computed again"},
         {"Generate New, taken off", Command::Tentative, Change::TakenOff, "claim %1 was taken off the list"},
         {"Generate New, sent", Command::Tentative, Change::Sent, "the transmittal of claim %1 was changed"},
+        {"Generate, added", Command::Generate, Change::Added, "claim %1 was added to the list"},
+        {"Generate New, added", Command::Tentative, Change::Added, "claim %1 was added to the list"},
     };
     int n = 0;
     for (const auto &k : cases) {
@@ -801,11 +822,17 @@ TEST_P(WindowsTest, GenerateActsOnlyOnTheClaimsAsTheListShowedThem)
         auto &w = ui::loaded<frmTransmittalReport>();
         w.dpTransDate->setValue(day);
         typeAndAdd(w, first);
-        typeAndAdd(w, second);
+        if (k.change != Change::Added)
+            typeAndAdd(w, second);
         ASSERT_EQ(w.flexMSHEntry->textMatrix(1, 1), first);
-        ASSERT_EQ(w.flexMSHEntry->textMatrix(2, 1), second);
+        ASSERT_EQ(w.flexMSHEntry->textMatrix(2, 1), k.change == Change::Added ? QString() : second);
 
         test::OtherWorkstation other(fresh(), QStringLiteral("0802"));
+        Choices c;
+        c.site = QStringLiteral("DEMO");
+        c.pbefDate = QDate(2030, 1, 1);
+        c.transDate = day;
+        c.typeIndex = 0;
         switch (k.change) {
         case Change::TakenOff:
             other([&] { deleteStaged(other.db(), second, false, QStringLiteral("0802")); });
@@ -815,10 +842,7 @@ TEST_P(WindowsTest, GenerateActsOnlyOnTheClaimsAsTheListShowedThem)
                 ClaimRecord claim;
                 test::connectAt(claim, other.db());
                 GenerationInput in;
-                in.choices.site = QStringLiteral("DEMO");
-                in.choices.pbefDate = QDate(2030, 1, 1);
-                in.choices.transDate = day;
-                in.choices.typeIndex = 0;
+                in.choices = c;
                 in.claims = {second};
                 in.plan.site = in.choices.site;
                 in.plan.newBatch = true;
@@ -831,6 +855,13 @@ TEST_P(WindowsTest, GenerateActsOnlyOnTheClaimsAsTheListShowedThem)
             other.save(QStringLiteral("INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks) "
                                       "VALUES (?, '0802', 'Computed!')"),
                        {second});
+            break;
+        case Change::Added:
+            other([&] {
+                ClaimRecord claim;
+                test::connectAt(claim, other.db());
+                stageClaim(other.db(), claim, c, second, QStringLiteral("0802"));
+            });
             break;
         }
         const QStringList changed = sentState({first, second});
@@ -870,11 +901,11 @@ TEST_P(WindowsTest, GenerateActsOnlyOnTheClaimsAsTheListShowedThem)
                       0)
                 << "a claim taken off stays off";
         // Sent at the other workstation, it keeps that sending; computed
-        // again, it is sent here with the other.
+        // again or staged there, it is sent here with the other.
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = ? "
                                        "AND UserID = '0801'"),
                         {second}),
-                  k.change == Change::Computed ? 1 : 0);
+                  k.change == Change::Computed || k.change == Change::Added ? 1 : 0);
     }
 }
 

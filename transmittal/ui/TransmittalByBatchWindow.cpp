@@ -291,19 +291,19 @@ QString frmTransmittalByBatch::markedBatch() const
     return grdBatch->textMatrix(grdBatch->row(), 1).trimmed();
 }
 
-transmittal::ListedClaims frmTransmittalByBatch::noteListed(const db::Recordset &rs) const
+transmittal::ListedClaims frmTransmittalByBatch::noteListed(const db::Recordset &rs, transmittal::Relist relist) const
 {
-    std::vector<QString> claims;
-    for (const db::Row &row : rs.rows())
-        claims.push_back(db::Recordset::toText(row.value(1)));
-    return ListedClaims::read(globals().db(), claims, {.refiled = Inputs().Refiled == 1});
+    return ListedClaims::read(globals().db(), claimsIn(rs, 1), {.refiled = Inputs().Refiled == 1}, std::move(relist));
 }
 
 void frmTransmittalByBatch::LoadTransmittalList()
 {
     listedBatch_ = markedBatch();
-    const db::Recordset rs = claimsOfBatch(batchList(), listedBatch_).run(globals().db());
-    batchListed_ = noteListed(rs);
+    const Call list = claimsOfBatch(batchList(), listedBatch_);
+    const db::Recordset rs = list.run(globals().db());
+    // The letter is the batch's: a claim given its number since is one it
+    // did not show.
+    batchListed_ = noteListed(rs, [list](db::Database &db) { return claimsIn(list.run(db), 1); });
     if (rs.isEmpty())
         Init_Grid();
     else

@@ -95,7 +95,7 @@ private:
     // listed.
     transmittal::ListedClaims batchListed_;
     transmittal::ListedClaims unnumberedListed_;
-    transmittal::ListedClaims noteListed(const db::Recordset &rs) const;
+    transmittal::ListedClaims noteListed(const db::Recordset &rs, transmittal::Relist relist = {}) const;
 };
 
 } // namespace cd

@@ -490,11 +490,11 @@ void frmTransmittalReport::ClearGridNew()
     ui_support::numberRows(*flexMSHEntry);
 }
 
-void frmTransmittalReport::noteListed()
+void frmTransmittalReport::noteListed(transmittal::Relist relist)
 {
     const Choices c = choices();
     listed_ = ListedClaims::read(database(), participating(gridClaims()),
-                                 {.refiled = c.refiled, .staging = true, .computation = true});
+                                 {.refiled = c.refiled, .staging = true, .computation = true}, std::move(relist));
 }
 
 void frmTransmittalReport::clearGridBySite()
@@ -512,7 +512,8 @@ void frmTransmittalReport::LoadList(bool pbefLoader)
     const Choices c = choices();
     ui::RedrawPaused paused(*flexMSHEntry);
     clearGridBySite();
-    const db::Recordset rs = serverList(c, pbefLoader).run(database());
+    const Call list = serverList(c, pbefLoader);
+    const db::Recordset rs = list.run(database());
     for (const db::Row &row : rs.rows())
         if (row.size() > 3)
             listedNumbers_[db::Recordset::toText(row[0]).trimmed()] = db::Recordset::toText(row[3]).trimmed();
@@ -534,7 +535,7 @@ void frmTransmittalReport::LoadList(bool pbefLoader)
     ui::setGridColor(*flexMSHEntry);
     cmdAdd->setText(QStringLiteral("&Add"));
     cmdDelete->setEnabled(false);
-    noteListed();
+    noteListed([list](db::Database &db) { return claimsIn(list.run(db), 0); });
 }
 
 int frmTransmittalReport::SearchFromList(const QString &admNum) const
@@ -602,7 +603,7 @@ void frmTransmittalReport::showStaged(int refresh)
     }
     ui_support::numberRows(*flexMSHEntry);
     ui::setGridColor(*flexMSHEntry);
-    noteListed();
+    noteListed([q](db::Database &db) { return claimsIn(stagedClaims(db, q), 0); });
 }
 
 // ---- Staging ----------------------------------------------------------------

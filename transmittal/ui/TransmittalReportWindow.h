@@ -174,7 +174,8 @@ private:
     // The list's claims as it was read: Generate and Generate New act only
     // on claims still as listed.
     transmittal::ListedClaims listed_;
-    void noteListed();
+    // Notes the claims the list shows; `relist` reads the list's claims again.
+    void noteListed(transmittal::Relist relist);
 };
 
 } // namespace cd
