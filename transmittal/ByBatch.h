@@ -28,7 +28,8 @@ struct BatchList {
     bool withNoCaseRate = false; // chkNoCR: claims whose package has case type 0, or none, count too
 };
 
-// The batch numbers of the date in the window's grouping, in number order.
+// The batch numbers of the date in the window's grouping, in number order,
+// each once however its claims store it (blanks around it aside).
 // The I.P. and O.P. lists are the All list (its PBEF choice included)
 // narrowed to the batches that hold admissions, or other claims.
 std::vector<QString> batchNumbers(db::Database &db, const BatchList &b);
