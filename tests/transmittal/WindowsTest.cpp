@@ -894,12 +894,13 @@ TEST_P(WindowsTest, GenerateActsOnlyOnTheClaimsAsTheListShowedThem)
                                        "AND UserID = '0801'"),
                         {first}),
                   1);
-        if (k.change == Change::TakenOff)
+        if (k.change == Change::TakenOff) {
             EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = ? AND "
                                            "(TagTransmittal = 1 OR TransmittalNum IS NOT NULL OR TransDate IS NOT NULL)"),
                             {second}),
                       0)
                 << "a claim taken off stays off";
+        }
         // Sent at the other workstation, it keeps that sending; computed
         // again or staged there, it is sent here with the other.
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = ? "
