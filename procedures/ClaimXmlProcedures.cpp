@@ -16,6 +16,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
+#include "procedures/TransmittalRules.h"
 
 #include <QHash>
 #include <QSet>
@@ -158,7 +159,7 @@ const QStringList &claimColumns()
 // its charges, discounts, HMO shares and doctors' fees; its two discharge
 // diagnoses and the relationship recorded with Claim Form 1.
 const QString kClaimSelect = QStringLiteral(
-    "SELECT A.IDNum, A.TransmittalNum, A.TrackingNumber, A.AdmDate, A.dcrdate, A.MemberType, "
+    "SELECT A.IDNum, TRIM(A.TransmittalNum) AS TransmittalNum, A.TrackingNumber, A.AdmDate, A.dcrdate, A.MemberType, "
     "A.LastName AS ALast, A.FirstName AS AFirst, A.MiddleName AS AMiddle, A.Sex AS ASex, "
     "A.Relationship AS ARelation, A.AdmittingDiagnosis, "
     "COALESCE(F.MemberNumber, A.MemberNumber) AS MemberNumber, "
@@ -479,10 +480,12 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_PatientXML)
     if (key.trimmed().isEmpty())
         return out.result();
     const Hospital h = hospital(call.db);
+    // A transmittal's claims are those that carry its number, however stored.
+    const QString carried = transmittal_rules::carriedNumber(QStringLiteral("A.TransmittalNum"));
     const db::Recordset rs =
-        call.db.query(kClaimSelect + (byClaim ? QStringLiteral("WHERE A.IDNum = ? ") : QStringLiteral("WHERE A.TransmittalNum = ? ")) +
+        call.db.query(kClaimSelect + (byClaim ? QStringLiteral("WHERE A.IDNum = ? ") : QStringLiteral("WHERE %1 = ? ").arg(carried)) +
                           QStringLiteral("ORDER BY A.IDNum"),
-                      {byClaim ? key.trimmed() : key});
+                      {key.trimmed()});
     QSet<QString> seen;
     std::vector<int> rows;
     for (int r = 0; r < rs.recordCount(); ++r) {
@@ -501,7 +504,8 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_PatientXML)
             total = number.isEmpty()
                         ? QStringLiteral("1")
                         : db::Recordset::toText(call.db.scalar(
-                              QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE TransmittalNum = ?"), {number}));
+                              QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient A WHERE %1 = ?").arg(carried),
+                              {number}));
         }
         claimRow(out, walk, h, total);
     }

@@ -414,7 +414,7 @@ CLAIMSDESK_PROCEDURE(sp_Medic_UpdateQOTransmittal)
 
 // The claims of one batch of a date: registered (or refiled) on the date
 // with the patient class and batch type letter, in the grouping, carrying
-// the batch number; an empty batch number gives the claims of the date that
+// the batch number however stored; an empty batch number gives the claims of the date that
 // carry none. Arguments: date, member type (or case-type group), patient
 // class, batch type letter, batch number, refiled 0 or 1, and at KSV the
 // sub-type or, with the PBEF forms, the PBEF choice. Columns: a blank one,
@@ -431,12 +431,9 @@ db::Recordset claimsOfBatch(db::ProcedureCall &call, Grouping grouping, bool pbe
                         .arg(column(f.tag), column(f.batch));
     params.push_back(call.integer(2, 1));
     params.push_back(call.text(3).trimmed());
-    if (number.isEmpty()) {
-        where += QStringLiteral(" AND TRIM(COALESCE(A.%1, '')) = ''").arg(column(f.number));
-    } else {
-        where += QStringLiteral(" AND A.%1 = ?").arg(column(f.number));
-        params.push_back(number);
-    }
+    // An empty number: the claims that carry none.
+    where += QStringLiteral(" AND %1 = ?").arg(rules::carriedNumber(QStringLiteral("A.") + column(f.number)));
+    params.push_back(number.isEmpty() ? QStringLiteral("") : number);
     if (grouping == Grouping::CaseType) {
         where += QStringLiteral(" AND ") + rules::caseTypeGroup(call.text(1));
     } else {

@@ -51,6 +51,15 @@ inline QString caseTypeGroup(const QString &code)
     return QStringLiteral("(%1 AND %2 = '1' AND A.MemberType = '5')").arg(operation(), package());
 }
 
+// The number a claim carries in a number column of its header (TransmittalNum,
+// RefiledNum), as every list, lookup and writer reads it: blanks around it
+// aside, none read as empty. Older and imported records keep some numbers
+// with a blank after them; a batch is one number however it is stored.
+inline QString carriedNumber(const QString &column)
+{
+    return QStringLiteral("TRIM(COALESCE(%1, ''))").arg(column);
+}
+
 // Transmittal numbers in order: whole numbers as numbers, other texts
 // after them as texts.
 inline bool numberBefore(const QString &a, const QString &b)

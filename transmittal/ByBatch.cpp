@@ -36,11 +36,12 @@ std::vector<QString> batchNumbers(db::Database &db, const BatchList &b)
     const QString date = refiled ? QStringLiteral("RefiledDate") : QStringLiteral("TransDate");
     const bool package = b.patientOption == 3;
     db::Params params{QDateTime(in.TransDate, QTime(0, 0)), fmt::rangeEndTime(in.TransDate)};
-    QString sql = QStringLiteral("SELECT A.IDNum, A.%1 AS Number FROM Medicare.tbMedPatient A "
+    const QString carried = rules::carriedNumber(QStringLiteral("A.") + number);
+    QString sql = QStringLiteral("SELECT A.IDNum, %1 AS Number FROM Medicare.tbMedPatient A "
                                  "LEFT JOIN Medicare.tbMedActual B ON A.IDNum = B.IDNum "
                                  "LEFT JOIN Medicare.tbMedPackage C ON B.PackageID = C.PackageID "
-                                 "WHERE A.%2 >= ? AND A.%2 <= ? AND COALESCE(A.%1, '') <> ''")
-                      .arg(number, date);
+                                 "WHERE A.%2 >= ? AND A.%2 <= ? AND %1 <> ''")
+                      .arg(carried, date);
     if (byCaseType(b)) {
         const QString packageFilter =
             package ? QStringLiteral(" AND B.PackageID <> '1'") : QStringLiteral(" AND B.PackageID = '1'");
@@ -130,14 +131,25 @@ void excludeClaim(db::Database &db, const QString &idNum, bool refiled, const st
     exclusion.commit();
 }
 
-Allocation allocate(db::Database &db, const QString &batchNumber, const std::vector<QString> &claims, bool refiled)
+Allocation allocate(db::Database &db, const QString &batchNumber, const std::vector<QString> &claims, bool refiled,
+                    const ListedClaims *listed)
 {
     Allocation out;
     const QString number = numberColumn(refiled);
     db::Transaction allocation(db);
     takeClaimTurns(db, claims);
     measureSending(db, claims);
+    const std::vector<Departed> departed = listed ? listed->departures(db, claims) : std::vector<Departed>();
     for (const QString &id : claims) {
+        const auto gone = std::find_if(departed.begin(), departed.end(),
+                                       [&id](const Departed &d) { return d.idNum == id.trimmed(); });
+        if (gone != departed.end()) {
+            if (hasTransmittalNum(db, id, refiled))
+                out.numberedMeanwhile.push_back(id.trimmed());
+            else
+                out.changedMeanwhile.push_back(*gone);
+            continue;
+        }
         const int written = db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ? "
                                                       "AND TRIM(COALESCE(%1, '')) = ''")
                                            .arg(number),
@@ -157,12 +169,21 @@ QString numberedMeanwhileMessage(const std::vector<QString> &claims)
         .arg(ids.join(QStringLiteral(", ")));
 }
 
+QString changedMeanwhileMessage(const std::vector<Departed> &claims)
+{
+    return QStringLiteral("These claims were changed at another workstation after the list showed them and were not "
+                          "given the number: %1. The list shows them as they are now.")
+        .arg(departuresText(claims));
+}
+
 std::vector<QString> registerBatch(db::Database &db, ClaimRecord &claim, const std::vector<QString> &claims,
                                    const QString &employeeCode, const QDate &transDate, bool refiled, int patientClass,
-                                   int pbef, const QDate &pbefDate)
+                                   int pbef, const QDate &pbefDate, const ListedClaims *listed)
 {
     db::Transaction run(db);
     const std::vector<bool> sent = sentInTurns(db, claims, refiled);
+    if (listed)
+        listed->ensureAsListed(db, claims, kBatchChanged);
     claim.PrepareTransmittal(employeeCode, transDate);
     const std::vector<QString> recorded =
         sendOnLetter(db, claims, sent, employeeCode, transDate, refiled, [&](const QString &id) {

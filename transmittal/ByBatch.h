@@ -7,6 +7,7 @@
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/Database.h"
 #include "transmittal/Generation.h"
+#include "transmittal/ListedClaims.h"
 #include "transmittal/Lists.h"
 
 #include <QString>
@@ -27,7 +28,8 @@ struct BatchList {
     bool withNoCaseRate = false; // chkNoCR: claims whose package has case type 0, or none, count too
 };
 
-// The batch numbers of the date in the window's grouping, in number order.
+// The batch numbers of the date in the window's grouping, in number order,
+// each once however its claims store it (blanks around it aside).
 // The I.P. and O.P. lists are the All list (its PBEF choice included)
 // narrowed to the batches that hold admissions, or other claims.
 std::vector<QString> batchNumbers(db::Database &db, const BatchList &b);
@@ -51,12 +53,27 @@ struct Allocation {
     // Claims another workstation numbered since the list was read: left as
     // they are.
     std::vector<QString> numberedMeanwhile;
+    // Claims that otherwise read now as the list did not show them (taken
+    // out of their transmittal, registered otherwise): left as they are.
+    std::vector<Departed> changedMeanwhile;
 };
 // Gives the ticked claims the batch's number (refiled: the refiled number),
-// in one transaction; only claims still without one are written.
-Allocation allocate(db::Database &db, const QString &batchNumber, const std::vector<QString> &claims, bool refiled);
+// in one transaction; only claims still without one are written. With
+// `listed` (the claims as the window's list read them) only claims still
+// registered as listed are written.
+Allocation allocate(db::Database &db, const QString &batchNumber, const std::vector<QString> &claims, bool refiled,
+                    const ListedClaims *listed = nullptr);
 // "These claims were given a number meanwhile and keep it: ..."
 QString numberedMeanwhileMessage(const std::vector<QString> &claims);
+// "These claims were changed at another workstation ...: claim 1002 was
+// taken off the list."
+QString changedMeanwhileMessage(const std::vector<Departed> &claims);
+
+// The batch letter of a batch whose list changed since it was shown; %1:
+// which claims and how (departuresText).
+inline const QString kBatchChanged =
+    QStringLiteral("The batch was changed at another workstation after its list showed it: %1. The letter was not "
+                   "printed; nothing was saved. Mark the batch again to see it as it is now.");
 
 // The batch's letter, in one transaction: each claim goes on the user's
 // letter of the date. A claim sent already (`wasSent`, read in the claim's
@@ -64,9 +81,12 @@ QString numberedMeanwhileMessage(const std::vector<QString> &claims);
 // what was sent and who sent it; the others (given the batch's number by
 // the allocation, in this opening of the window or an earlier one, or
 // without a number) are recorded in the transmittal for the user and date.
-// Returns the claims recorded, in order.
+// Returns the claims recorded, in order. With `listed` (the claims as the
+// batch's list read them) a claim that reads otherwise now (taken out of
+// its transmittal, renumbered) refuses the letter (kBatchChanged), nothing
+// written.
 std::vector<QString> registerBatch(db::Database &db, ClaimRecord &claim, const std::vector<QString> &claims,
                                    const QString &employeeCode, const QDate &transDate, bool refiled, int patientClass,
-                                   int pbef, const QDate &pbefDate);
+                                   int pbef, const QDate &pbefDate, const ListedClaims *listed = nullptr);
 
 } // namespace cd::transmittal

@@ -599,11 +599,20 @@ RowSource procedureRows(db::Database &db)
 void writeTransmittalDocument(const RowSource &rows, QIODevice &out, const QString &transmittalNum,
                               const QString &fileNumber)
 {
+    writeTransmittalClaims(rows, out, transmittalClaims(rows, transmittalNum), fileNumber);
+}
+
+db::Recordset transmittalClaims(const RowSource &rows, const QString &transmittalNum)
+{
+    return claimSet(rows, {transmittalNum});
+}
+
+void writeTransmittalClaims(const RowSource &rows, QIODevice &out, db::Recordset claims, const QString &fileNumber)
+{
     LineWriter w(out);
     w.line("<?xml version=\"1.0\"?> ");
     w.line("<data>");
-    db::Recordset claims = claimSet(rows, {transmittalNum});
-    for (; !claims.eof(); claims.moveNext())
+    for (claims.moveFirst(); !claims.eof(); claims.moveNext())
         writeTransmittalBlock(rows, w, Claim(claims, fileNumber));
     w.line("</data>");
 }

@@ -67,6 +67,10 @@ RowSource procedureRows(db::Database &db);
 // block), "</data>". 1 + 5 x N procedure calls for N claims.
 void writeTransmittalDocument(const RowSource &rows, QIODevice &out, const QString &transmittalNum,
                               const QString &fileNumber);
+// Its two steps: the transmittal's claims, one row each, in key order; and
+// the file of those claims, read before its number is drawn.
+db::Recordset transmittalClaims(const RowSource &rows, const QString &transmittalNum);
+void writeTransmittalClaims(const RowSource &rows, QIODevice &out, db::Recordset claims, const QString &fileNumber);
 
 // The single-patient file of a claim: "<data>", its claim block, "</data>".
 // 1 + 7 x N procedure calls.

@@ -1,11 +1,14 @@
 #include "transmittal/ClaimXmlFiles.h"
 
+#include "common/RecordMark.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
+#include "procedures/TransmittalRules.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <functional>
@@ -15,6 +18,13 @@ namespace cd::transmittal {
 namespace {
 
 constexpr qint64 kNumbers = 10000; // four digits
+
+// The transmittal number a claim carries, however stored: the files' lists
+// and the file read it as the batch window does.
+QString carriedNumber()
+{
+    return transmittal_rules::carriedNumber(QStringLiteral("A.TransmittalNum"));
+}
 
 bool lettersAndDigits(const QString &text)
 {
@@ -62,6 +72,34 @@ void writeWhole(const QString &path, const std::function<void(QIODevice &)> &bod
     }
     if (!file.commit())
         throw failed(file.errorString());
+}
+
+// Refuses a transmittal whose claims are others than the window listed,
+// naming each claim taken out of it or added to it since.
+void ensureClaimsAsListed(const QString &number, const db::Recordset &claims, const std::vector<QString> &listed)
+{
+    QSet<QString> now, shown;
+    for (db::Recordset walk = claims; !walk.eof(); walk.moveNext())
+        now.insert(walk.text(QStringLiteral("PxID")).trimmed());
+    for (const QString &id : listed)
+        if (!id.trimmed().isEmpty())
+            shown.insert(id.trimmed());
+    if (now == shown)
+        return;
+    QStringList out = QStringList(shown.begin(), shown.end()), in = QStringList(now.begin(), now.end());
+    out.sort();
+    in.sort();
+    QStringList changes;
+    for (const QString &id : out)
+        if (!now.contains(id))
+            changes << QStringLiteral("claim %1 was taken out of it").arg(id);
+    for (const QString &id : in)
+        if (!shown.contains(id))
+            changes << QStringLiteral("claim %1 was added to it").arg(id);
+    throw RecordChanged(QStringLiteral("Transmittal %1 was changed at another workstation after the list showed it: "
+                                       "%2. No claim XML file was written. Choose the transmittal again to see it "
+                                       "as it is now.")
+                            .arg(number, changes.join(QStringLiteral("; "))));
 }
 
 } // namespace
@@ -121,7 +159,8 @@ QString drawClaimXmlNumber(db::Database &db, const QString &hospitalCode)
     return claimXmlNumber(hospitalCode, today, drawn);
 }
 
-WrittenFile createClaimXmlFile(db::Database &db, const ClaimXmlSettings &settings, const QString &transmittalNum)
+WrittenFile createClaimXmlFile(db::Database &db, const ClaimXmlSettings &settings, const QString &transmittalNum,
+                               const std::optional<std::vector<QString>> &listed)
 {
     const QDir folder = claimXmlFolder(settings);
     WrittenFile out;
@@ -129,13 +168,23 @@ WrittenFile createClaimXmlFile(db::Database &db, const ClaimXmlSettings &setting
     if (code.isEmpty())
         throw ClaimXmlError(QStringLiteral("The hospital's settings have no hospital code; the claim XML file was not "
                                            "written."));
+    const xml::RowSource rows = xml::procedureRows(db);
+    const QString number = transmittalNum.trimmed();
+    const db::Recordset claims = xml::transmittalClaims(rows, number);
+    if (listed)
+        ensureClaimsAsListed(number, claims, *listed);
+    if (claims.isEmpty())
+        throw ClaimXmlError(number.isEmpty()
+                                ? QStringLiteral("No transmittal is chosen; no claim XML file was written.")
+                                : QStringLiteral("Transmittal %1 has no claims; no claim XML file was written.")
+                                      .arg(number));
     out.number = drawClaimXmlNumber(db, code);
     out.path = folder.filePath(QStringLiteral("XML%1.xml").arg(out.number));
     if (QFileInfo::exists(out.path))
         throw ClaimXmlError(QStringLiteral("The claim XML file %1 exists already and was not replaced; generate again "
                                            "for a new number.")
                                 .arg(QDir::toNativeSeparators(out.path)));
-    writeWhole(out.path, [&](QIODevice &file) { xml::writeTransmittalDocument(xml::procedureRows(db), file, transmittalNum, out.number); });
+    writeWhole(out.path, [&](QIODevice &file) { xml::writeTransmittalClaims(rows, file, claims, out.number); });
     return out;
 }
 
@@ -155,26 +204,28 @@ db::Recordset xmlBatchList(db::Database &db, int medicType, const QString &trans
         return db::Recordset({QStringLiteral("Blank"), QStringLiteral("TransNum")}, {});
     const QDate day = date->date();
     const db::Params params{QDateTime(day, QTime(0, 0)), fmt::rangeEndTime(day), QString::number(medicType + 1)};
-    return db.query(QStringLiteral("SELECT DISTINCT '' AS Blank, COALESCE(A.TransmittalNum, '') AS TransNum "
+    return db.query(QStringLiteral("SELECT DISTINCT '' AS Blank, %1 AS TransNum "
                                    "FROM Medicare.tbMedPatient A "
                                    "LEFT JOIN Medicare.tbMedActual B ON A.IDNum = B.IDNum "
                                    "LEFT JOIN Medicare.tbMedPackage C ON B.PackageID = C.PackageID "
                                    "WHERE A.TransDate >= ? AND A.TransDate <= ? AND A.MemberType = ? "
-                                   "AND COALESCE(A.TransmittalNum, '') <> '' AND C.CaseType <> '0' "
-                                   "ORDER BY TransNum"),
+                                   "AND %1 <> '' AND C.CaseType <> '0' "
+                                   "ORDER BY TransNum")
+                        .arg(carriedNumber()),
                     params);
 }
 
 db::Recordset xmlPatientList(db::Database &db, const QString &transmittalNum)
 {
     const QStringList columns{QStringLiteral("IdNum"), QStringLiteral("Patient")};
-    if (transmittalNum.isEmpty())
+    if (transmittalNum.trimmed().isEmpty())
         return db::Recordset(columns, {});
     db::Recordset rs = db.query(QStringLiteral("SELECT A.IDNum, B.LastName, B.FirstName, B.MiddleName "
                                                "FROM Medicare.tbMedPatient A "
                                                "LEFT JOIN Patient_Data.tbMaster B ON A.HospNum = B.hospnum "
-                                               "WHERE A.TransmittalNum = ? ORDER BY A.IDNum"),
-                                {transmittalNum});
+                                               "WHERE %1 = ? ORDER BY A.IDNum")
+                                    .arg(carriedNumber()),
+                                {transmittalNum.trimmed()});
     std::vector<db::Row> rows;
     for (; !rs.eof(); rs.moveNext())
         rows.push_back({rs.text(QStringLiteral("IDNum")),

@@ -24,6 +24,7 @@
 #include <QDate>
 #include <QString>
 #include <optional>
+#include <vector>
 
 class QSettings;
 
@@ -59,8 +60,13 @@ struct WrittenFile {
 };
 
 // The transmittal's claim XML file XML<number>.xml. Throws ClaimXmlError or
-// db::DbError; nothing is left on disk then.
-WrittenFile createClaimXmlFile(db::Database &db, const ClaimXmlSettings &settings, const QString &transmittalNum);
+// db::DbError; nothing is left on disk then. Its claims are read before the
+// number is drawn: a transmittal without claims draws no number and writes
+// no file (ClaimXmlError), and with `listed` (the claims the window listed
+// under the number) a transmittal whose claims are others now is refused
+// (RecordChanged, naming them), nothing drawn or written.
+WrittenFile createClaimXmlFile(db::Database &db, const ClaimXmlSettings &settings, const QString &transmittalNum,
+                               const std::optional<std::vector<QString>> &listed = std::nullopt);
 
 // The single-patient file TransmitalXML.xml of one claim.
 WrittenFile writePatientXmlFile(db::Database &db, const ClaimXmlSettings &settings, const QString &idNum);
@@ -68,11 +74,11 @@ WrittenFile writePatientXmlFile(db::Database &db, const ClaimXmlSettings &settin
 // The claim XML window's lists. The batch list: each distinct transmittal
 // number of the claims stamped on the transmittal date (its first to its
 // last moment) with the membership type at this 0-based position of the
-// type list, that have a package of a case type other than '0'; columns
-// "" and TransNum. A date text that does not read gives no rows.
+// type list, that have a package of a case type other than '0', each read
+// blanks aside; columns "" and TransNum. A date text that does not read gives no rows.
 db::Recordset xmlBatchList(db::Database &db, int medicType, const QString &transDate);
-// The claims of a transmittal number: IdNum and the patient as "LAST,
-// FIRST M". An empty number has none.
+// The claims of a transmittal number, however they store it: IdNum and the
+// patient as "LAST, FIRST M". An empty number has none.
 db::Recordset xmlPatientList(db::Database &db, const QString &transmittalNum);
 
 } // namespace cd::transmittal

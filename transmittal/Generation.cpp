@@ -5,6 +5,7 @@
 #include "common/RecordMark.h"
 #include "common/SaveTurns.h"
 #include "common/Sites.h"
+#include "procedures/TransmittalRules.h"
 #include "transmittal/Lists.h"
 #include "transmittal/Numbering.h"
 
@@ -157,6 +158,8 @@ GenerationResult generate(db::Database &db, ClaimRecord &claim, const Generation
     // The claims' turns before anything else, the counter's row included.
     PlanInput planIn = in.plan;
     planIn.sent = sentInTurns(db, in.claims, c.refiled);
+    if (in.listed)
+        in.listed->ensureAsListed(db, in.claims, kListChanged);
     planIn.carried = carriedNumbers(db, in.claims, c.refiled);
     r.plan = planGeneration(planIn, static_cast<int>(in.claims.size()));
     claim.PrepareTransmittal(in.employeeCode, c.transDate);
@@ -221,19 +224,15 @@ bool wasSent(db::Database &db, const QString &idNum, bool refiled)
     return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal T "
                                     "JOIN Medicare.tbMedPatient P ON P.IDNum = T.IDNum "
                                     "WHERE T.IDNum = ? AND T.isRefiled = ? AND T.isTentative = 0 "
-                                    "AND COALESCE(P.%1, 0) = 1 AND T.TransmittalNum = TRIM(COALESCE(P.%2, ''))")
-                         .arg(tag, number),
+                                    "AND COALESCE(P.%1, 0) = 1 AND T.TransmittalNum = %2")
+                         .arg(tag, transmittal_rules::carriedNumber(QStringLiteral("P.") + number)),
                      {idNum.trimmed(), refiled})
                .toInt() > 0;
 }
 
 void measureSending(db::Database &db, const std::vector<QString> &claims)
 {
-    static const QStringList columns{
-        QStringLiteral("TransDate"),   QStringLiteral("TagTransmittal"), QStringLiteral("TransBatch"),
-        QStringLiteral("TransmittalNum"), QStringLiteral("RefiledDate"), QStringLiteral("TagRefiled"),
-        QStringLiteral("RefiledBatch"), QStringLiteral("RefiledNum"),    QStringLiteral("BatchType"),
-        QStringLiteral("transuserid"), QStringLiteral("IndexNumber"),    QStringLiteral("CaseRateType")};
+    const QStringList &columns = sendingColumns();
     // A few hundred claims a part, read once as the unit holds them.
     constexpr size_t kChunk = 200;
     RecordMark mark = RecordMark::ofRecord();
@@ -308,19 +307,24 @@ std::vector<QString> sendOnLetter(db::Database &db, const std::vector<QString> &
     return sentHere;
 }
 
-void generateTentative(db::Database &db, ClaimRecord &claim, const Choices &c, const std::vector<QString> &claims,
-                       const QString &employeeCode)
+ListedClaims generateTentative(db::Database &db, ClaimRecord &claim, const Choices &c,
+                               const std::vector<QString> &claims, const QString &employeeCode,
+                               const ListedClaims *listed)
 {
     const QString user = employeeCode.trimmed();
     db::Transaction run(db);
     const std::vector<bool> sent = sentInTurns(db, claims, c.refiled);
+    if (listed)
+        listed->ensureAsListed(db, claims, kListChanged);
     claim.PrepareTransmittal(employeeCode, c.transDate);
     sendOnLetter(db, claims, sent, user, c.transDate, c.refiled, [&](const QString &id) {
         UpdateTransmittal(db, id, user, c.transDate, c.refiled, patientClass(c), generationBatchType(c));
         InsertTentativeTransmittal(db, id, user, c.transDate, c.refiled, patientClass(c), generationPbefChoice(c),
                                    c.pbefDate);
     });
+    ListedClaims written = listed ? listed->readAgain(db) : ListedClaims();
     run.commit();
+    return written;
 }
 
 void afterLetter(db::Database &db, ClaimRecord &claim, const QString &site, const QString &employeeCode,

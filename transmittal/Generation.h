@@ -17,6 +17,7 @@
 #include "platform/components/MembershipTypes.h"
 #include "platform/db/Database.h"
 #include "transmittal/Codes.h"
+#include "transmittal/ListedClaims.h"
 
 #include <QString>
 #include <functional>
@@ -32,6 +33,11 @@ inline const QString kNoTypedNumber =
     QStringLiteral("No transmittal number was entered. The transmittal was not generated.");
 inline const QString kNoTransType =
     QStringLiteral("Choose Fee For Service or Case Rate for the transmittal number. The transmittal was not generated.");
+// A generation of a list that changed at another workstation since it was
+// shown; %1: which claims and how (departuresText).
+inline const QString kListChanged =
+    QStringLiteral("The list was changed at another workstation after it was shown: %1. The transmittal was not "
+                   "generated; nothing was saved. Reload the list to see it as it is now.");
 
 // One row of the staging grid: its admission number (column 1) as shown.
 using GridClaims = std::vector<QString>;
@@ -108,6 +114,10 @@ struct GenerationInput {
     QString employeeCode;
     bool allowIndexNumber = false;
     QString indexNumber; // the window's, kept for its opening
+    // The claims as the window's list read them: a claim that reads
+    // otherwise now refuses the generation (kListChanged), nothing
+    // written. None: the claims as they stand.
+    const ListedClaims *listed = nullptr;
 };
 
 struct GenerationResult {
@@ -126,7 +136,8 @@ struct GenerationResult {
 // and time, batch), number, index number, case-rate type, record and logs;
 // a claim of the list not sent yet (one given its batch's number by the
 // batch window, or one that left its batch) is registered, stamped and
-// recorded.
+// recorded. A list changed since the window read it (`listed`) is refused
+// in the claims' turns (RecordChanged), before the number is drawn.
 GenerationResult generate(db::Database &db, ClaimRecord &claim, const GenerationInput &in);
 
 // A claim was sent in a transmittal of its kind (refiled: a refiling) when
@@ -177,9 +188,12 @@ std::vector<QString> sendOnLetter(db::Database &db, const std::vector<QString> &
 // Records the claims of a tentative transmittal (registered, recorded as
 // tentative, no number) in one transaction. The claims stay staged after a
 // transmittal, so the list may hold claims sent already: those are only put
-// on the letter, as sent.
-void generateTentative(db::Database &db, ClaimRecord &claim, const Choices &c, const std::vector<QString> &claims,
-                       const QString &employeeCode);
+// on the letter, as sent. With `listed` (the claims as the window's list
+// read them) a claim that reads otherwise now refuses it (kListChanged),
+// nothing written; it answers the listed claims as it left them.
+ListedClaims generateTentative(db::Database &db, ClaimRecord &claim, const Choices &c,
+                               const std::vector<QString> &claims, const QString &employeeCode,
+                               const ListedClaims *listed = nullptr);
 
 // InsertTransmittal: the record of one claim in a transmittal, in the PBEF
 // form from the PBEF date (the date itself included), at every site.

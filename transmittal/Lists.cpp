@@ -142,9 +142,11 @@ int batchCount(db::Database &db, const Choices &c, const QString &employeeCode)
     const QString date = c.refiled ? QStringLiteral("RefiledDate") : QStringLiteral("TransDate");
     const QString tag = c.refiled ? QStringLiteral("TagRefiled") : QStringLiteral("TagTransmittal");
     const QString batch = c.refiled ? QStringLiteral("RefiledBatch") : QStringLiteral("TransBatch");
+    // A batch is one number however stored.
+    const QString carried = transmittal_rules::carriedNumber(QStringLiteral("A.") + number);
     QString where = QStringLiteral("A.%1 >= ? AND A.%1 <= ? AND COALESCE(A.%2, 1) = ? AND COALESCE(A.BatchType, 'O') = ? "
-                                   "AND A.%3 = 1 AND COALESCE(A.%4, '') <> ''")
-                        .arg(date, batch, tag, number);
+                                   "AND A.%3 = 1 AND %4 <> ''")
+                        .arg(date, batch, tag, carried);
     db::Params params{QDateTime(c.transDate, QTime(0, 0)), fmt::rangeEndTime(c.transDate), patientClass(c),
                       batchTypeLetter(c)};
     if (c.byCaseType()) {
@@ -166,7 +168,7 @@ int batchCount(db::Database &db, const Choices &c, const QString &employeeCode)
         }
     }
     const db::Recordset rs = db.query(
-        QStringLiteral("SELECT A.%1 FROM Medicare.tbMedPatient A WHERE %2 GROUP BY A.%1").arg(number, where), params);
+        QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient A WHERE %2 GROUP BY %1").arg(carried, where), params);
     return rs.recordCount();
 }
 

@@ -47,8 +47,9 @@ db::Recordset stagedClaims(db::Database &db, const Query &query);
 // case type).
 bool isInCaseTypeGroup(db::Database &db, const QString &code, const QString &idNum);
 
-// The number of batches (distinct transmittal numbers) already given on the
-// transmittal date in the window's grouping; refiled, the refiled numbers.
+// The number of batches (distinct transmittal numbers, blanks around them
+// aside) already given on the transmittal date in the window's grouping;
+// refiled, the refiled numbers.
 // At the sites that group by membership type only the user's own count,
 // except refiled claims at KSV.
 int batchCount(db::Database &db, const Choices &c, const QString &employeeCode);

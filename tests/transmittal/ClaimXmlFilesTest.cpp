@@ -4,6 +4,7 @@
 #include "tests/support/XmlClaims.h"
 #include "tests/transmittal/TransmittalFixture.h"
 #include "transmittal/ClaimXmlFiles.h"
+#include "transmittal/Staging.h"
 #include "transmittal/ui/ClaimXmlWindow.h"
 
 #include <QDir>
@@ -391,10 +392,12 @@ TEST_P(XmlBatchListTest, TheWindowListsGeneratesAndTells)
     w.unload();
 }
 
-// A date without batches: empty lists, and a file without claims.
-TEST_P(XmlBatchListTest, ADateWithoutBatchesWritesAFileWithoutClaims)
+// A date without batches: empty lists, and no file nor number for no
+// transmittal; nor for a transmittal without claims.
+TEST_P(XmlBatchListTest, NoFileIsWrittenNorNumberDrawnWithoutClaims)
 {
     fixture();
+    xmlCounter(5);
     auto &w = ui::instance<frmXML>();
     w.MedicType = 0;
     w.TransDate = QStringLiteral("3/20/2024");
@@ -403,12 +406,86 @@ TEST_P(XmlBatchListTest, ADateWithoutBatchesWritesAFileWithoutClaims)
     EXPECT_EQ(w.grdBatch->textMatrix(1, 1), QString());
     EXPECT_EQ(w.TransmittalNum, QString());
     EXPECT_EQ(w.grdPatient->rows(), 2);
-    ui_.expectMessage(QStringLiteral("Record Saved !!!     "));
-    w.cmdGenerateXML_Click();
+    ui_.expectMessage(QStringLiteral("ERROR : No transmittal is chosen; no claim XML file was written."));
+    EXPECT_FALSE(w.CreateClaimXmlFile());
     ui_.verify();
-    EXPECT_EQ(w.XMLNum, QStringLiteral("1")) << "no counter row";
-    EXPECT_EQ(contents(QDir(settings_.folder).filePath(QStringLiteral("XML1.xml"))),
-              QByteArray("<?xml version=\"1.0\"?> \r\n<data>\r\n</data>\r\n"));
+    EXPECT_EQ(xmlNum().toInt(), 5);
+    EXPECT_TRUE(files().isEmpty());
+    w.unload();
+    try {
+        createClaimXmlFile(shared(), settings_, QStringLiteral("N-9"));
+        ADD_FAILURE() << "written";
+    } catch (const ClaimXmlError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Transmittal N-9 has no claims; no claim XML file was written."));
+    }
+    EXPECT_EQ(xmlNum().toInt(), 5);
+    EXPECT_TRUE(files().isEmpty());
+}
+
+// The file is written for the claims the window listed. Another workstation
+// takes claims out of the transmittal between the list and GENERATE XML,
+// all of them or one: the file is refused in words naming them, no number
+// drawn and no file written; the transmittal chosen again lists what is
+// left, and its file holds that.
+TEST_P(XmlBatchListTest, TheFileIsOfTheClaimsTheWindowListed)
+{
+    fixture();
+    xmlCounter(5);
+    stamped(QStringLiteral("2011"), QDateTime(kDay, QTime(10, 0)), QStringLiteral("N-1"));
+    auto &w = ui::instance<frmXML>();
+    w.MedicType = 0;
+    w.TransDate = QStringLiteral("3/14/2024");
+    w.load();
+    ASSERT_EQ(w.TransmittalNum, QStringLiteral("N-1"));
+    ASSERT_EQ(w.grdPatient->rows(), 4);
+    const auto takenOut = [this](const QStringList &ids) {
+        test::OtherWorkstation other(fresh(), QStringLiteral("0802"));
+        other([&] {
+            for (const QString &id : ids)
+                deleteStaged(other.db(), id, false, QStringLiteral("0802"));
+        });
+    };
+
+    takenOut({QStringLiteral("2001"), QStringLiteral("2002"), QStringLiteral("2011")});
+    ui_.expectMessage(QStringLiteral("Transmittal N-1 was changed at another workstation after the list showed it: "
+                                     "claim 2001 was taken out of it; claim 2002 was taken out of it; claim 2011 "
+                                     "was taken out of it. No claim XML file was written."))
+        .withTitle(QStringLiteral("MESSAGE"));
+    EXPECT_FALSE(w.CreateClaimXmlFile());
+    ui_.verify();
+    EXPECT_EQ(xmlNum().toInt(), 5);
+    EXPECT_TRUE(files().isEmpty());
+
+    // Changed in part: one claim of the transmittal shown taken out.
+    w.grdBatch->setRow(2);
+    w.grdBatch_Click();
+    ASSERT_EQ(w.TransmittalNum, QStringLiteral("N-2"));
+    ASSERT_EQ(w.grdPatient->textMatrix(1, 0), QStringLiteral("2003"));
+    // Two claims of an older record keep the number with a blank after it.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = 'N-2 ', TransDate = ? "
+                                "WHERE IDNum IN ('2001', '2002')"),
+                 {QDateTime(kDay, QTime(8, 0))});
+    EXPECT_EQ(numbers(0, QStringLiteral("3/14/2024")), QStringList{QStringLiteral("N-2")});
+    w.grdBatch_Click();
+    ASSERT_EQ(w.grdPatient->rows(), 4) << "the number is the transmittal's however stored";
+    takenOut({QStringLiteral("2003")});
+    ui_.expectMessage(QStringLiteral("Transmittal N-2 was changed at another workstation after the list showed it: "
+                                     "claim 2003 was taken out of it."))
+        .withTitle(QStringLiteral("MESSAGE"));
+    EXPECT_FALSE(w.CreateClaimXmlFile());
+    ui_.verify();
+    EXPECT_EQ(xmlNum().toInt(), 5);
+    EXPECT_TRUE(files().isEmpty());
+
+    w.grdBatch_Click();
+    ASSERT_EQ(w.grdPatient->rows(), 3);
+    ui_.expectMessage(QStringLiteral("Record Saved !!!     "));
+    EXPECT_TRUE(w.CreateClaimXmlFile());
+    ui_.verify();
+    EXPECT_EQ(xmlNum().toInt(), 6);
+    const QByteArray file = contents(QDir(settings_.folder).filePath(QStringLiteral("XML%1.xml").arg(w.XMLNum)));
+    EXPECT_EQ(attributes(file, QStringLiteral("CLAIM"), QStringLiteral("pClaimNumber")),
+              (QStringList{QStringLiteral("2001"), QStringLiteral("2002")}));
     w.unload();
 }
 

@@ -30,13 +30,6 @@ QString joined(const nav::ViewerInputs &v)
     return parts.join(QStringLiteral(", "));
 }
 
-// The claim record of another workstation, on that workstation's connection.
-void connectAt(ClaimRecord &claim, db::Database &at)
-{
-    if (!claim.InitConnection([&at]() -> db::Database & { return at; }))
-        throw std::runtime_error("the claim record did not connect");
-}
-
 class GenerationTest : public test::TransmittalTest {
 protected:
     void SetUp() override
@@ -659,7 +652,7 @@ TEST_P(GenerationTest, TwoWorkstationsPrintingOneBatchAtOnceRecordEachClaimOnce)
         fresh(),
         [&](db::Database &at) {
             ClaimRecord claim;
-            connectAt(claim, at);
+            test::connectAt(claim, at);
             there = print(at, claim, "0803");
         },
         std::chrono::milliseconds(500));
@@ -731,7 +724,7 @@ TEST_P(GenerationTest, TwoClerksGeneratingOverlappingBatchesInOppositeOrdersBoth
         fresh(), [](db::Database &) {}, std::chrono::milliseconds(0),
         [&](db::Database &at) {
             ClaimRecord claim;
-            connectAt(claim, at);
+            test::connectAt(claim, at);
             at.setLockWait(bound);
             const db::LockWaitNotice notice(at, [&](bool waiting) { atThere.waiting = atThere.waiting || waiting; });
             at.setTrace(goingFor(there, atThere, atHere));
@@ -800,7 +793,7 @@ TEST_P(GenerationTest, TwoGenerationsOfOneDayAtOnceNeverShareAnIndexNumber)
                 fresh(),
                 [&](db::Database &at) {
                     ClaimRecord claim;
-                    connectAt(claim, at);
+                    test::connectAt(claim, at);
                     there = generate(at, claim, generation(QString::fromLatin1(c.theirs), "0803"));
                 },
                 300ms);

@@ -41,6 +41,13 @@ struct ClaimRow {
     bool orRecord = false;
 };
 
+// A claim record on another workstation's connection.
+inline void connectAt(ClaimRecord &claim, db::Database &at)
+{
+    if (!claim.InitConnection([&at]() -> db::Database & { return at; }))
+        throw std::runtime_error("the claim record did not connect");
+}
+
 class TransmittalTest : public ProgramTest {
 protected:
     void SetUp() override

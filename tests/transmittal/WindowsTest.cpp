@@ -273,6 +273,13 @@ TEST_P(WindowsTest, AClaimARecomputeTookOutOfItsBatchIsSentAgainUnderItsNewNumbe
                                   "WHERE IDNum = '1003'")),
               QStringLiteral("-"));
 
+    // The list shown before the Recompute is refused; read again, it is sent.
+    ui_.expectMessage(QStringLiteral("The list was changed at another workstation after it was shown: the "
+                                     "transmittal of claim 1003 was changed."));
+    w.cmdGenerate_Click();
+    ui_.verify();
+    EXPECT_TRUE(nav_.take().isEmpty());
+    w.optCaseType_Click(0);
     w.cmdGenerate_Click();
     ASSERT_EQ(nav_.take().size(), 1);
     EXPECT_EQ(letter.number, QStringLiteral("2139"));
@@ -536,6 +543,154 @@ TEST_P(WindowsTest, TheBatchWindowRefusesToExcludeAClaimRenumberedElsewhere)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = '1002'")), 1);
 }
 
+// The batch window's Update and letter act only on claims still registered
+// as their lists showed them. Another workstation takes a listed claim out
+// of its transmittal (Delete) between the list and Update: the claim is
+// left without the number, in words, and the others numbered; between the
+// list and the letter: the letter is refused in words, nothing written. No
+// claim is left numbered and recorded but not sent.
+TEST_P(WindowsTest, TheBatchWindowNumbersAndSendsOnlyClaimsStillAsListed)
+{
+    for (const char *id : {"1001", "1002", "1003"})
+        addReady(QString::fromLatin1(id));
+    sent(QStringLiteral("1003"), kDay, QStringLiteral("12"));
+    transmitted(QStringLiteral("1001"), kDay, QString());
+    transmitted(QStringLiteral("1002"), kDay, QString());
+    ByBatchInputs &in = frmTransmittalByBatch::Inputs();
+    in = ByBatchInputs{};
+    in.TransDate = kDay;
+    auto &b = ui::loaded<frmTransmittalByBatch>();
+    ASSERT_EQ(b.grdTransmittalList2->textMatrix(1, 1), QStringLiteral("1001"));
+    ASSERT_EQ(b.grdTransmittalList2->textMatrix(2, 1), QStringLiteral("1002"));
+    const auto takenOut = [this](const char *id) {
+        test::OtherWorkstation other(fresh(), QStringLiteral("0802"));
+        other([&] { deleteStaged(other.db(), QString::fromLatin1(id), false, QStringLiteral("0802")); });
+    };
+    takenOut("1002");
+
+    for (int r : {1, 2}) {
+        b.grdTransmittalList2->setRow(r);
+        b.grdTransmittalList2_Click();
+    }
+    b.grdBatch2->setRow(1);
+    b.grdBatch2_Click();
+    ui_.expectMessage(QStringLiteral("These claims were changed at another workstation after the list showed them "
+                                     "and were not given the number: claim 1002 was taken off the list."))
+        .withTitle(kMessageTitle);
+    b.cmdUpdate_Click();
+    ui_.verify();
+    EXPECT_EQ(carried("1001"), QStringLiteral("12"));
+    EXPECT_EQ(carried("1002"), QString());
+    EXPECT_EQ(b.markedBatch(), QStringLiteral("12"));
+    ASSERT_EQ(b.grdTransmittalList->textMatrix(1, 1), QStringLiteral("1001"));
+    ASSERT_EQ(b.grdTransmittalList->textMatrix(2, 1), QStringLiteral("1003"));
+
+    takenOut("1001");
+    ui_.expectMessage(QStringLiteral("The batch was changed at another workstation after its list showed it: claim "
+                                     "1001 was taken off the list. The letter was not printed; nothing was saved."))
+        .withTitle(kMessageTitle);
+    b.cmdGenerate_Click();
+    ui_.verify();
+    EXPECT_TRUE(nav_.take().isEmpty());
+    EXPECT_EQ(logged(QStringLiteral("Trans#: 12 - Generate Transmittal Report by Batch")), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum IN ('1001', '1002')")),
+              0);
+
+    // Marked again, the batch is its claim sent before; another
+    // workstation then gives the batch's number to a claim registered since.
+    b.grdBatch_Click();
+    EXPECT_EQ(b.grdTransmittalList->rows(), 2);
+    EXPECT_EQ(b.grdTransmittalList->textMatrix(1, 1), QStringLiteral("1003"));
+    addReady(QStringLiteral("1004"));
+    transmitted(QStringLiteral("1004"), kDay, QString());
+    {
+        test::OtherWorkstation other(fresh(), QStringLiteral("0802"));
+        other([&] { allocate(other.db(), QStringLiteral("12"), {QStringLiteral("1004")}, false); });
+    }
+    ui_.expectMessage(QStringLiteral("The batch was changed at another workstation after its list showed it: claim "
+                                     "1004 was added to the list."));
+    b.cmdGenerate_Click();
+    ui_.verify();
+    EXPECT_TRUE(nav_.take().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = '1004'")), 0);
+
+    b.grdBatch_Click();
+    EXPECT_EQ(b.grdTransmittalList->textMatrix(2, 1), QStringLiteral("1004"));
+    b.cmdGenerate_Click();
+    EXPECT_EQ(nav_.take().size(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = '1004' "
+                                   "AND TransmittalNum = '12'")),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient P WHERE (COALESCE(P.TagTransmittal, 0) "
+                                   "= 0 OR P.TransDate IS NULL) AND (COALESCE(P.TransmittalNum, '') <> '' OR EXISTS "
+                                   "(SELECT 1 FROM Medicare.tbMedTransmittal T WHERE T.IDNum = P.IDNum))")),
+              0)
+        << "no claim numbered or recorded but not sent";
+    b.cmdClose_Click();
+}
+
+// Older records keep some numbers with a blank around them: a batch is one
+// number however its claims store it. The batch window lists it once with
+// every claim of it, its letter sends them all under the number, and the
+// generation counts it as one batch of the date.
+TEST_P(WindowsTest, ABatchIsOneNumberHoweverItsClaimsStoreIt)
+{
+    // Each case on a day of its own.
+    const struct {
+        const char *name;
+        QDate day;
+        std::vector<std::pair<const char *, const char *>> stored; // claim, number
+    } cases[] = {
+        {"with and without a blank", kDay, {{"1001", "12 "}, {"1002", "12"}}},
+        {"with a blank alone", kDay.addDays(-1), {{"1011", "12 "}}},
+        {"with blanks around", kDay.addDays(-2), {{"1021", " 12 "}, {"1022", "12"}}},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        QStringList claims;
+        for (const auto &[id, number] : k.stored) {
+            claims << QString::fromLatin1(id);
+            addReady(claims.back());
+            transmitted(claims.back(), k.day, QString::fromLatin1(number));
+        }
+        Choices c;
+        c.site = QStringLiteral("DEMO");
+        c.transDate = k.day;
+        c.typeIndex = 0;
+        EXPECT_EQ(batchCount(shared(), c, QStringLiteral("0801")), 1);
+
+        ByBatchInputs &in = frmTransmittalByBatch::Inputs();
+        in = ByBatchInputs{};
+        in.TransDate = k.day;
+        auto &b = ui::loaded<frmTransmittalByBatch>();
+        EXPECT_EQ(b.grdBatch->rows(), 2) << "one batch";
+        ASSERT_EQ(b.markedBatch(), QStringLiteral("12"));
+        QStringList listed;
+        for (int r = 1; r < b.grdTransmittalList->rows(); ++r)
+            if (!b.grdTransmittalList->textMatrix(r, 1).isEmpty())
+                listed << b.grdTransmittalList->textMatrix(r, 1);
+        EXPECT_EQ(listed, claims);
+        EXPECT_FALSE(b.tabTransmittal->isTabEnabled(1)) << "no claim is without a number";
+
+        PrintedLetter letter;
+        watchLetters(letter);
+        b.cmdGenerate_Click();
+        EXPECT_EQ(nav_.take().size(), 1);
+        EXPECT_EQ(letter.number, QStringLiteral("12"));
+        QStringList printed;
+        for (const QString &id : claims)
+            printed << id + QStringLiteral(" 12");
+        EXPECT_EQ(letter.rows, printed);
+        for (const QString &id : claims)
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = ? "
+                                           "AND TransmittalNum = '12'"),
+                            {id}),
+                      1)
+                << id.toStdString();
+        b.cmdClose_Click();
+    }
+}
+
 TEST_P(WindowsTest, ClosingAsksAndTheExitIsLoggedOnlyOnceConfirmed)
 {
     auto &w = report();
@@ -626,6 +781,133 @@ TEST_P(WindowsTest, AGenerationThatWaitsForAnotherWorkstationSaysSoInItsWindow)
     w.cmdGenerate_Click();
     EXPECT_EQ(nav_.take().size(), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE TransmittalNum = '125'")), 2);
+}
+
+// Generate and the tentative transmittal act on the claims as the list
+// showed them. Another workstation changes the second claim between the
+// list and the command: Delete takes it off the list, a generation sends
+// it, a computation is saved again, or it is staged there. The command is refused in words naming
+// the claim and how, nothing written and no number drawn; once the list is
+// read again the command goes on the claims as they are, and a claim taken
+// off stays off.
+TEST_P(WindowsTest, GenerateActsOnlyOnTheClaimsAsTheListShowedThem)
+{
+    globals().settings.isAllowTentativeTransmittal = true;
+    counter(QStringLiteral("125"));
+    enum class Command { Generate, Tentative };
+    enum class Change { TakenOff, Sent, Computed, Added };
+    const struct {
+        const char *name;
+        Command command;
+        Change change;
+        const char *words;
+    } cases[] = {
+        {"Generate, taken off", Command::Generate, Change::TakenOff, "claim %1 was taken off the list"},
+        {"Generate, sent", Command::Generate, Change::Sent, "the transmittal of claim %1 was changed"},
+        {"Generate, computed again", Command::Generate, Change::Computed, "claim %1 was computed again"},
+        {"Generate New, taken off", Command::Tentative, Change::TakenOff, "claim %1 was taken off the list"},
+        {"Generate New, sent", Command::Tentative, Change::Sent, "the transmittal of claim %1 was changed"},
+        {"Generate, added", Command::Generate, Change::Added, "claim %1 was added to the list"},
+        {"Generate New, added", Command::Tentative, Change::Added, "claim %1 was added to the list"},
+    };
+    int n = 0;
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        // Each case on a day and claims of its own.
+        const QDate day = kDay.addDays(-n);
+        const QString first = QString::number(1101 + 10 * n), second = QString::number(1102 + 10 * n);
+        ++n;
+        addReady(first, QStringLiteral("ABAD"));
+        addReady(second, QStringLiteral("BAUTISTA"));
+        auto &w = ui::loaded<frmTransmittalReport>();
+        w.dpTransDate->setValue(day);
+        typeAndAdd(w, first);
+        if (k.change != Change::Added)
+            typeAndAdd(w, second);
+        ASSERT_EQ(w.flexMSHEntry->textMatrix(1, 1), first);
+        ASSERT_EQ(w.flexMSHEntry->textMatrix(2, 1), k.change == Change::Added ? QString() : second);
+
+        test::OtherWorkstation other(fresh(), QStringLiteral("0802"));
+        Choices c;
+        c.site = QStringLiteral("DEMO");
+        c.pbefDate = QDate(2030, 1, 1);
+        c.transDate = day;
+        c.typeIndex = 0;
+        switch (k.change) {
+        case Change::TakenOff:
+            other([&] { deleteStaged(other.db(), second, false, QStringLiteral("0802")); });
+            break;
+        case Change::Sent:
+            other([&] {
+                ClaimRecord claim;
+                test::connectAt(claim, other.db());
+                GenerationInput in;
+                in.choices = c;
+                in.claims = {second};
+                in.plan.site = in.choices.site;
+                in.plan.newBatch = true;
+                in.source = NumberSource::Drawn;
+                in.employeeCode = QStringLiteral("0802");
+                generate(other.db(), claim, in);
+            });
+            break;
+        case Change::Computed:
+            other.save(QStringLiteral("INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks) "
+                                      "VALUES (?, '0802', 'Computed!')"),
+                       {second});
+            break;
+        case Change::Added:
+            other([&] {
+                ClaimRecord claim;
+                test::connectAt(claim, other.db());
+                stageClaim(other.db(), claim, c, second, QStringLiteral("0802"));
+            });
+            break;
+        }
+        const QStringList changed = sentState({first, second});
+        const int letters = count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks LIKE 'Trans#%'"));
+
+        const auto command = [&] {
+            if (k.command == Command::Generate)
+                w.cmdGenerate_Click();
+            else
+                w.cmdGenerateNew_Click();
+        };
+        ui_.expectMessage(QStringLiteral("The list was changed at another workstation after it was shown: %1. The "
+                                         "transmittal was not generated; nothing was saved.")
+                              .arg(QString::fromLatin1(k.words).arg(second)))
+            .withTitle(QStringLiteral("MESSAGE"));
+        command();
+        ui_.verify();
+        EXPECT_EQ(sentState({first, second}), changed) << "nothing written, no number drawn";
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedLogs WHERE remarks LIKE 'Trans#%'")),
+                  letters);
+        EXPECT_TRUE(nav_.take().isEmpty());
+
+        // The list read again.
+        w.optCaseType_Click(0);
+        ASSERT_EQ(w.flexMSHEntry->textMatrix(1, 1), first);
+        EXPECT_EQ(w.flexMSHEntry->textMatrix(2, 1), k.change == Change::TakenOff ? QString() : second);
+        command();
+        EXPECT_EQ(nav_.take().size(), 1);
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = ? "
+                                       "AND UserID = '0801'"),
+                        {first}),
+                  1);
+        if (k.change == Change::TakenOff) {
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = ? AND "
+                                           "(TagTransmittal = 1 OR TransmittalNum IS NOT NULL OR TransDate IS NOT NULL)"),
+                            {second}),
+                      0)
+                << "a claim taken off stays off";
+        }
+        // Sent at the other workstation, it keeps that sending; computed
+        // again or staged there, it is sent here with the other.
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = ? "
+                                       "AND UserID = '0801'"),
+                        {second}),
+                  k.change == Change::Computed || k.change == Change::Added ? 1 : 0);
+    }
 }
 
 // The batch window's letter and the TB-DOTS letter wait for a claim held at

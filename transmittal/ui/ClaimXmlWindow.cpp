@@ -88,9 +88,12 @@ void frmXML::grdBatch_Click()
 
 void frmXML::LoadPatientList()
 {
+    listedClaims_.clear();
     ui_support::reported([this] {
-        showList(*grdPatient, xmlPatientList(globals().db(), TransmittalNum), QStringLiteral("<Admission # |<Patient"),
-                 1000, 3500);
+        const db::Recordset rs = xmlPatientList(globals().db(), TransmittalNum);
+        for (const db::Row &row : rs.rows())
+            listedClaims_.push_back(db::Recordset::toText(row.value(0)));
+        showList(*grdPatient, rs, QStringLiteral("<Admission # |<Patient"), 1000, 3500);
     });
 }
 
@@ -102,7 +105,7 @@ void frmXML::cmdGenerateXML_Click()
 bool frmXML::CreateClaimXmlFile()
 {
     const bool written = ui_support::reported([this] {
-        XMLNum = createClaimXmlFile(globals().db(), ClaimXmlSettings::load(), TransmittalNum).number;
+        XMLNum = createClaimXmlFile(globals().db(), ClaimXmlSettings::load(), TransmittalNum, listedClaims_).number;
     });
     if (written)
         savedMessage();

@@ -8,6 +8,8 @@
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Windows.h"
 
+#include <vector>
+
 class QGroupBox;
 class QPushButton;
 
@@ -42,6 +44,10 @@ public:
 
 protected:
     void formLoad() override;
+
+private:
+    // The claims the patient list shows: the file is written for them alone.
+    std::vector<QString> listedClaims_;
 };
 
 namespace transmittal {

@@ -291,10 +291,19 @@ QString frmTransmittalByBatch::markedBatch() const
     return grdBatch->textMatrix(grdBatch->row(), 1).trimmed();
 }
 
+transmittal::ListedClaims frmTransmittalByBatch::noteListed(const db::Recordset &rs, transmittal::Relist relist) const
+{
+    return ListedClaims::read(globals().db(), claimsIn(rs, 1), {.refiled = Inputs().Refiled == 1}, std::move(relist));
+}
+
 void frmTransmittalByBatch::LoadTransmittalList()
 {
     listedBatch_ = markedBatch();
-    const db::Recordset rs = claimsOfBatch(batchList(), listedBatch_).run(globals().db());
+    const Call list = claimsOfBatch(batchList(), listedBatch_);
+    const db::Recordset rs = list.run(globals().db());
+    // The letter is the batch's: a claim given its number since is one it
+    // did not show.
+    batchListed_ = noteListed(rs, [list](db::Database &db) { return claimsIn(list.run(db), 1); });
     if (rs.isEmpty())
         Init_Grid();
     else
@@ -304,6 +313,7 @@ void frmTransmittalByBatch::LoadTransmittalList()
 void frmTransmittalByBatch::LoadTransmittalList2()
 {
     const db::Recordset rs = unnumberedClaims(batchList()).run(globals().db());
+    unnumberedListed_ = noteListed(rs);
     if (rs.isEmpty()) {
         tabTransmittal->setTabEnabled(1, false);
         tabTransmittal->setCurrentIndex(0);
@@ -452,11 +462,15 @@ void frmTransmittalByBatch::cmdUpdate_Click()
             claims.push_back(grdTransmittalList2->textMatrix(r, 1).trimmed());
     Allocation done;
     if (!ui_support::reportedWaiting(lblWait, [&] {
-            done = allocate(globals().db(), grdBatch2->textMatrix(target, 1), claims, Inputs().Refiled == 1);
+            done = allocate(globals().db(), grdBatch2->textMatrix(target, 1), claims, Inputs().Refiled == 1,
+                            &unnumberedListed_);
         }))
         return;
     if (!done.numberedMeanwhile.empty())
         ui::msgBox(numberedMeanwhileMessage(done.numberedMeanwhile), ui::Buttons::OK | ui::Icon::Information,
+                   kMessageTitle);
+    if (!done.changedMeanwhile.empty())
+        ui::msgBox(changedMeanwhileMessage(done.changedMeanwhile), ui::Buttons::OK | ui::Icon::Information,
                    kMessageTitle);
     for (int r = 1; r < grdBatch->rows(); ++r)
         markBatch(*grdBatch, r, r == target);
@@ -488,7 +502,7 @@ void frmTransmittalByBatch::cmdGenerate_Click()
         if (!byCaseType() && g.gMembershipType)
             g.gMembershipType->LoadRates(QString::number(cmbType->currentIndex() + 1));
         recorded = registerBatch(g.db(), *g.gClaim, claims, employeeCode(), c.transDate, in.Refiled != 0,
-                                 patientClass(c), in.intPBEF, c.pbefDate);
+                                 patientClass(c), in.intPBEF, c.pbefDate, &batchListed_);
     });
     if (!registered)
         return;

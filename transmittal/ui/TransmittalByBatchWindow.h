@@ -90,6 +90,12 @@ private:
     // The batch whose claims the list shows: an exclusion is measured
     // against it.
     QString listedBatch_;
+    // The claims of the marked batch and those without a number, as their
+    // lists read them: the letter and Update act only on claims still as
+    // listed.
+    transmittal::ListedClaims batchListed_;
+    transmittal::ListedClaims unnumberedListed_;
+    transmittal::ListedClaims noteListed(const db::Recordset &rs, transmittal::Relist relist = {}) const;
 };
 
 } // namespace cd

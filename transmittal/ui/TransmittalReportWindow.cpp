@@ -490,9 +490,17 @@ void frmTransmittalReport::ClearGridNew()
     ui_support::numberRows(*flexMSHEntry);
 }
 
+void frmTransmittalReport::noteListed(transmittal::Relist relist)
+{
+    const Choices c = choices();
+    listed_ = ListedClaims::read(database(), participating(gridClaims()),
+                                 {.refiled = c.refiled, .staging = true, .computation = true}, std::move(relist));
+}
+
 void frmTransmittalReport::clearGridBySite()
 {
     listedNumbers_.clear();
+    listed_ = {};
     if (globals().gSiteCode == QLatin1String(site::WEXO))
         ClearGridNew();
     else
@@ -504,7 +512,8 @@ void frmTransmittalReport::LoadList(bool pbefLoader)
     const Choices c = choices();
     ui::RedrawPaused paused(*flexMSHEntry);
     clearGridBySite();
-    const db::Recordset rs = serverList(c, pbefLoader).run(database());
+    const Call list = serverList(c, pbefLoader);
+    const db::Recordset rs = list.run(database());
     for (const db::Row &row : rs.rows())
         if (row.size() > 3)
             listedNumbers_[db::Recordset::toText(row[0]).trimmed()] = db::Recordset::toText(row[3]).trimmed();
@@ -526,6 +535,7 @@ void frmTransmittalReport::LoadList(bool pbefLoader)
     ui::setGridColor(*flexMSHEntry);
     cmdAdd->setText(QStringLiteral("&Add"));
     cmdDelete->setEnabled(false);
+    noteListed([list](db::Database &db) { return claimsIn(list.run(db), 0); });
 }
 
 int frmTransmittalReport::SearchFromList(const QString &admNum) const
@@ -593,6 +603,7 @@ void frmTransmittalReport::showStaged(int refresh)
     }
     ui_support::numberRows(*flexMSHEntry);
     ui::setGridColor(*flexMSHEntry);
+    noteListed([q](db::Database &db) { return claimsIn(stagedClaims(db, q), 0); });
 }
 
 // ---- Staging ----------------------------------------------------------------
@@ -916,6 +927,7 @@ void frmTransmittalReport::cmdGenerate_Click()
     in.plan.site = c.site;
     in.plan.newBatch = strBatchStatus == QLatin1String("NEW");
     in.plan.listed = CheckRow();
+    in.listed = &listed_;
     if (!ui_support::reported([&] { in.plan.batchCount = batchCount(database(), c, in.employeeCode); }))
         return;
 
@@ -974,7 +986,7 @@ void frmTransmittalReport::cmdGenerateNew_Click()
         return;
     const bool done = ui_support::reportedWaiting(lblWait, [&] {
         loadRates(c);
-        generateTentative(database(), *globals().gClaim, c, participating(rows), employeeCode());
+        listed_ = generateTentative(database(), *globals().gClaim, c, participating(rows), employeeCode(), &listed_);
     });
     if (!done)
         return;

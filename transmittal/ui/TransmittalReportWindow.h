@@ -171,6 +171,11 @@ private:
     // loaded, by its key (a claim added since shows none): Delete is
     // measured against it.
     std::map<QString, QString> listedNumbers_;
+    // The list's claims as it was read: Generate and Generate New act only
+    // on claims still as listed.
+    transmittal::ListedClaims listed_;
+    // Notes the claims the list shows; `relist` reads the list's claims again.
+    void noteListed(transmittal::Relist relist);
 };
 
 } // namespace cd
