@@ -149,15 +149,66 @@ TEST(DoctorPaymentArithmetic, TaxRateEditedAndWhatARowStores)
     row[colVAT] = QStringLiteral("120");
     computeFromTaxRate(row);
     EXPECT_EQ(figures(row), (QStringList{"120", "1000", "12", "120.00", "1000.00"}));
-    const std::pair<const char *, int> rates[] = {{"2.5", 2}, {"3.5", 4}, {"10", 10}, {"", 0}, {"x", 0}};
+    const std::pair<const char *, int> rates[] = {{"10", 10}, {" 15 ", 15}, {"", 0}, {"0", 0}, {"100", 100}};
     for (const auto &[rate, stored] : rates) {
         row[colTaxRate] = QString::fromLatin1(rate);
+        EXPECT_EQ(unstorablePayment(row), std::nullopt) << rate;
         EXPECT_EQ(doctorPayment(row).taxRate, stored) << rate;
     }
-    row[colDoccount] = QStringLiteral("2.0");
+    // The row is named as read: the code without its blanks, the number and
+    // the role as stored ("01" is not "1").
+    row[colDoccount] = QStringLiteral("01");
+    row[colDocType] = QStringLiteral("S");
     row[colDoctorID] = QStringLiteral(" D1 ");
-    EXPECT_EQ(doctorPayment(row).docCount, QStringLiteral("2"));
+    EXPECT_EQ(doctorPayment(row).docCount, QStringLiteral("01"));
+    EXPECT_EQ(doctorPayment(row).docType, QStringLiteral("S"));
     EXPECT_EQ(doctorPayment(row).docCode, QStringLiteral("D1"));
+}
+
+// A row is stored as its cells show it, or refused naming the doctor and
+// the box: each cell read whole, as Enter reads it (never the number it
+// begins with), an amount within what money holds, a rate the rows store (a
+// whole per cent).
+TEST(DoctorPaymentArithmetic, ARowThatCannotBeStoredAsShownIsRefusedNamingTheDoctorAndTheBox)
+{
+    struct Case {
+        PaymentColumn col;
+        const char *typed;
+        const char *refusal; // "" when stored
+    };
+    const Case cases[] = {
+        {colPayment, "15OO", "The Payment of SANTOS, MARIA is not a number: 15OO; nothing was saved."},
+        {colPayment, "1,5OO.00", "The Payment of SANTOS, MARIA is not a number: 1,5OO.00; nothing was saved."},
+        {colPayment, "l500", "The Payment of SANTOS, MARIA is not a number: l500; nothing was saved."},
+        {colPayment, "abc", "The Payment of SANTOS, MARIA is not a number: abc; nothing was saved."},
+        {colPayment, "12abc", "The Payment of SANTOS, MARIA is not a number: 12abc; nothing was saved."},
+        {colPayment, "1-", "The Payment of SANTOS, MARIA is not a number: 1-; nothing was saved."},
+        {colPayment, "1e300", "The Payment of SANTOS, MARIA is too large: 1e300; nothing was saved."},
+        {colPayment, "1,500.00", ""},
+        {colVAT, "x", "The VAT of SANTOS, MARIA is not a number: x; nothing was saved."},
+        {colTaxablePF, "1O", "The Taxable PF of SANTOS, MARIA is not a number: 1O; nothing was saved."},
+        {colWTax, "?", "The W/Tax of SANTOS, MARIA is not a number: ?; nothing was saved."},
+        {colNET, "9 9", "The NET of SANTOS, MARIA is not a number: 9 9; nothing was saved."},
+        {colTaxRate, "abc", "The Tax Rate of SANTOS, MARIA is not a number: abc; nothing was saved."},
+        {colTaxRate, "2.5",
+         "The Tax Rate of SANTOS, MARIA is 2.5: a rate is stored as a whole per cent from 0 to 100; nothing was saved."},
+        {colTaxRate, "99999999999",
+         "The Tax Rate of SANTOS, MARIA is 99999999999: a rate is stored as a whole per cent from 0 to 100; nothing "
+         "was saved."},
+        {colTaxRate, "-10",
+         "The Tax Rate of SANTOS, MARIA is -10: a rate is stored as a whole per cent from 0 to 100; nothing was saved."},
+    };
+    for (const Case &c : cases) {
+        PaymentCells row = paymentRow("1500", "1500", "10");
+        row[colDoctor] = QStringLiteral("SANTOS, MARIA");
+        row[c.col] = QString::fromLatin1(c.typed);
+        const auto refusal = unstorablePayment(row);
+        EXPECT_EQ(refusal.value_or(QString()), QString::fromLatin1(c.refusal)) << c.typed;
+    }
+    // A doctor without a name in the master is named by his code.
+    PaymentCells row = paymentRow("x");
+    EXPECT_EQ(unstorablePayment(row).value_or(QString()),
+              QStringLiteral("The Payment of D1 is not a number: x; nothing was saved."));
 }
 
 TEST(DoctorOrderTable, EveryOrderAndTextsOutsideIt)
@@ -282,13 +333,19 @@ TEST_P(DoctorPayments, EntryComputesEachRowAndSaveStoresTheRowsChanged)
     EXPECT_EQ(w.gridDoctors->row(), 3) << "refused: the row stays";
     type(w, "800");
     QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
-    // The tax rate edited: W/Tax and NET follow; the rate stored whole.
+    // The tax rate edited: W/Tax and NET follow. The rate is stored whole:
+    // one with a fraction is refused, as it could not be stored as shown.
     w.gridDoctors->setRow(3);
     w.gridDoctors->setCol(colTaxRate);
     w.gridDoctors_EnterCell();
     type(w, "2.5");
+    ui_.expectMessage("The tax rate must be a whole number from 0 to 100.");
     QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
-    EXPECT_EQ(rowFigures(w, 3), (QStringList{"0.00", "800.00", "2.5", "20.00", "780.00"}));
+    ui_.verify();
+    EXPECT_EQ(rowFigures(w, 3), (QStringList{"0.00", "800.00", "2.50", "40.00", "760.00"})) << "nothing worked out";
+    type(w, "3");
+    QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
+    EXPECT_EQ(rowFigures(w, 3), (QStringList{"0.00", "800.00", "3", "24.00", "776.00"}));
     // The last row computes and stays.
     w.gridDoctors->setRow(5);
     w.gridDoctors->setCol(colPayment);
@@ -298,10 +355,6 @@ TEST_P(DoctorPayments, EntryComputesEachRowAndSaveStoresTheRowsChanged)
     EXPECT_EQ(w.gridDoctors->row(), 5);
     EXPECT_EQ(rowFigures(w, 5), (QStringList{"120.00", "1000.00", "15", "150.00", "970.00"}));
 
-    // The fourth row points at a doctor row the claim does not have: it
-    // alone is not stored, and said so once.
-    w.gridDoctors->setTextMatrix(4, colDoccount, QStringLiteral("9"));
-    ui_.expectMessage("Payment Not Saved.. check your entries!").withProgramTitle().withStyle(ui::Buttons::OK);
     w.cmdSave->click();
     ui_.verify();
     const db::Recordset stored = db().query("SELECT DocCode, OrNumber, Payment, VAT, TaxablePF, taxrate, WTax, Net, "
@@ -312,10 +365,10 @@ TEST_P(DoctorPayments, EntryComputesEachRowAndSaveStoresTheRowsChanged)
     };
     EXPECT_EQ(at(0, "OrNumber"), QStringLiteral("OR77"));
     EXPECT_EQ(at(0, "Net"), QStringLiteral("1020"));
-    EXPECT_EQ(at(2, "taxrate"), QStringLiteral("2"));
-    EXPECT_EQ(at(2, "WTax"), QStringLiteral("20"));
-    EXPECT_EQ(at(3, "OrNumber"), QString()) << "the refused row";
-    EXPECT_EQ(at(4, "Net"), QStringLiteral("970")) << "rows after a refused one are stored";
+    EXPECT_EQ(at(2, "taxrate"), QStringLiteral("3"));
+    EXPECT_EQ(at(2, "WTax"), QStringLiteral("24"));
+    EXPECT_EQ(at(3, "OrNumber"), QString()) << "a row not typed in";
+    EXPECT_EQ(at(4, "Net"), QStringLiteral("970"));
     EXPECT_EQ(stored.rows()[0].value(stored.fieldIndex("DatePaid")).toDateTime().date(), QDate(2024, 3, 15));
     EXPECT_EQ(logs("Adm#: 5001 - Save Doctor Payment"), 1);
     EXPECT_FALSE(w.Frame2->isEnabled());

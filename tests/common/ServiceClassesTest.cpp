@@ -141,16 +141,19 @@ TEST_P(ServiceClasses, DoctorPaymentInOneTransaction)
         AdditionalClass &a;
         bool SavePaymentDoctor(db::Database &, const char *idNum, const char *orNumber, const char *docCode,
                                double amount, const char *datePaid, double wTax, double net, double vat,
-                               double taxablePF, int taxRate, const char *userId, const char *docCount)
+                               double taxablePF, int taxRate, const char *userId, const char *docCount,
+                               const char *docType = "")
         {
             const QString key = QString::fromLatin1(idNum);
             RecordMark row = RecordMark::ofClaim(key);
-            row.note(db, AdditionalClass::PaymentDoctorPart(key, QString::fromLatin1(docCode), QString::fromLatin1(docCount)));
+            row.note(db, AdditionalClass::PaymentDoctorPart(key, QString::fromLatin1(docCode), QString::fromLatin1(docCount),
+                                                            QString::fromLatin1(docType)));
             ClaimUnit unit(db, key);
             row.ensureUnchanged(db);
             const bool stored = a.SavePaymentDoctor(db, key, QString::fromLatin1(orNumber), QString::fromLatin1(docCode),
                                                     amount, QString::fromLatin1(datePaid), wTax, net, vat, taxablePF,
-                                                    taxRate, QString::fromLatin1(userId), QString::fromLatin1(docCount));
+                                                    taxRate, QString::fromLatin1(userId), QString::fromLatin1(docCount),
+                                                    QString::fromLatin1(docType));
             unit.commit();
             return stored;
         }
