@@ -347,8 +347,7 @@ void frmDoctorListPatient::cmdSave_Click()
         for (int r : saved.stored) {
             shown_[static_cast<size_t>(r)] = cells(r);
             typedIn_.erase(r);
-            notWorkedOut_.erase({r, coding::colPayment});
-            notWorkedOut_.erase({r, coding::colTaxRate});
+            std::erase_if(notWorkedOut_, [r](const std::pair<int, int> &cell) { return cell.first == r; });
         }
         if (!saved.stored.empty()) {
             Frame2->setEnabled(false);
@@ -362,15 +361,19 @@ void frmDoctorListPatient::cmdSave_Click()
         closeAfter = closes;
     });
     // Approved or not, saved or not, the attempt is logged.
-    modTemp::InsertLogs(user, QStringLiteral("Adm#: ") + IDNumber + QStringLiteral(" - Save Doctor Payment"),
-                        IDNumber.trimmed());
+    cd::reportingFailure([&] {
+        modTemp::InsertLogs(user, QStringLiteral("Adm#: ") + IDNumber + QStringLiteral(" - Save Doctor Payment"),
+                            IDNumber.trimmed());
+    });
     if (closeAfter)
         unload();
 }
 
 void frmDoctorListPatient::cmdCancel_Click()
 {
-    modTemp::InsertLogs(userCode(), QStringLiteral("Exit Doctor Payment Entry"), QString());
+    // The window closes even where its log row cannot be written.
+    cd::reportingFailure(
+        [&] { modTemp::InsertLogs(userCode(), QStringLiteral("Exit Doctor Payment Entry"), QString()); });
     unload();
 }
 
