@@ -25,22 +25,38 @@ RecordMark doctorOrderMark(db::Database &db, const QString &idNum)
     return mark;
 }
 
-int updateDoctorTypes(db::Database &db, const QString &idNum, const std::vector<DoctorOrderRow> &rows,
-                      RecordMark &mark)
+DoctorTypesUpdated updateDoctorTypes(db::Database &db, const QString &idNum, const std::vector<DoctorOrderRow> &rows,
+                                     RecordMark &mark)
 {
-    int sent = 0;
+    DoctorTypesUpdated updated;
     ClaimUnit t(db, idNum);
     mark.ensureUnchanged(db);
     for (const DoctorOrderRow &row : rows) {
         const QString category = doctorCategory(row.order);
         if (category.isEmpty())
             continue;
+        // Each order lands on the one row the clerk typed it on.
+        const qint64 found = db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDoctors WHERE ") +
+                                           doctors::rowCondition(),
+                                       doctors::rowParams(idNum, row.row))
+                                 .toLongLong();
+        if (found != 1) {
+            const QString doctor = row.row.code.trimmed();
+            updated.refused =
+                found == 0 ? QStringLiteral("The row of %1 listed here is no longer on this claim; nothing was saved.")
+                                 .arg(doctor)
+                           : QStringLiteral("%1's row %2 cannot be told from another row of his on this claim; "
+                                            "nothing was saved.")
+                                 .arg(doctor, row.row.count);
+            updated.sent = 0;
+            return updated;
+        }
         db.call(QStringLiteral("Medicare..Medic_UpdateDoctorType"),
-                {idNum, row.docCode.trimmed(), category, row.order.trimmed()});
-        ++sent;
+                {idNum, row.row.code.trimmed(), category, row.order.trimmed(), row.row.count, row.row.role});
+        ++updated.sent;
     }
     mark.commit(db, t);
-    return sent;
+    return updated;
 }
 
 } // namespace cd::coding

@@ -8,9 +8,11 @@
 // (P physician, S surgeon, A anesthesiologist; 1 to 4 the rank.) The order
 // text is compared exactly: " 1" or "01" is no order.
 #include "common/RecordMark.h"
+#include "platform/components/DoctorRows.h"
 #include "platform/db/Database.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace cd::coding {
@@ -18,8 +20,11 @@ namespace cd::coding {
 // The category code of an order; empty for a text outside the table.
 QString doctorCategory(const QString &order);
 
+// A row of the window: the doctor row it lists (the doctor, the row's
+// number as stored and its role as read: platform/components/DoctorRows.h)
+// and the order typed.
 struct DoctorOrderRow {
-    QString docCode;
+    doctors::DoctorRow row;
     QString order;
 };
 
@@ -27,12 +32,19 @@ struct DoctorOrderRow {
 // before it lists the doctors.
 RecordMark doctorOrderMark(db::Database &db, const QString &idNum);
 
-// Sends the order and category of every row whose order is in the table,
-// all or none; a row outside it is not sent, so its doctor keeps the
-// category stored. Refused (RecordChanged), writing nothing, where another
-// save changed the doctors' categories or orders since `mark` was noted;
-// once written, `mark` holds them as stored. Returns the rows sent.
-int updateDoctorTypes(db::Database &db, const QString &idNum, const std::vector<DoctorOrderRow> &rows,
-                      RecordMark &mark);
+struct DoctorTypesUpdated {
+    int sent = 0;                   // rows written
+    std::optional<QString> refused; // why nothing was written
+};
+
+// Writes the order and category of every row whose order is in the table,
+// each on its own doctor row, all or none; a row outside the table is not
+// sent, so its doctor row keeps the category stored. Refused in words,
+// writing nothing, where a row names no doctor row of the claim or more
+// than one; refused (RecordChanged), writing nothing, where another save
+// changed the doctors' categories or orders since `mark` was noted; once
+// written, `mark` holds them as stored.
+DoctorTypesUpdated updateDoctorTypes(db::Database &db, const QString &idNum, const std::vector<DoctorOrderRow> &rows,
+                                     RecordMark &mark);
 
 } // namespace cd::coding

@@ -9,6 +9,7 @@
 // to the centavo, as money shows ("258.93", a half away from zero), and read
 // back from there by the next step; what a cell shows is what is stored.
 #include "common/RecordMark.h"
+#include "platform/components/DoctorRows.h"
 #include "platform/db/Database.h"
 
 #include <QString>
@@ -31,6 +32,7 @@ enum PaymentColumn {
     colWTax,
     colNET,
     colDoccount,
+    colDocType, // hidden: the row's role, which with the doctor and the number names it
     kPaymentColumns
 };
 using PaymentCells = std::array<QString, kPaymentColumns>;
@@ -53,8 +55,27 @@ void computeFromTaxRate(PaymentCells &row);
 // with more digits too); an empty cell stays empty.
 void showToTheCentavo(PaymentCells &row);
 
-// What one row stores (the cells' leading numbers, the amounts to the
-// centavo as they show; the rate as a whole number, a half to even).
+// The cells a clerk types in, as the grid's captions name them.
+inline constexpr PaymentColumn kTypedColumns[] = {colPayment, colVAT, colTaxablePF, colTaxRate, colWTax, colNET};
+QString columnCaption(PaymentColumn col);
+// Whether a cell reads as a number, as Enter reads it: the whole text (blanks
+// around it aside), an empty cell as 0.
+bool readsAsNumber(const QString &cell);
+// Whether a rate is one the doctor rows store: a whole per cent from 0 to 100.
+bool storableRate(const QString &cell);
+// Why the row cannot be stored as its cells show it, naming the doctor and
+// the box: a typed cell that is not a number or an amount beyond what money
+// holds, a rate that is not a whole per cent from 0 to 100. Nothing when it
+// can.
+std::optional<QString> unstorablePayment(const PaymentCells &row);
+// Whether two rows show the same figures (a cell only visited shows its
+// figure with two decimals: the same figure; text that is no number
+// compares as text).
+bool sameFigures(const PaymentCells &a, const PaymentCells &b);
+
+// What one row stores: its cells read whole, the amounts to the centavo as
+// they show, the rate a whole per cent; the doctor, the row's number as
+// read and its role name the row. For a row unstorablePayment lets through.
 struct DoctorPayment {
     QString docCode;
     double payment = 0;
@@ -64,13 +85,14 @@ struct DoctorPayment {
     double taxablePF = 0;
     int taxRate = 0;
     QString docCount;
+    QString docType;
     bool operator==(const DoctorPayment &) const = default;
 };
 DoctorPayment doctorPayment(const PaymentCells &row);
 
-// The columns of a doctor row that a payment writes, of the claim's rows of
-// that doctor and sequence number.
-RecordPart doctorPaymentPart(const QString &idNum, const QString &docCode, const QString &docCount);
+// The columns of a doctor row that a payment writes, of the claim's row of
+// that doctor, number and role.
+RecordPart doctorPaymentPart(const QString &idNum, const doctors::DoctorRow &row);
 
 // One grid row to store: its place in the grid and what it stores.
 struct DoctorPaymentRow {
@@ -90,19 +112,17 @@ public:
     DoctorRowMarks() = default;
     // Every doctor row of the claim as stored now.
     static DoctorRowMarks note(db::Database &db, const QString &idNum);
-    // Whether the window read a row of the claim with these keys (as a save
-    // names them: the code trimmed, the sequence number's text).
-    bool holds(const QString &docCode, const QString &docCount) const;
+    // Whether the window read a row of the claim so named.
+    bool holds(const doctors::DoctorRow &row) const;
 
 private:
     friend DoctorPaymentsSaved saveDoctorPayments(db::Database &, DoctorRowMarks &, const QString &, const QString &,
                                                   const std::vector<DoctorPaymentRow> &, const QString &);
     struct Row {
-        QString docCode;
-        QString docCount;
+        doctors::DoctorRow key;
         RecordMark mark;
     };
-    Row *find(const QString &docCode, const QString &docCount);
+    Row *find(const doctors::DoctorRow &key);
     QString idNum_;
     std::vector<Row> rows_;
 };
@@ -110,7 +130,8 @@ private:
 // Stores the rows given (those the clerk changed) in one unit of work in the
 // claim's turn, each under the receipt and the day paid ("MM/dd/yyyy")
 // through AdditionalClass::SavePaymentDoctor. A row whose keys name no
-// doctor row the window read is left out, not stored. Where another save
+// doctor row the window read, or name two that cannot be told apart, is
+// left out, not stored. Where another save
 // changed a row to be written since the window read it, nothing is written
 // (cd::RecordChanged). Once committed, `marks` hold the rows written as
 // written; the others stay as the window read them.

@@ -12,7 +12,7 @@ QStringList serviceDoctorCodes(const std::function<QString(int row)> &codeAt, in
     QStringList codes;
     for (int r = 1; r <= kServiceGridRows && r < gridRows; ++r) {
         const QString code = codeAt(r);
-        if (!code.isEmpty())
+        if (!code.isEmpty() && !codes.contains(code))
             codes << code;
     }
     return codes;
@@ -52,8 +52,8 @@ std::vector<StoredServiceDate> storedServiceDates(db::Database &db, const QStrin
     std::vector<StoredServiceDate> dates;
     for (const db::Row &row : rs.rows()) {
         const QDateTime day = db::Recordset::normalise(row.value(1)).toDateTime();
-        dates.push_back(
-            {static_cast<int>(row.value(0).toLongLong()), fmt::formatDate(day, QStringLiteral("mm/dd/yyyy"))});
+        dates.push_back({row.value(0).isNull() ? std::nullopt : std::optional<int>(row.value(0).toInt()),
+                         day.isValid() ? fmt::formatDate(day, QStringLiteral("mm/dd/yyyy")) : QString()});
     }
     return dates;
 }
@@ -100,14 +100,37 @@ void saveServiceDates(db::Database &db, const QString &idNum, const std::vector<
     mark.commit(db, t);
 }
 
-void deleteServiceDate(db::Database &db, const QString &idNum, const QString &code, int orderNum, RecordMark &mark)
+std::optional<QString> deleteServiceDate(db::Database &db, const QString &idNum, const QString &code,
+                                         const QString &name, const StoredServiceDate &stored, RecordMark &mark)
 {
+    QString where = QStringLiteral("IDNum = ? AND DocID = ? AND ");
+    db::Params params{idNum, code};
+    if (stored.orderNum) {
+        where += QStringLiteral("OrderNum = ?");
+        params.push_back(*stored.orderNum);
+    } else if (const auto day = fmt::readDate(stored.date)) {
+        where += QStringLiteral("OrderNum IS NULL AND DateDischarges >= ? AND DateDischarges < ?");
+        params.push_back(QDateTime(day->date(), QTime(0, 0)));
+        params.push_back(QDateTime(day->date().addDays(1), QTime(0, 0)));
+    } else {
+        where += QStringLiteral("OrderNum IS NULL AND DateDischarges IS NULL");
+    }
     ClaimUnit t(db, idNum);
     mark.ensureUnchanged(db);
-    db.execute(
-        QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? AND OrderNum = ?"),
-        {idNum, code, orderNum});
+    const qint64 rows =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedicOutDischarges WHERE ") + where, params)
+            .toLongLong();
+    const QString doctor = name.isEmpty() ? code : name;
+    if (rows == 0)
+        return QStringLiteral("The date %1 of %2 is no longer stored; nothing was deleted.").arg(stored.date, doctor);
+    if (rows > 1)
+        return QStringLiteral("The date %1 of %2 is stored %3 times without a row number, and one cannot be told "
+                              "from another. Save the list first, which numbers its dates; nothing was deleted.")
+            .arg(stored.date, doctor)
+            .arg(rows);
+    db.execute(QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE ") + where, params);
     mark.commit(db, t);
+    return std::nullopt;
 }
 
 } // namespace cd::coding

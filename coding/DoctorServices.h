@@ -22,7 +22,8 @@ inline constexpr int kServiceDateRows = 40;
 inline constexpr int kServiceGridRows = 10;
 
 // The doctors' codes of the caller's grid rows 1 to 10 that hold one, in
-// the grid's order.
+// the grid's order, each once: a doctor listed twice (in two roles) has one
+// list of dates.
 QStringList serviceDoctorCodes(const std::function<QString(int row)> &codeAt, int gridRows);
 
 // The doctor's name, when the doctor is one of the claim's computed doctors.
@@ -31,9 +32,12 @@ std::optional<QString> serviceDoctorName(db::Database &db, const QString &idNum,
 // The claim's group, 1 to 3; 1 (HEMODIALYSIS) when none or another is stored.
 int treatmentGroup(db::Database &db, const QString &idNum);
 
+// A stored date as the dialog read it: its position (none for a date an
+// older record or an import stored without one) and its day; together with
+// the claim and the doctor they name its row.
 struct StoredServiceDate {
-    int orderNum = 0;
-    QString date; // "mm/dd/yyyy"
+    std::optional<int> orderNum;
+    QString date; // "mm/dd/yyyy"; empty for none
 };
 // The doctor's stored dates in their order.
 std::vector<StoredServiceDate> storedServiceDates(db::Database &db, const QString &idNum, const QString &code);
@@ -61,7 +65,11 @@ RecordMark serviceDatesMark(db::Database &db, const QString &idNum);
 void saveServiceDates(db::Database &db, const QString &idNum, const std::vector<DoctorServiceDates> &doctors,
                       int group, RecordMark &mark);
 
-// Removes one stored date of a doctor.
-void deleteServiceDate(db::Database &db, const QString &idNum, const QString &code, int orderNum, RecordMark &mark);
+// Removes one stored date of a doctor, the row the dialog read: its
+// position, or, stored without one, its day. Where no row or more than one
+// is so named, nothing is deleted and the answer says why, naming the
+// doctor (`name`, or the code); none once deleted.
+std::optional<QString> deleteServiceDate(db::Database &db, const QString &idNum, const QString &code,
+                                         const QString &name, const StoredServiceDate &stored, RecordMark &mark);
 
 } // namespace cd::coding

@@ -4,6 +4,7 @@
 #include "common/Lookup.h"
 #include "common/SaveTurns.h"
 #include "common/Sites.h"
+#include "platform/components/DoctorRows.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Currency.h"
@@ -63,36 +64,45 @@ bool AdditionalClass::GetKelmundo(db::Database &db, const QString &idNum)
 bool AdditionalClass::SavePaymentDoctor(db::Database &db, const QString &idNum, const QString &orNumber,
                                         const QString &docCode, double amount, const QString &datePaid, double wTax,
                                         double net, double vat, double taxablePF, int taxRate, const QString &userId,
-                                        const QString &docCount)
+                                        const QString &docCount, const QString &docType)
 {
     const auto paid = fmt::readDate(datePaid.trimmed());
     if (!datePaid.trimmed().isEmpty() && !paid)
         return false;
     ClaimUnit t(db, idNum);
+    const doctors::DoctorRow row{docCode.trimmed(), docCount, docType};
+    const db::Params key = doctors::rowParams(idNum, row);
+    // The one row the clerk paid: none, or two that cannot be told apart,
+    // and nothing is written.
+    const qint64 rows =
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDoctors WHERE ") + doctors::rowCondition(), key)
+            .toLongLong();
+    if (rows != 1)
+        return false;
     // The figures as decimals: no binary tail of a double is stored.
     const auto exact = [](double value) { return QVariant::fromValue(num::Currency::fromDouble(value)); };
-    const int rows = db.execute(
-        QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrNumber = ?, Payment = ?, DatePaid = ?, WTax = ?, "
-                       "Net = ?, VAT = ?, taxrate = ?, TaxablePF = ? "
-                       "WHERE IDNum = ? AND DocCode = ? AND doccount = ?"),
-        {orNumber, exact(amount), paid ? QVariant(*paid) : QVariant(), exact(wTax), exact(net), exact(vat), taxRate,
-         exact(taxablePF), idNum, docCode, docCount});
-    if (rows == 0)
-        return false; // no such doctor row on the claim: nothing was stored
+    db::Params params{orNumber, exact(amount), paid ? QVariant(*paid) : QVariant(), exact(wTax), exact(net), exact(vat),
+                      taxRate, exact(taxablePF)};
+    params.insert(params.end(), key.begin(), key.end());
+    db.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrNumber = ?, Payment = ?, DatePaid = ?, WTax = ?, "
+                              "Net = ?, VAT = ?, taxrate = ?, TaxablePF = ? WHERE ") +
+                   doctors::rowCondition(),
+               params);
     if (globals().gSiteCode == QLatin1String(site::ZUNTA))
         db.call(QStringLiteral("Medic_SaveDoctorPFPayment"),
-                {idNum.trimmed(), docCode.trimmed(), userId.trimmed(), fmt::numberText(amount), orNumber.trimmed()});
+                {idNum.trimmed(), row.code, userId.trimmed(), fmt::numberText(amount), orNumber.trimmed()});
     t.commit();
     return true;
 }
 
-RecordPart AdditionalClass::PaymentDoctorPart(const QString &idNum, const QString &docCode, const QString &docCount)
+RecordPart AdditionalClass::PaymentDoctorPart(const QString &idNum, const QString &docCode, const QString &docCount,
+                                              const QString &docType)
 {
     return {QStringLiteral("Medicare.tbMedDoctors"),
             {QStringLiteral("OrNumber"), QStringLiteral("Payment"), QStringLiteral("DatePaid"), QStringLiteral("WTax"),
              QStringLiteral("Net"), QStringLiteral("VAT"), QStringLiteral("taxrate"), QStringLiteral("TaxablePF")},
-            QStringLiteral("IDNum = ? AND DocCode = ? AND doccount = ?"),
-            {idNum, docCode, docCount}};
+            doctors::rowCondition(),
+            doctors::rowParams(idNum, {docCode, docCount, docType})};
 }
 
 // On the shared connection.
@@ -105,10 +115,11 @@ void AdditionalClass::InsertPettycash(const QString &idNum, const QString &orNum
 bool AdditionalClass::GetKelmundo(const QString &idNum) { return GetKelmundo(globals().db(), idNum); }
 bool AdditionalClass::SavePaymentDoctor(const QString &idNum, const QString &orNumber, const QString &docCode,
                                         double amount, const QString &datePaid, double wTax, double net, double vat,
-                                        double taxablePF, int taxRate, const QString &userId, const QString &docCount)
+                                        double taxablePF, int taxRate, const QString &userId, const QString &docCount,
+                                        const QString &docType)
 {
     return SavePaymentDoctor(globals().db(), idNum, orNumber, docCode, amount, datePaid, wTax, net, vat, taxablePF,
-                             taxRate, userId, docCount);
+                             taxRate, userId, docCount, docType);
 }
 
 AdditionalClass &modTemp::gAdditional()

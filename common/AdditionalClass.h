@@ -49,20 +49,24 @@ public:
     bool GetKelmundo(db::Database &db, const QString &idNum);
     bool GetKelmundo(const QString &idNum);
 
-    // Stores the payment of a doctor's fee on the doctor's row of the claim
-    // (and, at ZUNTA, the site's payment record) in one transaction. False,
-    // with nothing stored, when the claim has no such doctor row or the date
-    // paid is no date; a step that fails throws its error, nothing stored.
+    // Stores the payment of a doctor's fee on the one doctor row of the
+    // claim it names (the doctor, the row's number as stored and its role:
+    // platform/components/DoctorRows.h) and, at ZUNTA, the site's payment
+    // record, in one transaction. False, with nothing stored, when the claim
+    // has no such row or more than one, or the date paid is no date; a step
+    // that fails throws its error, nothing stored.
     bool SavePaymentDoctor(db::Database &db, const QString &idNum, const QString &orNumber, const QString &docCode,
                            double amount, const QString &datePaid, double wTax, double net, double vat,
-                           double taxablePF, int taxRate, const QString &userId, const QString &docCount);
+                           double taxablePF, int taxRate, const QString &userId, const QString &docCount,
+                           const QString &docType);
     bool SavePaymentDoctor(const QString &idNum, const QString &orNumber, const QString &docCode, double amount,
                            const QString &datePaid, double wTax, double net, double vat, double taxablePF,
-                           int taxRate, const QString &userId, const QString &docCount);
+                           int taxRate, const QString &userId, const QString &docCount, const QString &docType);
     // The columns of a doctor row that SavePaymentDoctor writes, of the
-    // claim's rows of that doctor and sequence number: what its caller
-    // measures before it stores a payment.
-    static RecordPart PaymentDoctorPart(const QString &idNum, const QString &docCode, const QString &docCount);
+    // claim's row so named: what its caller measures before it stores a
+    // payment.
+    static RecordPart PaymentDoctorPart(const QString &idNum, const QString &docCode, const QString &docCount,
+                                        const QString &docType);
 
 private:
     QString phicCode_;

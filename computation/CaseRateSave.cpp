@@ -21,6 +21,7 @@
 #include "computation/Review.h"
 #include "computation/ComputationSaveParts.h"
 #include "platform/components/ClaimKey.h"
+#include "platform/components/DoctorRows.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
@@ -404,12 +405,13 @@ bool CaseRateComputation::saveComputation()
                      {key, doctor, share, user, role, actual, amountOf(txtTotalActualPF), amountOf(rows[0].pf),
                       amountOf(rows[1].pf)});
     }
-    // The fees of doctors no longer on the computation go with it; a fee
-    // already paid stays with its payment.
+    // The fees of doctors no longer on the computation go with it, each
+    // doctor in each role apart; a fee already paid stays with its payment.
     db_.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND COALESCE(Payment, 0) = 0 "
                                "AND COALESCE(OrNumber, '') = '' AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedActualDoctor a "
-                               "WHERE a.IdNum = tbMedDoctors.IDNum AND a.DoctorID = tbMedDoctors.DocCode "
-                               "AND COALESCE(a.DocType, '') = COALESCE(tbMedDoctors.DocType, ''))"),
+                               "WHERE a.IdNum = tbMedDoctors.IDNum AND a.DoctorID = %1 "
+                               "AND COALESCE(a.DocType, '') = COALESCE(tbMedDoctors.DocType, ''))")
+                    .arg(doctors::codeOf(QStringLiteral("tbMedDoctors.DocCode"))),
                 {key});
     db_.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {key, user, remark});
     const SaveMark saved = computationSaves(db_, IdNum);

@@ -4,6 +4,7 @@
 // procedures and admission diagnosis, and a doctor's name.
 #include "procedures/CodingProcedures.h"
 
+#include "platform/components/DoctorRows.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Upsert.h"
@@ -116,7 +117,8 @@ CLAIMSDESK_READING_PROCEDURE(fn_GetDrName)
 }
 
 // The claim's doctor rows with the doctor's name as the forms print it:
-// its code, its name, then the columns asked for, in the order given.
+// its code (without blanks around it, as every reader and writer reads it),
+// its name, then the columns asked for, in the order given.
 struct ClaimDoctor {
     QVariant code;
     QString name;
@@ -126,10 +128,11 @@ struct ClaimDoctor {
 std::vector<ClaimDoctor> claimDoctors(db::Database &db, const QString &idNum, const QString &columns,
                                       const QString &order)
 {
-    const db::Recordset rs = db.query(QStringLiteral("SELECT d.DocCode, c.LastName, c.FirstName, c.MiddleName, %1 "
+    const QString code = doctors::codeOf(QStringLiteral("d.DocCode"));
+    const db::Recordset rs = db.query(QStringLiteral("SELECT %3, c.LastName, c.FirstName, c.MiddleName, %1 "
                                                      "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor c "
-                                                     "ON c.DoctorID = d.DocCode WHERE d.IDNum = ? ORDER BY %2")
-                                          .arg(columns, order),
+                                                     "ON c.DoctorID = %3 WHERE d.IDNum = ? ORDER BY %2")
+                                          .arg(columns, order, code),
                                       {idNum});
     std::vector<ClaimDoctor> doctors;
     for (const db::Row &r : rs.rows())
@@ -142,15 +145,15 @@ std::vector<ClaimDoctor> claimDoctors(db::Database &db, const QString &idNum, co
 // The doctor rows of a claim for payment entry, in their order on the claim:
 // the doctor's code and name, the insurer's share of the fee (what the
 // insurer's payment covers) and the payment figures stored so far, with the
-// row's sequence number. Mode '1' is the only listing; a search text keeps
-// the doctors whose name begins with it.
+// row's number and role, which name the row. Mode '1' is the only listing; a
+// search text keeps the doctors whose name begins with it.
 CLAIMSDESK_READING_PROCEDURE(Medic_DoctorList_Patient)
 {
     const QString search = call.text(2).trimmed();
     std::vector<db::Row> rows;
     for (const ClaimDoctor &d : claimDoctors(call.db, call.text(0),
                                              QStringLiteral("d.MedicarePF, d.Payment, d.VAT, d.TaxablePF, d.taxrate, "
-                                                            "d.WTax, d.Net, d.doccount"),
+                                                            "d.WTax, d.Net, d.doccount, COALESCE(d.DocType, '')"),
                                              QStringLiteral("LENGTH(d.doccount), d.doccount"))) {
         if (!search.isEmpty() && !d.name.startsWith(search, Qt::CaseInsensitive))
             continue;
@@ -159,35 +162,57 @@ CLAIMSDESK_READING_PROCEDURE(Medic_DoctorList_Patient)
     return db::Recordset({QStringLiteral("DoctorID"), QStringLiteral("Doctor"), QStringLiteral("Amount"),
                           QStringLiteral("Payment"), QStringLiteral("VAT"), QStringLiteral("TaxablePF"),
                           QStringLiteral("TaxRate"), QStringLiteral("WTax"), QStringLiteral("NET"),
-                          QStringLiteral("Doccount")},
+                          QStringLiteral("Doccount"), QStringLiteral("DocType")},
                          std::move(rows));
 }
 
 // The doctors of a claim with their fee, the insurer's share and the order
 // number the clerk gave them, in that order (doctors without one last, in
-// their order on the claim).
+// their order on the claim), each with the number and role that name its
+// row.
 CLAIMSDESK_READING_PROCEDURE(Medic_GetDoctorType)
 {
     std::vector<db::Row> rows;
     qint64 n = 0;
     for (const ClaimDoctor &d :
-         claimDoctors(call.db, call.text(0), QStringLiteral("d.actualPF, d.MedicarePF, d.DocOrder"),
+         claimDoctors(call.db, call.text(0),
+                      QStringLiteral("d.actualPF, d.MedicarePF, d.DocOrder, d.doccount, COALESCE(d.DocType, '')"),
                       QStringLiteral("CASE WHEN d.DocOrder IS NULL THEN 1 ELSE 0 END, d.DocOrder, LENGTH(d.doccount), "
                                      "d.doccount")))
         rows.push_back(db::Row{++n, d.code, d.name} + d.columns);
     return db::Recordset({QStringLiteral("RowNo"), QStringLiteral("DocCode"), QStringLiteral("DoctorName"),
-                          QStringLiteral("Amount"), QStringLiteral("Medicare"), QStringLiteral("Order")},
+                          QStringLiteral("Amount"), QStringLiteral("Medicare"), QStringLiteral("Order"),
+                          QStringLiteral("Doccount"), QStringLiteral("DocType")},
                          std::move(rows));
 }
 
-// Stores a doctor's category (P, S, A, P2 ... A4) and its order number on
-// the claim's rows of that doctor.
+// (claim, doctor, category, order[, number, role as read]): a doctor's
+// category (P, S, A, P2 ... A4) and its order number, on the one row of the
+// claim that the doctor, the row's number and its role name; without the
+// number, on the doctor's one row. No row, or more than one, is an error:
+// nothing is written.
 CLAIMSDESK_PROCEDURE(Medic_UpdateDoctorType)
 {
     const auto order = fmt::readNumber(call.text(3));
-    call.db.execute(
-        QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocType = ?, DocOrder = ? WHERE IDNum = ? AND DocCode = ?"),
-        {call.text(2), order ? QVariant(qint64(*order)) : QVariant(), call.text(0), call.text(1)});
+    db::Params params{call.text(2), order ? QVariant(qint64(*order)) : QVariant()};
+    QString where;
+    if (call.has(4)) {
+        where = doctors::rowCondition();
+        const db::Params key = doctors::rowParams(call.text(0), {call.text(1), call.text(4), call.text(5)});
+        params.insert(params.end(), key.begin(), key.end());
+    } else {
+        where = QStringLiteral("IDNum = ? AND %1 = ?").arg(doctors::codeOf());
+        params.insert(params.end(), {call.text(0), call.text(1).trimmed()});
+    }
+    // A writing procedure runs in a unit of its own: a refusal changes none.
+    const int changed =
+        call.db.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocType = ?, DocOrder = ? WHERE ") + where,
+                        params);
+    if (changed != 1)
+        throw db::DbError(QStringLiteral("Doctor %1 has %2 rows on claim %3 to take the order; nothing was saved.")
+                              .arg(call.text(1).trimmed())
+                              .arg(changed)
+                              .arg(call.text(0).trimmed()));
     return {};
 }
 

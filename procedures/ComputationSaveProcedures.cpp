@@ -5,6 +5,7 @@
 // review found not compensable, the doctors' fees, and the peso amount of
 // relative value units.
 #include "platform/components/ClaimKey.h"
+#include "platform/components/DoctorRows.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Upsert.h"
@@ -329,7 +330,9 @@ CLAIMSDESK_PROCEDURE(Medic_DeleteDoctor)
 // the computation's doctors grid, after the rows saved before it, and the
 // doctor's fee in that role on the claim: one row, however often the claim
 // is saved (a fee already paid stays with its payment; an unpaid row that
-// an earlier save wrote again goes).
+// an earlier save wrote again goes). A new fee row takes a number no row of
+// the claim holds, so that a doctor's payment, order and role each find
+// their own row (platform/components/DoctorRows.h).
 CLAIMSDESK_PROCEDURE(Medic_SaveDoctorPF)
 {
     db::Database &db = call.db;
@@ -346,7 +349,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveDoctorPF)
     db.execute(QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, DocType, OrderNum, ActualPF) "
                               "VALUES (?, ?, ?, ?, ?)"),
                {key, doctor, role, order, money(actual)});
-    const QString inRole = QStringLiteral("IDNum = ? AND DocCode = ? AND COALESCE(DocType, '') = ?");
+    const QString inRole = QStringLiteral("IDNum = ? AND %1 = ? AND COALESCE(DocType, '') = ?").arg(doctors::codeOf());
     const db::Params ofRole{key, doctor, role};
     // The row kept: a paid one first, else the first written.
     const db::Recordset written = db.query(
@@ -355,11 +358,14 @@ CLAIMSDESK_PROCEDURE(Medic_SaveDoctorPF)
                            "ELSE 1 END, doccount"),
         ofRole);
     if (written.isEmpty()) {
-        const qint64 count =
-            db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {key}).toLongLong();
+        QStringList numbers;
+        const db::Recordset stored =
+            db.query(QStringLiteral("SELECT doccount FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {key});
+        for (const db::Row &r : stored.rows())
+            numbers << db::Recordset::toText(r.value(0));
         db.execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, "
                                   "MedicarePF) VALUES (?, ?, ?, ?, ?, ?)"),
-                   {key, doctor, QString::number(count + 1), role, money(actual), money(insurer)});
+                   {key, doctor, doctors::nextRowNumber(numbers), role, money(actual), money(insurer)});
         return {};
     }
     const QString kept = written.text(QStringLiteral("doccount"));

@@ -101,7 +101,10 @@ frmDoctorListPatient::frmDoctorListPatient()
     ui::onKeyDown(txtDocAmount, [this](int &key, Qt::KeyboardModifiers) { txtDocAmount_KeyDown(key); });
     ui::onKeyPress(txtDocAmount, [this](int &ascii) { txtDocAmount_KeyPress(ascii); });
     // What the clerk types, not the copy of the cell the editor opens with.
-    connect(txtDocAmount, &QLineEdit::textEdited, this, [this] { typedIn_.insert(txtDocAmount->row()); });
+    connect(txtDocAmount, &QLineEdit::textEdited, this, [this] {
+        typedIn_.insert(txtDocAmount->row());
+        notWorkedOut_.insert({txtDocAmount->row(), txtDocAmount->col()});
+    });
 }
 
 void frmDoctorListPatient::formLoad()
@@ -131,6 +134,7 @@ void frmDoctorListPatient::formLoad()
     for (int r = 0; r < gridDoctors->rows(); ++r)
         shown_.push_back(cells(r));
     typedIn_.clear();
+    notWorkedOut_.clear();
     lblHospPayment->setText(kHospitalPayment + u' ' + fmt::numberText(coding::hospitalPayment(db, IDNumber)));
 }
 
@@ -140,6 +144,8 @@ void frmDoctorListPatient::FormatGrid()
     gridDoctors->setFormatString(kHeader);
     for (int c = 0; c < coding::kPaymentColumns; ++c)
         gridDoctors->setColAlignment(c, ui::Alignment::Left);
+    if (gridDoctors->colWidth(coding::colDocType) != 0)
+        gridDoctors->setColWidth(coding::colDocType, 0);
 }
 
 void frmDoctorListPatient::cmdAddPayment_Click()
@@ -155,7 +161,9 @@ void frmDoctorListPatient::cmdAddPayment_Click()
 void frmDoctorListPatient::gridDoctors_EnterCell()
 {
     FormatGrid();
-    if (gridDoctors->col() >= coding::colPayment) {
+    // The figures are typed; the row's number and role name the doctor row
+    // it writes, and stay as read.
+    if (gridDoctors->col() >= coding::colPayment && gridDoctors->col() <= coding::colNET) {
         txtDocAmount->open();
         return;
     }
@@ -196,41 +204,50 @@ bool frmDoctorListPatient::changed(int row) const
 {
     if (typedIn_.contains(row))
         return true;
-    // A cell only visited shows its figure with two decimals: the same figure.
-    return row >= static_cast<int>(shown_.size()) ||
-           coding::doctorPayment(cells(row)) != coding::doctorPayment(shown_[static_cast<size_t>(row)]);
+    return row >= static_cast<int>(shown_.size()) || !coding::sameFigures(cells(row), shown_[static_cast<size_t>(row)]);
+}
+
+bool frmDoctorListPatient::workOut(int r, int col)
+{
+    coding::PaymentCells row = cells(r);
+    if (col == coding::colPayment) {
+        db::Database &db = globals().db();
+        const QString doctor = row[coding::colDoctorID].trimmed();
+        coding::computeFromPayment(row, coding::doctorVat(db, doctor), coding::doctorTaxWithheld(db, doctor));
+    } else {
+        coding::computeFromTaxRate(row);
+    }
+    for (int c = coding::colVAT; c <= coding::colNET; ++c)
+        gridDoctors->setTextMatrix(r, c, row[static_cast<size_t>(c)]);
+    notWorkedOut_.erase({r, col});
+    return true;
 }
 
 bool frmDoctorListPatient::computeRow(int col)
 {
     const int r = gridDoctors->row();
-    coding::PaymentCells row = cells(r);
+    const coding::PaymentCells row = cells(r);
     // The figures are worked out from numbers: a cell they come from that
     // holds other text is refused (an empty one counts 0).
-    const auto isNumber = [&row](coding::PaymentColumn c) {
-        const QString t = row[c].trimmed();
-        return t.isEmpty() || fmt::readNumber(t).has_value();
-    };
     if (col == coding::colPayment) {
-        if (!isNumber(coding::colPayment)) {
+        if (!coding::readsAsNumber(row[coding::colPayment])) {
             ui::msgBox(QStringLiteral("The payment is not a number."), ui::Buttons::OK | ui::Icon::Exclamation);
             return false;
         }
-        db::Database &db = globals().db();
-        const QString doctor = row[coding::colDoctorID];
-        coding::computeFromPayment(row, coding::doctorVat(db, doctor), coding::doctorTaxWithheld(db, doctor));
     } else {
         for (auto c : {coding::colPayment, coding::colTaxablePF, coding::colTaxRate})
-            if (!isNumber(c)) {
+            if (!coding::readsAsNumber(row[c])) {
                 ui::msgBox(QStringLiteral("The payment, taxable fee and tax rate must be numbers."),
                            ui::Buttons::OK | ui::Icon::Exclamation);
                 return false;
             }
-        coding::computeFromTaxRate(row);
+        if (!coding::storableRate(row[coding::colTaxRate])) {
+            ui::msgBox(QStringLiteral("The tax rate must be a whole number from 0 to 100."),
+                       ui::Buttons::OK | ui::Icon::Exclamation);
+            return false;
+        }
     }
-    for (int c = coding::colVAT; c <= coding::colNET; ++c)
-        gridDoctors->setTextMatrix(r, c, row[static_cast<size_t>(c)]);
-    return true;
+    return workOut(r, col);
 }
 
 void frmDoctorListPatient::txtDocAmount_KeyPress(int &keyAscii)
@@ -238,7 +255,8 @@ void frmDoctorListPatient::txtDocAmount_KeyPress(int &keyAscii)
     if (keyAscii != ui::keys::Enter)
         return;
     keyAscii = 0;
-    typedIn_.insert(txtDocAmount->row());
+    const int r = txtDocAmount->row();
+    typedIn_.insert(r);
     // The cell takes the entry as typed, in place of the formatted copy.
     txtDocAmount->commit();
     const int col = gridDoctors->col();
@@ -247,72 +265,115 @@ void frmDoctorListPatient::txtDocAmount_KeyPress(int &keyAscii)
         coding::reportingFailure([&] { computed = computeRow(col); });
         if (computed && gridDoctors->row() < gridDoctors->rows() - 1)
             gridDoctors->setRow(gridDoctors->row() + 1);
+    } else {
+        notWorkedOut_.erase({r, col});
     }
     gridDoctors_EnterCell();
+}
+
+std::optional<QString> frmDoctorListPatient::workOutTyped(const std::vector<int> &rows)
+{
+    // Every cell read first: nothing is worked out over a refusal.
+    for (int r : rows)
+        for (coding::PaymentColumn c : coding::kTypedColumns)
+            if (!coding::readsAsNumber(cells(r)[c]))
+                return coding::unstorablePayment(cells(r));
+    // A payment or a rate typed and left without Enter: its figures as
+    // Enter works them out, a rate typed after the payment kept.
+    for (int r : rows) {
+        const bool payment = notWorkedOut_.contains({r, coding::colPayment});
+        const bool rate = notWorkedOut_.contains({r, coding::colTaxRate});
+        const QString typedRate = gridDoctors->textMatrix(r, coding::colTaxRate);
+        if (payment)
+            workOut(r, coding::colPayment);
+        if (rate) {
+            gridDoctors->setTextMatrix(r, coding::colTaxRate, typedRate);
+            if (coding::storableRate(typedRate))
+                workOut(r, coding::colTaxRate);
+        }
+    }
+    for (int r : rows)
+        if (const auto refusal = coding::unstorablePayment(cells(r)))
+            return refusal;
+    return std::nullopt;
 }
 
 void frmDoctorListPatient::cmdSave_Click()
 {
     const QString user = userCode();
     bool closeAfter = false;
-    if (askSupervisorApproval(QStringLiteral("Save Doctor's Payment"))) {
+    // No input ends the program: a failure of the click is told in words.
+    cd::reportingFailure(lblStatus, [&] {
+        if (!askSupervisorApproval(QStringLiteral("Save Doctor's Payment")))
+            return;
         if (txtORNumber->text().isEmpty()) {
             ui::msgBox(QStringLiteral("Payment Not Saved.. Provide ORNUMBER"), ui::Buttons::OK | ui::Icon::Information);
-        } else {
-            // Only the rows the clerk changed are written: a doctor left
-            // alone keeps what another workstation may have saved for him.
-            std::vector<coding::DoctorPaymentRow> rows;
-            bool anyDoctor = false;
-            for (int r = 1; r < gridDoctors->rows(); ++r) {
-                const coding::PaymentCells row = cells(r);
-                if (row[coding::colDoctorID].trimmed().isEmpty())
-                    continue; // the blank row of a claim without doctors
-                anyDoctor = true;
-                if (changed(r))
-                    rows.push_back({r, coding::doctorPayment(row)});
-            }
-            if (rows.empty()) {
-                if (anyDoctor)
-                    ui::msgBox(QStringLiteral("No doctor's payment was changed; nothing was saved."),
-                               ui::Buttons::OK | ui::Icon::Information);
-            } else {
-                const QString datePaid = dtdate->date().toString(QStringLiteral("MM/dd/yyyy"));
-                coding::DoctorPaymentsSaved saved;
-                // One unit for every row: refused over another save of one of
-                // them, nothing is written and the grid keeps what was typed.
-                const bool ran = cd::reportingFailure(lblStatus, [&] {
-                    saved = coding::saveDoctorPayments(globals().db(), marks_, txtORNumber->text(), datePaid, rows,
-                                                       user);
-                });
-                if (ran) {
-                    for (int r : saved.stored) {
-                        shown_[static_cast<size_t>(r)] = cells(r);
-                        typedIn_.erase(r);
-                    }
-                    if (!saved.stored.empty()) {
-                        Frame2->setEnabled(false);
-                        cmdAddPayment->setEnabled(true);
-                        cmdSave->setEnabled(false);
-                    }
-                    // A row that names no doctor row of the claim is the
-                    // clerk's entry to check; the other rows are stored.
-                    for (size_t i = 0; i < saved.notStored.size(); ++i)
-                        ui::msgBox(QStringLiteral("Payment Not Saved.. check your entries!"), ui::Buttons::OK);
-                }
-            }
-            closeAfter = globals().gSiteCode == QLatin1String(site::VEQ);
+            return;
         }
-    }
+        // This site closes the window once the save has gone through.
+        const bool closes = globals().gSiteCode == QLatin1String(site::VEQ);
+        // Only the rows the clerk changed are written: a doctor left alone
+        // keeps what another workstation may have saved for him.
+        std::vector<int> changedRows;
+        bool anyDoctor = false;
+        for (int r = 1; r < gridDoctors->rows(); ++r) {
+            if (cells(r)[coding::colDoctorID].trimmed().isEmpty())
+                continue; // the blank row of a claim without doctors
+            anyDoctor = true;
+            if (changed(r))
+                changedRows.push_back(r);
+        }
+        if (changedRows.empty()) {
+            if (anyDoctor)
+                ui::msgBox(QStringLiteral("No doctor's payment was changed; nothing was saved."),
+                           ui::Buttons::OK | ui::Icon::Information);
+            closeAfter = closes;
+            return;
+        }
+        // What is stored is what Enter would have made of what was typed,
+        // or nothing at all.
+        if (const auto refusal = workOutTyped(changedRows)) {
+            ui::msgBox(*refusal, ui::Buttons::OK | ui::Icon::Exclamation);
+            return;
+        }
+        std::vector<coding::DoctorPaymentRow> rows;
+        for (int r : changedRows)
+            rows.push_back({r, coding::doctorPayment(cells(r))});
+        const QString datePaid = dtdate->date().toString(QStringLiteral("MM/dd/yyyy"));
+        // One unit for every row: refused over another save of one of them,
+        // nothing is written and the grid keeps what was typed.
+        const coding::DoctorPaymentsSaved saved =
+            coding::saveDoctorPayments(globals().db(), marks_, txtORNumber->text(), datePaid, rows, user);
+        for (int r : saved.stored) {
+            shown_[static_cast<size_t>(r)] = cells(r);
+            typedIn_.erase(r);
+            std::erase_if(notWorkedOut_, [r](const std::pair<int, int> &cell) { return cell.first == r; });
+        }
+        if (!saved.stored.empty()) {
+            Frame2->setEnabled(false);
+            cmdAddPayment->setEnabled(true);
+            cmdSave->setEnabled(false);
+        }
+        // A row that names no doctor row of the claim is the clerk's entry
+        // to check; the other rows are stored.
+        for (size_t i = 0; i < saved.notStored.size(); ++i)
+            ui::msgBox(QStringLiteral("Payment Not Saved.. check your entries!"), ui::Buttons::OK);
+        closeAfter = closes;
+    });
     // Approved or not, saved or not, the attempt is logged.
-    modTemp::InsertLogs(user, QStringLiteral("Adm#: ") + IDNumber + QStringLiteral(" - Save Doctor Payment"),
-                        IDNumber.trimmed());
+    cd::reportingFailure([&] {
+        modTemp::InsertLogs(user, QStringLiteral("Adm#: ") + IDNumber + QStringLiteral(" - Save Doctor Payment"),
+                            IDNumber.trimmed());
+    });
     if (closeAfter)
         unload();
 }
 
 void frmDoctorListPatient::cmdCancel_Click()
 {
-    modTemp::InsertLogs(userCode(), QStringLiteral("Exit Doctor Payment Entry"), QString());
+    // The window closes even where its log row cannot be written.
+    cd::reportingFailure(
+        [&] { modTemp::InsertLogs(userCode(), QStringLiteral("Exit Doctor Payment Entry"), QString()); });
     unload();
 }
 

@@ -12,7 +12,9 @@
 #include "platform/ui/Windows.h"
 
 #include <QDate>
+#include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 class QGroupBox;
@@ -58,6 +60,13 @@ protected:
 private:
     void moveRow(int by);
     bool computeRow(int col);
+    // The row's figures worked out from its payment or its rate, as Enter
+    // works them out.
+    bool workOut(int row, int col);
+    // Before a save, of the rows to save: the figures of a payment or a
+    // rate typed and left without Enter worked out, then every typed cell
+    // checked; the refusal, naming the doctor and the box, if one fails.
+    std::optional<QString> workOutTyped(const std::vector<int> &rows);
     coding::PaymentCells cells(int row) const;
     // Whether the clerk changed the row since it was read or saved: typed or
     // pressed Enter in one of its cells, or its figures differ.
@@ -69,6 +78,8 @@ private:
     std::vector<coding::PaymentCells> shown_;
     // The grid rows the clerk typed in since they were read or saved.
     std::set<int> typedIn_;
+    // The cells (row, column) typed in since Enter was last pressed on them.
+    std::set<std::pair<int, int>> notWorkedOut_;
 };
 
 } // namespace cd

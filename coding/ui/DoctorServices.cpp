@@ -23,10 +23,13 @@ namespace cd {
 
 namespace {
 
-// The date grids: the fixed "#" column, the date, and the position under
-// which the row's date is stored (hidden; empty for a row not stored).
+// The date grids: the fixed "#" column, the date, and, hidden, the row's
+// stored date as read: its position ("-" for a date stored without one;
+// empty for a row not stored) and its day.
 constexpr int kDateCol = 1;
 constexpr int kStoredCol = 2;
+constexpr int kStoredDayCol = 3;
+const QString kNoPosition = QStringLiteral("-");
 
 QGroupBox *doctorNameFrame(QWidget *tab, int k, QLabel *&label)
 {
@@ -131,11 +134,12 @@ void frmDoctorServices::GridInit(int k)
     g->clear();
     g->setFixedCols(1);
     g->setFixedRows(1);
-    g->setCols(3);
+    g->setCols(4);
     g->setRows(2);
     g->setColWidth(0, 300);
     g->setColWidth(kDateCol, 4000);
     g->setColWidth(kStoredCol, 0);
+    g->setColWidth(kStoredDayCol, 0);
     g->setTextMatrix(0, 0, QStringLiteral("#"));
     g->setTextMatrix(0, kDateCol, QStringLiteral("Date of Discharges"));
     g->setRow(1);
@@ -152,8 +156,10 @@ void frmDoctorServices::LoadDataGrid()
         ui::ListGrid *g = grdDoctor[static_cast<size_t>(k)];
         g->setRows(static_cast<int>(dates.size()) + 1);
         for (size_t i = 0; i < dates.size(); ++i) {
-            g->setTextMatrix(static_cast<int>(i) + 1, kDateCol, dates[i].date);
-            g->setTextMatrix(static_cast<int>(i) + 1, kStoredCol, QString::number(dates[i].orderNum));
+            const int r = static_cast<int>(i) + 1;
+            g->setTextMatrix(r, kDateCol, dates[i].date);
+            g->setTextMatrix(r, kStoredCol, dates[i].orderNum ? QString::number(*dates[i].orderNum) : kNoPosition);
+            g->setTextMatrix(r, kStoredDayCol, dates[i].date);
         }
     }
 }
@@ -238,11 +244,21 @@ void frmDoctorServices::cmdDelete_Click(int k)
     ui::ListGrid *g = grdDoctor[i];
     const int r = g->row();
     const QString stored = g->textMatrix(r, kStoredCol);
-    // The row's own stored date goes, whatever row it shows in now; a date
-    // never stored has nothing to delete.
-    if (!stored.isEmpty() &&
-        !cd::reportingFailure(lblStatus, [&] { coding::deleteServiceDate(globals().db(), IdNum, slots_[k], stored.toInt(), mark_); }))
-        return;
+    // The row's own stored date goes, whatever row it shows in now and
+    // whatever was typed over it; a date never stored has nothing to delete.
+    if (!stored.isEmpty()) {
+        const coding::StoredServiceDate read{
+            stored == kNoPosition ? std::nullopt : std::optional<int>(stored.toInt()), g->textMatrix(r, kStoredDayCol)};
+        std::optional<QString> refused;
+        if (!cd::reportingFailure(lblStatus, [&] {
+                refused = coding::deleteServiceDate(globals().db(), IdNum, slots_[k], lblDrName[i]->text(), read, mark_);
+            }))
+            return;
+        if (refused) {
+            ui::msgBox(*refused, ui::Buttons::OK | ui::Icon::Exclamation);
+            return;
+        }
+    }
     g->removeItem(r);
     txtDate[i]->hide();
 }

@@ -9,6 +9,7 @@
 #include "platform/fmt/Format.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"
+#include "platform/ui/Ui.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +22,9 @@ namespace cd {
 
 namespace {
 constexpr int kOrderCol = 5;
+// The listing's columns the grid shows: #, Doctor ID, Doctor Name, Amount,
+// Medicare, Order.
+constexpr int kShownColumns = 6;
 } // namespace
 
 frmDoctorType::frmDoctorType()
@@ -116,10 +120,19 @@ void frmDoctorType::Load_Grid()
 {
     mark_ = coding::doctorOrderMark(globals().db(), idNum_);
     const db::Recordset rows = globals().db().call(QStringLiteral("Medicare..Medic_GetDoctorType"), {idNum_});
+    keys_.clear();
     if (rows.isEmpty())
         return;
+    // The grid shows the listing's first six columns; each row keeps the
+    // number and role that name its doctor row.
+    std::vector<db::Row> shown;
+    for (const db::Row &r : rows.rows()) {
+        shown.push_back(r.mid(0, kShownColumns));
+        keys_.push_back({db::Recordset::toText(r.value(1)), db::Recordset::toText(r.value(kShownColumns)),
+                         db::Recordset::toText(r.value(kShownColumns + 1))});
+    }
     grdOrder->setEnabled(true);
-    grdOrder->bind(rows);
+    grdOrder->bind(db::Recordset(rows.columns().mid(0, kShownColumns), std::move(shown)));
 }
 
 void frmDoctorType::Grid_Init()
@@ -186,10 +199,16 @@ void frmDoctorType::cmdUpdate_Click()
     if (!askSupervisorApproval(QStringLiteral("Update Doctor Type")))
         return;
     std::vector<coding::DoctorOrderRow> rows;
-    for (int r = 1; r < grdOrder->rows(); ++r)
-        rows.push_back({grdOrder->textMatrix(r, 1), grdOrder->textMatrix(r, kOrderCol)});
-    if (cd::reportingFailure(lblStatus, [&] { coding::updateDoctorTypes(globals().db(), idNum_, rows, mark_); }))
-        unload();
+    for (int r = 1; r < grdOrder->rows() && r <= static_cast<int>(keys_.size()); ++r)
+        rows.push_back({keys_[static_cast<size_t>(r - 1)], grdOrder->textMatrix(r, kOrderCol)});
+    coding::DoctorTypesUpdated updated;
+    if (!cd::reportingFailure(lblStatus, [&] { updated = coding::updateDoctorTypes(globals().db(), idNum_, rows, mark_); }))
+        return;
+    if (updated.refused) {
+        ui::msgBox(*updated.refused, ui::Buttons::OK | ui::Icon::Exclamation);
+        return;
+    }
+    unload();
 }
 
 } // namespace cd

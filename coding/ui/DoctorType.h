@@ -4,12 +4,14 @@
 // each doctor's order and the category it names (coding/DoctorOrder.h).
 // The entry windows set IdNum, show it, and reload their doctors after.
 #include "common/RecordMark.h"
+#include "platform/components/DoctorRows.h"
 #include "platform/ui/ListCellEditor.h"
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Windows.h"
 
 #include <QVariant>
 #include <array>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -53,6 +55,8 @@ private:
     std::array<bool, 11> locked_{};
     // The doctors' categories and orders as the list read them.
     RecordMark mark_;
+    // The doctor row each grid row lists, from row 1 (the rows never move).
+    std::vector<doctors::DoctorRow> keys_;
 };
 
 } // namespace cd

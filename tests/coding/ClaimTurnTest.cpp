@@ -41,14 +41,16 @@ TEST_P(DoctorsClaimTurn, TheDoctorsWritesWaitInTheClaimsTurn)
         {"a doctor's payment",
          [&] {
              coding::DoctorRowMarks read = coding::DoctorRowMarks::note(d, QStringLiteral("1001"));
-             coding::DoctorPayment paid{QStringLiteral("D1"), 400, 40, 360, 0, 400, 10, QStringLiteral("1")};
+             coding::DoctorPayment paid{QStringLiteral("D1"), 400, 40, 360, 0, 400, 10, QStringLiteral("1"), QString()};
              coding::saveDoctorPayments(d, read, QStringLiteral("OR9"), QStringLiteral("03/09/2024"), {{1, paid}},
                                         QStringLiteral("E1"));
          }},
         {"the doctors' order",
          [&] {
              RecordMark read = coding::doctorOrderMark(d, QStringLiteral("1001"));
-             coding::updateDoctorTypes(d, QStringLiteral("1001"), {{QStringLiteral("D1"), QStringLiteral("2")}}, read);
+             coding::updateDoctorTypes(
+                 d, QStringLiteral("1001"),
+                 {{{QStringLiteral("D1"), QStringLiteral("1"), QString()}, QStringLiteral("2")}}, read);
          }},
         {"the service dates",
          [&] {
@@ -59,7 +61,8 @@ TEST_P(DoctorsClaimTurn, TheDoctorsWritesWaitInTheClaimsTurn)
         {"a service date deleted",
          [&] {
              RecordMark read = coding::serviceDatesMark(d, QStringLiteral("1001"));
-             coding::deleteServiceDate(d, QStringLiteral("1001"), QStringLiteral("D1"), 1, read);
+             coding::deleteServiceDate(d, QStringLiteral("1001"), QStringLiteral("D1"), QString(), {1, QString()},
+                                       read);
          }},
     };
     for (const auto &c : cases) {

@@ -17,6 +17,7 @@
 #include "tests/coding/CodingFixtures.h"
 #include "tests/common/SharedFixtures.h"
 #include "tests/support/ProgramTest.h"
+#include "tests/support/RowTexts.h"
 #include "tests/support/ScriptedUi.h"
 
 #include <QComboBox>
@@ -28,6 +29,8 @@
 #include <QTabWidget>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace cd;
 using namespace cd::test;
@@ -149,15 +152,66 @@ TEST(DoctorPaymentArithmetic, TaxRateEditedAndWhatARowStores)
     row[colVAT] = QStringLiteral("120");
     computeFromTaxRate(row);
     EXPECT_EQ(figures(row), (QStringList{"120", "1000", "12", "120.00", "1000.00"}));
-    const std::pair<const char *, int> rates[] = {{"2.5", 2}, {"3.5", 4}, {"10", 10}, {"", 0}, {"x", 0}};
+    const std::pair<const char *, int> rates[] = {{"10", 10}, {" 15 ", 15}, {"", 0}, {"0", 0}, {"100", 100}};
     for (const auto &[rate, stored] : rates) {
         row[colTaxRate] = QString::fromLatin1(rate);
+        EXPECT_EQ(unstorablePayment(row), std::nullopt) << rate;
         EXPECT_EQ(doctorPayment(row).taxRate, stored) << rate;
     }
-    row[colDoccount] = QStringLiteral("2.0");
+    // The row is named as read: the code without its blanks, the number and
+    // the role as stored ("01" is not "1").
+    row[colDoccount] = QStringLiteral("01");
+    row[colDocType] = QStringLiteral("S");
     row[colDoctorID] = QStringLiteral(" D1 ");
-    EXPECT_EQ(doctorPayment(row).docCount, QStringLiteral("2"));
+    EXPECT_EQ(doctorPayment(row).docCount, QStringLiteral("01"));
+    EXPECT_EQ(doctorPayment(row).docType, QStringLiteral("S"));
     EXPECT_EQ(doctorPayment(row).docCode, QStringLiteral("D1"));
+}
+
+// A row is stored as its cells show it, or refused naming the doctor and
+// the box: each cell read whole, as Enter reads it (never the number it
+// begins with), an amount within what money holds, a rate the rows store (a
+// whole per cent).
+TEST(DoctorPaymentArithmetic, ARowThatCannotBeStoredAsShownIsRefusedNamingTheDoctorAndTheBox)
+{
+    struct Case {
+        PaymentColumn col;
+        const char *typed;
+        const char *refusal; // "" when stored
+    };
+    const Case cases[] = {
+        {colPayment, "15OO", "The Payment of SANTOS, MARIA is not a number: 15OO; nothing was saved."},
+        {colPayment, "1,5OO.00", "The Payment of SANTOS, MARIA is not a number: 1,5OO.00; nothing was saved."},
+        {colPayment, "l500", "The Payment of SANTOS, MARIA is not a number: l500; nothing was saved."},
+        {colPayment, "abc", "The Payment of SANTOS, MARIA is not a number: abc; nothing was saved."},
+        {colPayment, "12abc", "The Payment of SANTOS, MARIA is not a number: 12abc; nothing was saved."},
+        {colPayment, "1-", "The Payment of SANTOS, MARIA is not a number: 1-; nothing was saved."},
+        {colPayment, "1e300", "The Payment of SANTOS, MARIA is too large: 1e300; nothing was saved."},
+        {colPayment, "1,500.00", ""},
+        {colVAT, "x", "The VAT of SANTOS, MARIA is not a number: x; nothing was saved."},
+        {colTaxablePF, "1O", "The Taxable PF of SANTOS, MARIA is not a number: 1O; nothing was saved."},
+        {colWTax, "?", "The W/Tax of SANTOS, MARIA is not a number: ?; nothing was saved."},
+        {colNET, "9 9", "The NET of SANTOS, MARIA is not a number: 9 9; nothing was saved."},
+        {colTaxRate, "abc", "The Tax Rate of SANTOS, MARIA is not a number: abc; nothing was saved."},
+        {colTaxRate, "2.5",
+         "The Tax Rate of SANTOS, MARIA is 2.5: a rate is stored as a whole per cent from 0 to 100; nothing was saved."},
+        {colTaxRate, "99999999999",
+         "The Tax Rate of SANTOS, MARIA is 99999999999: a rate is stored as a whole per cent from 0 to 100; nothing "
+         "was saved."},
+        {colTaxRate, "-10",
+         "The Tax Rate of SANTOS, MARIA is -10: a rate is stored as a whole per cent from 0 to 100; nothing was saved."},
+    };
+    for (const Case &c : cases) {
+        PaymentCells row = paymentRow("1500", "1500", "10");
+        row[colDoctor] = QStringLiteral("SANTOS, MARIA");
+        row[c.col] = QString::fromLatin1(c.typed);
+        const auto refusal = unstorablePayment(row);
+        EXPECT_EQ(refusal.value_or(QString()), QString::fromLatin1(c.refusal)) << c.typed;
+    }
+    // A doctor without a name in the master is named by his code.
+    PaymentCells row = paymentRow("x");
+    EXPECT_EQ(unstorablePayment(row).value_or(QString()),
+              QStringLiteral("The Payment of D1 is not a number: x; nothing was saved."));
 }
 
 TEST(DoctorOrderTable, EveryOrderAndTextsOutsideIt)
@@ -282,13 +336,19 @@ TEST_P(DoctorPayments, EntryComputesEachRowAndSaveStoresTheRowsChanged)
     EXPECT_EQ(w.gridDoctors->row(), 3) << "refused: the row stays";
     type(w, "800");
     QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
-    // The tax rate edited: W/Tax and NET follow; the rate stored whole.
+    // The tax rate edited: W/Tax and NET follow. The rate is stored whole:
+    // one with a fraction is refused, as it could not be stored as shown.
     w.gridDoctors->setRow(3);
     w.gridDoctors->setCol(colTaxRate);
     w.gridDoctors_EnterCell();
     type(w, "2.5");
+    ui_.expectMessage("The tax rate must be a whole number from 0 to 100.");
     QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
-    EXPECT_EQ(rowFigures(w, 3), (QStringList{"0.00", "800.00", "2.5", "20.00", "780.00"}));
+    ui_.verify();
+    EXPECT_EQ(rowFigures(w, 3), (QStringList{"0.00", "800.00", "2.50", "40.00", "760.00"})) << "nothing worked out";
+    type(w, "3");
+    QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
+    EXPECT_EQ(rowFigures(w, 3), (QStringList{"0.00", "800.00", "3", "24.00", "776.00"}));
     // The last row computes and stays.
     w.gridDoctors->setRow(5);
     w.gridDoctors->setCol(colPayment);
@@ -298,10 +358,6 @@ TEST_P(DoctorPayments, EntryComputesEachRowAndSaveStoresTheRowsChanged)
     EXPECT_EQ(w.gridDoctors->row(), 5);
     EXPECT_EQ(rowFigures(w, 5), (QStringList{"120.00", "1000.00", "15", "150.00", "970.00"}));
 
-    // The fourth row points at a doctor row the claim does not have: it
-    // alone is not stored, and said so once.
-    w.gridDoctors->setTextMatrix(4, colDoccount, QStringLiteral("9"));
-    ui_.expectMessage("Payment Not Saved.. check your entries!").withProgramTitle().withStyle(ui::Buttons::OK);
     w.cmdSave->click();
     ui_.verify();
     const db::Recordset stored = db().query("SELECT DocCode, OrNumber, Payment, VAT, TaxablePF, taxrate, WTax, Net, "
@@ -312,10 +368,10 @@ TEST_P(DoctorPayments, EntryComputesEachRowAndSaveStoresTheRowsChanged)
     };
     EXPECT_EQ(at(0, "OrNumber"), QStringLiteral("OR77"));
     EXPECT_EQ(at(0, "Net"), QStringLiteral("1020"));
-    EXPECT_EQ(at(2, "taxrate"), QStringLiteral("2"));
-    EXPECT_EQ(at(2, "WTax"), QStringLiteral("20"));
-    EXPECT_EQ(at(3, "OrNumber"), QString()) << "the refused row";
-    EXPECT_EQ(at(4, "Net"), QStringLiteral("970")) << "rows after a refused one are stored";
+    EXPECT_EQ(at(2, "taxrate"), QStringLiteral("3"));
+    EXPECT_EQ(at(2, "WTax"), QStringLiteral("24"));
+    EXPECT_EQ(at(3, "OrNumber"), QString()) << "a row not typed in";
+    EXPECT_EQ(at(4, "Net"), QStringLiteral("970"));
     EXPECT_EQ(stored.rows()[0].value(stored.fieldIndex("DatePaid")).toDateTime().date(), QDate(2024, 3, 15));
     EXPECT_EQ(logs("Adm#: 5001 - Save Doctor Payment"), 1);
     EXPECT_FALSE(w.Frame2->isEnabled());
@@ -416,6 +472,84 @@ TEST_P(DoctorPayments, AClaimWithoutDoctorsStoresNothingButTheLog)
     w.cmdSave->click();
     EXPECT_EQ(ui_.shown().size(), 0u) << "no doctor, no refusal";
     EXPECT_EQ(logs("Adm#: 9999 - Save Doctor Payment"), 1);
+}
+
+// Save reads what was typed as Enter reads it, whether or not Enter was
+// pressed: a cell that is not a number, or a rate the rows cannot hold, is
+// refused in words naming the doctor and the box, nothing written and the
+// window still entering; a payment or a rate left without Enter is stored
+// with the figures Enter works out from it. No input ends the program.
+TEST_P(DoctorPayments, SaveReadsWhatWasTypedAndRefusesWhatItCannotStore)
+{
+    struct Case {
+        const char *doctor; // D2 paid under OR77 (10%, no VAT); D4 not yet paid (0%)
+        PaymentColumn col;
+        const char *typed;
+        bool enter;
+        const char *refusal; // part of the message; nullptr when stored
+        const char *stored;  // OrNumber|Payment|VAT|TaxablePF|taxrate|WTax|Net of the doctor
+    };
+    const char *paid = "OR77|1500|0|1500|10|150|1350";
+    const Case cases[] = {
+        {"D2", colPayment, "15OO", false, "The Payment of REYES, JOSE is not a number: 15OO; nothing was saved.", paid},
+        {"D2", colPayment, "1,5OO.00", false, "The Payment of REYES, JOSE is not a number: 1,5OO.00;", paid},
+        {"D2", colPayment, "l500", false, "The Payment of REYES, JOSE is not a number: l500;", paid},
+        {"D2", colPayment, "2000", false, nullptr, "OR78|2000|0|2000|10|200|1800"},
+        {"D2", colPayment, "1,250.50", false, nullptr, "OR78|1250.5|0|1250.5|10|125.05|1125.45"},
+        {"D2", colTaxRate, "99999999999", false, "The Tax Rate of REYES, JOSE is 99999999999", paid},
+        {"D2", colTaxRate, "99999999999", true, "The Tax Rate of REYES, JOSE is 99999999999", paid},
+        {"D2", colTaxRate, "2.5", false, "The Tax Rate of REYES, JOSE is 2.50: a rate is stored as a whole per cent",
+         paid},
+        {"D2", colTaxRate, "15", false, nullptr, "OR78|1500|0|1500|15|225|1275"},
+        {"D2", colNET, "1350x", false, "The NET of REYES, JOSE is not a number: 1350x;", paid},
+        {"D4", colPayment, "abc", false, "The Payment of CRUZ, PEDRO is not a number: abc;", "||||||"},
+        {"D4", colPayment, "12abc", false, "The Payment of CRUZ, PEDRO is not a number: 12abc;", "||||||"},
+        {"D4", colPayment, "1-", false, "The Payment of CRUZ, PEDRO is not a number: 1-;", "||||||"},
+        {"D4", colTaxRate, "abc", false, "The Tax Rate of CRUZ, PEDRO is not a number: abc;", "||||||"},
+        {"D4", colPayment, "1-", true, "The Payment of CRUZ, PEDRO is not a number: 1-;", "||||||"},
+    };
+    const auto stored = [this](const char *doctor) {
+        return rowTexts(db(), "SELECT OrNumber, Payment, VAT, TaxablePF, taxrate, WTax, Net FROM Medicare.tbMedDoctors "
+                              "WHERE IDNum = '5001' AND DocCode = ?",
+                        {QString::fromLatin1(doctor)})
+            .join(u';');
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 '%3'%4")
+                         .arg(QLatin1String(c.doctor), columnCaption(c.col), QLatin1String(c.typed),
+                              c.enter ? QStringLiteral(" Enter") : QString())
+                         .toStdString());
+        db().execute("UPDATE Medicare.tbMedDoctors SET OrNumber = NULL, Payment = NULL, VAT = NULL, TaxablePF = NULL, "
+                     "taxrate = NULL, WTax = NULL, Net = NULL WHERE IDNum = '5001'");
+        db().execute("UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR77', Payment = 1500, VAT = 0, TaxablePF = 1500, "
+                     "taxrate = 10, WTax = 150, Net = 1350 WHERE IDNum = '5001' AND DocCode = 'D2'");
+        frmDoctorListPatient &w = open("OR78");
+        w.cmdAddPayment->click();
+        const int row = c.doctor[1] - '0';
+        w.gridDoctors->setRow(row);
+        w.gridDoctors->setCol(c.col);
+        w.gridDoctors_EnterCell();
+        type(w, c.typed);
+        if (c.enter) {
+            // Enter refuses it first, in its own words.
+            ui_.expectMessage(c.col == colPayment ? QStringLiteral("The payment is not a number.")
+                                                  : QStringLiteral("The tax rate must be a whole number from 0 to 100."));
+            QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
+            ui_.verify();
+        }
+        if (c.refusal)
+            ui_.expectMessage(QString::fromLatin1(c.refusal))
+                .withProgramTitle()
+                .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+        w.cmdSave->click();
+        ui_.verify();
+        EXPECT_EQ(stored(c.doctor), QString::fromLatin1(c.stored));
+        EXPECT_EQ(w.cmdSave->isEnabled(), c.refusal != nullptr) << "refused, the clerk is still entering";
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedDoctors WHERE OrNumber = 'OR78'"),
+                  c.refusal ? 0 : 1)
+            << "nothing else is written";
+        ui::unloadAll();
+    }
 }
 
 // A row whose save fails (here the site's payment record) is shown with the
@@ -557,6 +691,144 @@ TEST_P(DoctorOrder, RefusedApprovalSendsNothingAndAClaimWithoutDoctors)
 
 // ---------------------------------------------------------------------------
 
+// Doctor rows as older records and imports hold them: a doctor in two roles
+// whose rows an older save numbered alike, numbers that read alike but are
+// stored apart ("1" and "01"), a code stored with a blank after it, and two
+// rows alike in every key. The payments window and Update Doctor Type each
+// write the one row the clerk acted on, or nothing, in words.
+class DoctorRowsAsStored : public DoctorDialogs {
+protected:
+    struct Stored {
+        const char *code, *count, *role;
+        double fee; // the row's fee and share: how the clerk tells the rows apart on screen
+        const char *orNumber = nullptr;
+    };
+    void store(const std::vector<Stored> &rows)
+    {
+        db().execute("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = '6001'");
+        for (const Stored &r : rows)
+            db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, MedicarePF, "
+                         "OrNumber, Payment) VALUES ('6001', ?, ?, ?, ?, ?, ?, ?)",
+                         {r.code, r.count, r.role, r.fee, r.fee, r.orNumber ? QVariant(r.orNumber) : QVariant(),
+                          r.orNumber ? QVariant(r.fee) : QVariant()});
+    }
+    QStringList stored()
+    {
+        QStringList rows = rowTexts(db(), "SELECT DocCode, doccount, COALESCE(DocType, ''), OrNumber, Payment, DocOrder "
+                                          "FROM Medicare.tbMedDoctors WHERE IDNum = '6001'");
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    // The grid row whose Amount shows the fee.
+    static int rowOfFee(const ui::ListGrid *grid, double fee)
+    {
+        for (int r = 1; r < grid->rows(); ++r)
+            if (fmt::leadingNumber(grid->textMatrix(r, 3)) == fee || fmt::leadingNumber(grid->textMatrix(r, 2)) == fee)
+                return r;
+        ADD_FAILURE() << "no row of " << fee;
+        return 1;
+    }
+    void SetUp() override
+    {
+        DoctorDialogs::SetUp();
+        // Claim 6002 beside it, with the same doctors' rows.
+        db().execute("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('6002', 'H2')");
+        for (const char *code : {"D1", "DA", "DC"})
+            claimDoctor(db(), "6002", code, "1", "P", 700, 700);
+        db().execute("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES "
+                     "('DA', 'AQUINO', 'DINA'), ('DC', 'CHAN', 'LEO')");
+    }
+};
+
+TEST_P(DoctorRowsAsStored, EachWindowWritesTheRowTheClerkActedOn)
+{
+    enum class Window { Payments, Order };
+    struct Case {
+        const char *what;
+        std::vector<Stored> rows;
+        Window window;
+        std::vector<std::pair<double, const char *>> typed; // the row of a fee: the payment or the order typed
+        const char *refusal;                                // part of the message; nullptr when stored
+        QStringList after;                                  // DocCode|doccount|role|OrNumber|Payment|DocOrder
+    };
+    const std::vector<Stored> twoRolesAlike = {{"D1", "2", "S", 1500, "OR-1"}, {"D1", "2", "P", 700}};
+    const std::vector<Stored> numbersApart = {{"DA", "1", "P", 1000}, {"DA", "01", "S", 700}};
+    const std::vector<Stored> twoRoles = {{"DA", "1", "P", 1000}, {"DA", "2", "S", 700}};
+    const std::vector<Stored> blankAfter = {{"D1 ", "1", "P", 900}};
+    const std::vector<Stored> alike = {{"DC", "3", "P", 800}, {"DC", "3", "P", 800}};
+    const Case cases[] = {
+        {"two roles numbered alike: the physician paid", twoRolesAlike, Window::Payments, {{700, "700"}}, nullptr,
+         {"D1|2|P|OR-2|700|", "D1|2|S|OR-1|1500|"}},
+        {"numbers stored apart: the 01 row paid", numbersApart, Window::Payments, {{700, "700"}}, nullptr,
+         {"DA|01|S|OR-2|700|", "DA|1|P|||"}},
+        {"numbers stored apart: the 1 row paid", numbersApart, Window::Payments, {{1000, "1000"}}, nullptr,
+         {"DA|01|S|||", "DA|1|P|OR-2|1000|"}},
+        {"a code stored with a blank: paid", blankAfter, Window::Payments, {{900, "900"}}, nullptr,
+         {"D1 |1|P|OR-2|900|"}},
+        {"two rows alike: neither paid", alike, Window::Payments, {{800, "800"}},
+         "Payment Not Saved.. check your entries!", {"DC|3|P|||", "DC|3|P|||"}},
+        {"two roles: each row its order", twoRoles, Window::Order, {{1000, "1"}, {700, "2"}}, nullptr,
+         {"DA|1|P|||1", "DA|2|S|||2"}},
+        {"two roles: roles exchanged", twoRoles, Window::Order, {{1000, "2"}, {700, "1"}}, nullptr,
+         {"DA|1|S|||2", "DA|2|P|||1"}},
+        {"two roles numbered alike: each row its order", twoRolesAlike, Window::Order, {{700, "1"}, {1500, "2"}},
+         nullptr, {"D1|2|P|||1", "D1|2|S|OR-1|1500|2"}},
+        {"a code stored with a blank: ordered", blankAfter, Window::Order, {{900, "4"}}, nullptr,
+         {"D1 |1|P2|||4"}},
+        {"two rows alike: neither ordered", alike, Window::Order, {{800, "3"}},
+         "DC's row 3 cannot be told from another row of his on this claim; nothing was saved.",
+         {"DC|3|P|||", "DC|3|P|||"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        store(c.rows);
+        if (c.window == Window::Payments) {
+            auto &w = ui::instance<frmDoctorListPatient>();
+            w.IDNumber = QStringLiteral("6001");
+            w.DatePaid = QDate(2024, 3, 15);
+            w.ORNumber = QStringLiteral("OR-2");
+            ui::loaded<frmDoctorListPatient>();
+            w.cmdAddPayment->click();
+            for (const auto &[fee, payment] : c.typed) {
+                w.gridDoctors->setRow(rowOfFee(w.gridDoctors, fee));
+                w.gridDoctors->setCol(colPayment);
+                w.gridDoctors_EnterCell();
+                w.txtDocAmount->clear();
+                QTest::keyClicks(w.txtDocAmount, QString::fromLatin1(payment));
+                QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
+            }
+            if (c.refusal)
+                ui_.expectMessage(QString::fromLatin1(c.refusal));
+            w.cmdSave->click();
+        } else {
+            auto &w = ui::instance<frmDoctorType>();
+            w.setIdNum(QStringLiteral("6001"));
+            ui::loaded<frmDoctorType>();
+            for (const auto &[fee, order] : c.typed) {
+                w.grdOrder->setRow(rowOfFee(w.grdOrder, fee));
+                w.grdOrder->setCol(5);
+                w.grdOrder_EnterCell();
+                w.txtEntry->clear();
+                QTest::keyClicks(w.txtEntry, QString::fromLatin1(order));
+                QTest::keyClick(w.txtEntry, Qt::Key_Return);
+            }
+            if (c.refusal)
+                ui_.expectMessage(QString::fromLatin1(c.refusal)).withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+            w.cmdUpdate->click();
+            EXPECT_EQ(w.isLoaded(), c.refusal != nullptr) << "refused, the window stays open";
+        }
+        ui_.verify();
+        EXPECT_EQ(stored(), c.after);
+        EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedDoctors WHERE IDNum = '6002' AND "
+                              "(OrNumber IS NOT NULL OR DocOrder IS NOT NULL OR DocType <> 'P')"),
+                  0)
+            << "the claim beside it";
+        ui::unloadAll();
+    }
+}
+
+// ---------------------------------------------------------------------------
+
 class DoctorServices : public DoctorDialogs {
 protected:
     void SetUp() override
@@ -686,6 +958,82 @@ TEST_P(DoctorServices, DeleteThenSaveLeavesNoShiftedDateBehind)
     EXPECT_EQ(storedDates("D1"), QStringList{});
 }
 
+// A doctor the caller lists twice (in two roles) has one tab, and no date
+// typed on it is lost to a second tab of his.
+TEST_P(DoctorServices, ADoctorListedTwiceHasOneTabAndKeepsEveryDate)
+{
+    callerCodes({"D1", "D2", "D1", "D2"});
+    frmDoctorServices &w = open();
+    EXPECT_EQ(w.doctorSlots(), (QStringList{"D1", "D2"}));
+    EXPECT_FALSE(w.SSTab->isTabVisible(2));
+    w.grdDoctor[0]->setRows(4);
+    typeDate(w, 0, 3, "3/6/2024", Qt::Key_unknown);
+    typeDate(w, 1, 1, "3/7/2024", Qt::Key_unknown);
+    w.cmdSave->click();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(storedDates("D1"), (QStringList{"1:03/01/2024:2", "2:03/04/2024:2", "3:03/06/2024:2"}));
+    EXPECT_EQ(storedDates("D2"), QStringList{"1:03/07/2024:2"});
+}
+
+// Delete removes the stored date the row shows: one stored without a
+// position (an older record, an import) by its day, beside one stored under
+// position 0; where the row cannot be told from another, nothing is deleted,
+// the row stays and the clerk is told why.
+TEST_P(DoctorServices, DeleteRemovesTheDateTheRowShowsOrSaysWhyNot)
+{
+    struct Case {
+        const char *what;
+        std::vector<std::pair<QVariant, const char *>> stored; // D3's dates: position (NULL: none), day
+        const char *deleted;                                   // the date of the row deleted
+        const char *refusal;                                   // nullptr when deleted
+        QStringList after;                                     // D3's dates: day, sorted
+    };
+    const QVariant none;
+    const Case cases[] = {
+        {"a date without a position", {{none, "2024-03-02 00:00"}, {2, "2024-03-05 00:00"}}, "03/02/2024", nullptr,
+         {"03/05/2024"}},
+        {"beside one stored under 0", {{none, "2024-03-02 00:00"}, {0, "2024-03-09 00:00"}}, "03/02/2024", nullptr,
+         {"03/09/2024"}},
+        {"the one stored under 0", {{none, "2024-03-02 00:00"}, {0, "2024-03-09 00:00"}}, "03/09/2024", nullptr,
+         {"03/02/2024"}},
+        {"two alike without a position", {{none, "2024-03-02 00:00"}, {none, "2024-03-02 00:00"}}, "03/02/2024",
+         "The date 03/02/2024 of LIM, ROSA is stored 2 times without a row number",
+         {"03/02/2024", "03/02/2024"}},
+    };
+    db().execute("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID) VALUES ('700B', 'D5')");
+    callerCodes({"D1", "D5"});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute("DELETE FROM Medicare.tbMedicOutDischarges WHERE DocID = 'D5'");
+        for (const auto &[position, day] : c.stored)
+            db().execute("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, GroupNum) "
+                         "VALUES ('700B', 'D5', ?, ?, 2)",
+                         {position, at(day)});
+        frmDoctorServices &w = open();
+        ui::ListGrid *g = w.grdDoctor[1];
+        int row = 0;
+        for (int r = 1; r < g->rows(); ++r)
+            if (g->textMatrix(r, 1) == QLatin1String(c.deleted))
+                row = r;
+        ASSERT_GT(row, 0);
+        const int rows = g->rows();
+        g->setRow(row);
+        if (c.refusal)
+            ui_.expectMessage(QString::fromLatin1(c.refusal)).withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+        w.cmdDelete[1]->click();
+        ui_.verify();
+        QStringList after;
+        const db::Recordset left = db().query("SELECT DateDischarges FROM Medicare.tbMedicOutDischarges WHERE DocID = 'D5'");
+        for (const db::Row &r : left.rows())
+            after << db::Recordset::normalise(r.value(0)).toDateTime().date().toString("MM/dd/yyyy");
+        after.sort();
+        EXPECT_EQ(after, c.after);
+        EXPECT_EQ(g->rows(), c.refusal ? rows : rows - 1) << "the row goes only with its date";
+        EXPECT_EQ(storedDates("D1").size(), 2);
+        ui::unloadAll();
+    }
+}
+
 TEST_P(DoctorServices, RefusalsAndLimits)
 {
     callerCodes({"D1", "D2"});
@@ -753,6 +1101,7 @@ TEST_P(DoctorServices, NineTabsAtMostAndNoDoctorAtAll)
 
 CLAIMSDESK_ON_BOTH_ENGINES(DoctorPayments);
 CLAIMSDESK_ON_BOTH_ENGINES(DoctorOrder);
+CLAIMSDESK_ON_BOTH_ENGINES(DoctorRowsAsStored);
 CLAIMSDESK_ON_BOTH_ENGINES(DoctorServices);
 
 } // namespace

@@ -141,16 +141,19 @@ TEST_P(ServiceClasses, DoctorPaymentInOneTransaction)
         AdditionalClass &a;
         bool SavePaymentDoctor(db::Database &, const char *idNum, const char *orNumber, const char *docCode,
                                double amount, const char *datePaid, double wTax, double net, double vat,
-                               double taxablePF, int taxRate, const char *userId, const char *docCount)
+                               double taxablePF, int taxRate, const char *userId, const char *docCount,
+                               const char *docType = "")
         {
             const QString key = QString::fromLatin1(idNum);
             RecordMark row = RecordMark::ofClaim(key);
-            row.note(db, AdditionalClass::PaymentDoctorPart(key, QString::fromLatin1(docCode), QString::fromLatin1(docCount)));
+            row.note(db, AdditionalClass::PaymentDoctorPart(key, QString::fromLatin1(docCode), QString::fromLatin1(docCount),
+                                                            QString::fromLatin1(docType)));
             ClaimUnit unit(db, key);
             row.ensureUnchanged(db);
             const bool stored = a.SavePaymentDoctor(db, key, QString::fromLatin1(orNumber), QString::fromLatin1(docCode),
                                                     amount, QString::fromLatin1(datePaid), wTax, net, vat, taxablePF,
-                                                    taxRate, QString::fromLatin1(userId), QString::fromLatin1(docCount));
+                                                    taxRate, QString::fromLatin1(userId), QString::fromLatin1(docCount),
+                                                    QString::fromLatin1(docType));
             unit.commit();
             return stored;
         }
@@ -191,6 +194,28 @@ TEST_P(ServiceClasses, DoctorPaymentInOneTransaction)
     }
     EXPECT_EQ(payment("1").text(QStringLiteral("OrNumber")), QStringLiteral("OR10"));
     EXPECT_FALSE(a.SavePaymentDoctor(db(), "1", "OR11", "D1", 999, "someday", 0, 999, 0, 999, 0, "E1", "1"));
+    outer.rollback();
+
+    // The one row named by the doctor (his code read without blanks), the
+    // number as stored and the role: a doctor in two roles numbered alike,
+    // numbers that read alike; two rows alike in all three take nothing.
+    globals().gSiteCode.clear();
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType) VALUES "
+                                "('2', 'D1', '2', 'P'), ('2', 'D1', '2', 'S'), ('2', 'DA', '1', 'P'), "
+                                "('2', 'DA ', '01', 'S'), ('2', 'DC', '3', 'P'), ('2', 'DC', '3', 'P')"));
+    EXPECT_TRUE(a.SavePaymentDoctor(db(), "2", "OR-2", "D1", 700, "03/15/2024", 0, 700, 0, 700, 0, "E1", "2", "P"));
+    EXPECT_TRUE(a.SavePaymentDoctor(db(), "2", "OR-3", "DA", 500, "03/15/2024", 0, 500, 0, 500, 0, "E1", "01", "S"));
+    EXPECT_FALSE(a.SavePaymentDoctor(db(), "2", "OR-4", "DC", 800, "03/15/2024", 0, 800, 0, 800, 0, "E1", "3", "P"));
+    EXPECT_FALSE(a.SavePaymentDoctor(db(), "2", "OR-4", "DA", 800, "03/15/2024", 0, 800, 0, 800, 0, "E1", "1", "S"));
+    const db::Recordset paid = db().query(QStringLiteral("SELECT DocCode, doccount, DocType, OrNumber FROM "
+                                                         "Medicare.tbMedDoctors WHERE IDNum = '2'"));
+    QStringList rows;
+    for (const db::Row &r : paid.rows())
+        rows << QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
+                            db::Recordset::toText(r.value(3))}
+                    .join(u'|');
+    rows.sort();
+    EXPECT_EQ(rows, (QStringList{"D1|2|P|OR-2", "D1|2|S|", "DA |01|S|OR-3", "DA|1|P|", "DC|3|P|", "DC|3|P|"}));
 }
 
 // The purge deletes a claim only as the clerk saw it when asked: changed

@@ -749,6 +749,17 @@ TEST_P(ComputationSave, DoctorsRows)
               (QStringList{"D2|5600|1000", "D3|300|"}))
         << "D1's fee goes, D2's stays with its payment";
 
+    // A fee row whose code an older record stored with a blank is the
+    // doctor's: saved again, it takes his fee and keeps his order.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocCode = 'D3 ', DocOrder = 3 WHERE DocCode = 'D3'"));
+    w = ready();
+    w->geDoctor.setRows(2);
+    doctor(*w, 1, "D3", "500.00", "250.00", "A");
+    w->cmdSave_Click();
+    EXPECT_EQ(rows(QStringLiteral("SELECT DocCode, MedicarePF, DocOrder FROM Medicare.tbMedDoctors WHERE IDNum = '1001' "
+                                  "AND DocCode <> 'D2'")),
+              QStringList{"D3 |250|3"});
+
     w = ready();
     w->geDoctor.setRows(1);
     w->cmdSave_Click();

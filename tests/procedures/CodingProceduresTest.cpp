@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace cd;
 
 namespace {
@@ -69,39 +71,107 @@ TEST_P(CodingProcedures, ServiceDatesAreWrittenByClaimDoctorAndPosition)
 TEST_P(CodingProcedures, DoctorTypeStoredAndListedInOrder)
 {
     // As the doctors' order window stores them, measured by what it read.
-    const auto store = [this](const char *code, const char *type, const char *order) {
+    const auto store = [this](const db::Params &args) {
         db::Database &d = db();
         RecordMark read = coding::doctorOrderMark(d, QStringLiteral("100"));
         db::Transaction unit(d);
         read.ensureUnchanged(d);
-        db().call("Medicare..Medic_UpdateDoctorType", {"100", code, type, order});
+        db().call("Medicare..Medic_UpdateDoctorType", args);
         unit.commit();
     };
-    store("D2", "S", "2");
-    store("D1", "P", "1");
+    store({"100", "D2", "S", "2", "2", "P"});
+    store({"100", "D1", "P", "1"}); // the doctor's one row
     const db::Recordset types = db().query("SELECT IDNum, DocCode, DocType, DocOrder FROM Medicare.tbMedDoctors "
                                            "ORDER BY IDNum, DocCode");
     EXPECT_EQ(column(types, 2), (QStringList{"P", "S", "P", "P"}));
     EXPECT_EQ(column(types, 3), (QStringList{"1", "2", "", ""})) << "that claim's doctor only";
 
     const db::Recordset listed = db().call("Medicare..Medic_GetDoctorType", {"100"});
-    ASSERT_EQ(listed.fieldCount(), 6);
+    ASSERT_EQ(listed.fieldCount(), 8);
     EXPECT_EQ(column(listed, 0), (QStringList{"1", "2", "3"}));
     EXPECT_EQ(column(listed, 1), (QStringList{"D1", "D2", "D9"})) << "by order, the doctor without one last";
     EXPECT_EQ(column(listed, 2), (QStringList{"SANTOS, MARIA LUZ", "REYES, JOSE", ""}));
     EXPECT_EQ(column(listed, 3), (QStringList{"2000", "1000", "200"}));
     EXPECT_EQ(column(listed, 4), (QStringList{"1000", "500", "100"}));
     EXPECT_EQ(column(listed, 5), (QStringList{"1", "2", ""}));
+    EXPECT_EQ(column(listed, 6), (QStringList{"10", "2", "1"})) << "each row's number";
+    EXPECT_EQ(column(listed, 7), (QStringList{"P", "S", "P"})) << "and its role, which name it";
+}
+
+// The order lands on the one row its arguments name: the doctor (his code
+// read without blanks around it), the row's number as stored and its role;
+// without a number, the doctor's one row. No row or two is an error, and
+// nothing is written.
+TEST_P(CodingProcedures, DoctorTypeWritesTheOneRowItNames)
+{
+    db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType) VALUES "
+                 "('300', 'DA', '1', 'P'), ('300', 'DA', '01', 'S'), ('300', 'DB ', '2', NULL), "
+                 "('300', 'DC', '3', 'P'), ('300', 'DC', '3', 'P')");
+    struct Case {
+        db::Params args;
+        bool written;
+        QStringList rows; // DocCode|doccount|DocType|DocOrder of claim 300
+    };
+    const QStringList stored{"DA|1|P|", "DA|01|S|", "DB |2||", "DC|3|P|", "DC|3|P|"};
+    const Case cases[] = {
+        {{"300", "DA", "A", "3", "01", "S"}, true, {"DA|1|P|", "DA|01|A|3", "DB |2||", "DC|3|P|", "DC|3|P|"}},
+        {{"300", "DA", "P2", "4", "1", "P"}, true, {"DA|1|P2|4", "DA|01|S|", "DB |2||", "DC|3|P|", "DC|3|P|"}},
+        {{"300", "DB", "S", "2", "2", ""}, true, {"DA|1|P|", "DA|01|S|", "DB |2|S|2", "DC|3|P|", "DC|3|P|"}},
+        {{"300", "DB", "S", "2"}, true, {"DA|1|P|", "DA|01|S|", "DB |2|S|2", "DC|3|P|", "DC|3|P|"}},
+        {{"300", "DA", "S", "2"}, false, stored},                    // his two rows
+        {{"300", "DA", "S", "2", "2", "P"}, false, stored},          // no row 2
+        {{"300", "DA", "S", "2", "1", "S"}, false, stored},          // row 1 is his physician's
+        {{"300", "DC", "S", "2", "3", "P"}, false, stored},          // two rows alike
+        {{"300", "D1", "S", "2", "10", "P"}, false, stored},         // another claim's doctor
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.size() > 4 ? c.args[4].toString().toStdString() : "no number");
+        RecordMark read = coding::doctorOrderMark(db(), QStringLiteral("300"));
+        {
+            db::Transaction unit(db());
+            read.ensureUnchanged(db());
+            bool threw = false;
+            try {
+                db().call("Medicare..Medic_UpdateDoctorType", c.args);
+            } catch (const db::DbError &) {
+                threw = true;
+            }
+            EXPECT_EQ(threw, !c.written);
+            unit.commit();
+        }
+        QStringList rows;
+        const db::Recordset now = db().query("SELECT DocCode, doccount, DocType, DocOrder FROM Medicare.tbMedDoctors "
+                                             "WHERE IDNum = '300'");
+        for (const db::Row &r : now.rows())
+            rows << QStringList{db::Recordset::toText(r.value(0)), db::Recordset::toText(r.value(1)),
+                                db::Recordset::toText(r.value(2)), db::Recordset::toText(r.value(3))}
+                        .join(u'|');
+        QStringList expected = c.rows;
+        std::sort(expected.begin(), expected.end());
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(rows, expected);
+        db().execute("UPDATE Medicare.tbMedDoctors SET DocOrder = NULL WHERE IDNum = '300'");
+        db().execute("UPDATE Medicare.tbMedDoctors SET DocType = 'P' WHERE IDNum = '300' AND doccount = '1'");
+        db().execute("UPDATE Medicare.tbMedDoctors SET DocType = 'S' WHERE IDNum = '300' AND doccount = '01'");
+        db().execute("UPDATE Medicare.tbMedDoctors SET DocType = NULL WHERE IDNum = '300' AND doccount = '2'");
+    }
 }
 
 TEST_P(CodingProcedures, DoctorsForPaymentInTheirOrderOnTheClaim)
 {
+    db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, MedicarePF) "
+                 "VALUES ('100', ' D2 ', '01', NULL, 50)");
     const db::Recordset rs = db().call("Medicare.dbo.Medic_DoctorList_Patient", {"100", "1", ""});
     EXPECT_EQ(rs.columns(), (QStringList{"DoctorID", "Doctor", "Amount", "Payment", "VAT", "TaxablePF", "TaxRate", "WTax",
-                                         "NET", "Doccount"}));
-    EXPECT_EQ(column(rs, 0), (QStringList{"D9", "D2", "D1"})) << "sequence 1, 2, 10";
-    EXPECT_EQ(column(rs, 2), (QStringList{"100", "500", "1000"}));
-    EXPECT_EQ(column(db().call("Medicare.dbo.Medic_DoctorList_Patient", {"100", "1", "rey"}), 0), QStringList{"D2"});
+                                         "NET", "Doccount", "DocType"}));
+    EXPECT_EQ(column(rs, 0), (QStringList{"D9", "D2", "D2", "D1"})) << "sequence 1, 2, 01, 10; the code read without "
+                                                                      "its blanks";
+    EXPECT_EQ(column(rs, 1), (QStringList{"", "REYES, JOSE", "REYES, JOSE", "SANTOS, MARIA LUZ"}));
+    EXPECT_EQ(column(rs, 2), (QStringList{"100", "500", "50", "1000"}));
+    EXPECT_EQ(column(rs, 9), (QStringList{"1", "2", "01", "10"}));
+    EXPECT_EQ(column(rs, 10), (QStringList{"P", "P", "", "P"}));
+    EXPECT_EQ(column(db().call("Medicare.dbo.Medic_DoctorList_Patient", {"100", "1", "rey"}), 0),
+              (QStringList{"D2", "D2"}));
     EXPECT_EQ(db().call("Medicare.dbo.Medic_DoctorList_Patient", {"999", "1", ""}).recordCount(), 0);
 }
 

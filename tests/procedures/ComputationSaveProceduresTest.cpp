@@ -202,6 +202,25 @@ TEST_P(ComputationSaveProcedures, ADoctorsFeeIsOneRowHoweverOftenSaved)
         << "the paid row keeps the fee, the unpaid ones written before go";
 }
 
+// A doctor's new fee row takes a number no row of the claim holds, however
+// many rows were deleted before and however the numbers are written ("01",
+// text that is no number), so that a doctor in two roles has two rows apart;
+// his row whose code an older record stored with a blank is his.
+TEST_P(ComputationSaveProcedures, ANewFeeRowIsNumberedApartFromEveryRowOfTheClaim)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, MedicarePF, "
+                                "Payment, OrNumber) VALUES ('1001', 'D1', '2', 'S', 1500, 1500, 1500, 'OR-1'), "
+                                "('1001', 'D7 ', '04', 'A', 300, 300, 300, 'OR-1'), ('1001', 'D8', 'X', 'P', 1, 1, 1, 'OR-1'), "
+                                "('1002', 'D1', '9', 'P', 1, 1, NULL, NULL)"));
+    const QString key = QStringLiteral("1001");
+    call("Medic_SaveDoctorPF", {key, QStringLiteral("D1"), 700.0, QStringLiteral("E1"), QStringLiteral("P"), 700.0});
+    call("Medic_SaveDoctorPF", {key, QStringLiteral("D7"), 350.0, QStringLiteral("E1"), QStringLiteral("A"), 350.0});
+    call("Medic_SaveDoctorPF", {key, QStringLiteral("D9"), 100.0, QStringLiteral("E1"), QStringLiteral("P"), 100.0});
+    EXPECT_EQ(rows("SELECT DocCode, doccount, DocType, MedicarePF, Payment FROM Medicare.tbMedDoctors "
+                   "WHERE IDNum = '1001' ORDER BY DocCode, doccount"),
+              (QStringList{"D1|2|S|1500|1500", "D1|5|P|700|", "D7 |04|A|350|300", "D8|X|P|1|1", "D9|6|P|100|"}));
+}
+
 // The claim's case, member type and credit memo; the member type read back
 // from the claim form, else the computation.
 TEST_P(ComputationSaveProcedures, CaseMemberTypeAndCreditMemo)
