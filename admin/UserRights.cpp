@@ -37,14 +37,16 @@ db::Recordset loadEmployees(db::Database &db, const QString &search)
                                         "' ' || COALESCE(M.MiddleName, '')))");
     db::Params params;
     const QString byName = db::nameBeginsWith(db.sql(), QStringLiteral("M.LastName"), search.trimmed(), params);
-    return db.query(QStringLiteral("SELECT P.EmployeeID, %1 AS EmployeeName, P.DepartmentID "
+    // An employee is listed once, however many departments or accounts he
+    // has: his rights are his, whichever line is chosen.
+    return db.query(QStringLiteral("SELECT P.EmployeeID, MIN(%1) AS EmployeeName, MIN(P.DepartmentID) AS DepartmentID "
                                    "FROM Password.tbPasswordMaster P "
                                    "JOIN Password.tbpasswordmain M ON M.EmployeeId = P.EmployeeID "
                                    "WHERE ")
                             .arg(name) +
                         byName +
-                        QStringLiteral(" AND (P.DepartmentID = '00' OR P.DepartmentID = '8') "
-                                       "ORDER BY UPPER(M.LastName), UPPER(M.FirstName), P.EmployeeID"),
+                        QStringLiteral(" AND (P.DepartmentID = '00' OR P.DepartmentID = '8') GROUP BY P.EmployeeID "
+                                       "ORDER BY MIN(UPPER(M.LastName)), MIN(UPPER(M.FirstName)), P.EmployeeID"),
                     params);
 }
 

@@ -275,8 +275,10 @@ bool CaseRateComputation::saveComputation()
         args.insert(args.end(), {user, ruv, rvs});
         db_.call(QStringLiteral("Medicare..Medic_SaveActualComputationNew"), args);
     }
-    // An emergency-room visit of the in-patient window has no package row.
-    if (split && caseRateRows && !erVisit_) {
+    // An emergency-room visit of the in-patient window has no package row:
+    // the one the out-patient window stored for the visit is left as it is.
+    const bool packageRow = split && caseRateRows && !erVisit_;
+    if (packageRow) {
         db::Params args{stayNumber, hospitalNumber};
         args.insert(args.end(), amounts.begin(), amounts.end());
         args.insert(args.end(), {user, claimCode, patientType, ruv, rvs,
@@ -317,7 +319,7 @@ bool CaseRateComputation::saveComputation()
     // The hospital's claim on the bill, which the payment list reads, follows
     // the shares and the Hosp Claim answer just stored.
     db_.call(QStringLiteral("Medicare..Medic_PostHospitalClaim"), {stayNumber});
-    if (split && caseRateRows) {
+    if (packageRow) {
         db::Params args = caseRates;
         args.push_back(banner);
         db_.execute(QStringLiteral("UPDATE Medicare.tbMedActual_Package SET PackageID = ?, PackageIDSecondary = ?, "
@@ -367,8 +369,11 @@ bool CaseRateComputation::saveComputation()
             db_.call(QStringLiteral("Medic_SavePHICSOANew"), {key, user});
         } else {
             db_.call(QStringLiteral("Medic_SavePHICSOA"), {key, user});
+            // The case rates' lines are the shares the window shows, whether
+            // or not this save keeps a package row.
             if (split)
-                db_.call(QStringLiteral("Medicare..Medic_SavePHICSOA_Package"), {key, user});
+                db_.call(QStringLiteral("Medicare..Medic_SavePHICSOA_Package"),
+                         {key, user, amountOf(firstShare), amountOf(secondShare)});
         }
         if (!form3) {
             db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isCompensable = 1"), {key});

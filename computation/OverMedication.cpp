@@ -3,6 +3,7 @@
 #include "common/SaveTurns.h"
 #include "common/Globals.h"
 #include "computation/ItemLists.h"
+#include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 
 namespace cd::computation {
@@ -15,7 +16,7 @@ const OverMedicationRules kNew{
     .window = QStringLiteral("frmOverMedicationNew"),
     .caption = QStringLiteral("Update Over Medication"),
     .header = QStringLiteral("^# |^Revenue |<Item ID |<Description |<Quantity |<Amount |<Med. Type |<Med. Qty |<Med. Amount"),
-    .widths = {300, 800, 800, 3000, 800, 1000, 1000, 1000, 1200, 0},
+    .widths = {300, 800, 800, 3000, 800, 1000, 1000, 1000, 1200, 0, 0},
     .categories = {QStringLiteral("All"), QStringLiteral("Room and Board"), QStringLiteral("Drugs"),
                    QStringLiteral("Xray/Lab/Others"), QStringLiteral("OR")},
     .byUser = true,
@@ -88,8 +89,8 @@ void OverMedication::loadGrid()
     mark_ = RecordMark::ofClaim(key);
     mark_.note(db_, {QStringLiteral("Medicare.Medic_DumpCompensable"),
                      {QStringLiteral("UserID"), QStringLiteral("Code"), QStringLiteral("RevenueID"),
-                      QStringLiteral("LocationID"), QStringLiteral("QtyAllowed"), QStringLiteral("AmountAllowed"),
-                      QStringLiteral("isHMO")},
+                      QStringLiteral("LocationID"), QStringLiteral("RefNum"), QStringLiteral("QtyAllowed"),
+                      QStringLiteral("AmountAllowed"), QStringLiteral("isHMO")},
                      rules_.hmoFlag ? QStringLiteral("IDNum = ?") : QStringLiteral("IDNum = ? AND UserID = ?"),
                      rules_.hmoFlag ? db::Params{key} : db::Params{key, UserID.trimmed()}});
     const db::Recordset rs =
@@ -245,15 +246,38 @@ bool OverMedication::write(bool all)
                         {qty, amount, g.text(r, kHM) == u"Y" ? 1 : 0, code, revenue, IdNum.trimmed(),
                          g.text(r, kLocation).trimmed()});
         else
-            db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ? "
-                                       "WHERE Code = ? AND RevenueID = ? AND UserID = ? AND IDNum = ?"),
-                        {qty, amount, code, revenue, UserID.trimmed(), IdNum.trimmed()});
+            writeOwnRow(r, qty, amount);
     }
     mark_.commit(db_, t);
     for (int r = 1; r <= dataRows(); ++r)
         loaded_[static_cast<size_t>(r)] = {g.text(r, kMedQty), g.text(r, kMedAmount),
                                            rules_.hmoFlag ? g.text(r, kHM) : QString()};
     return true;
+}
+
+void OverMedication::writeOwnRow(int r, double qty, double amount)
+{
+    // A grid row is the clerk's work row of its item, revenue centre,
+    // location and slip, addressed as the list read them; a write that does
+    // not find exactly that one row stops the whole save.
+    const CellGrid &g = grdMedication;
+    const QString code = g.text(r, kCode);
+    const QString location = g.text(r, kLocation);
+    const int written =
+        db_.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ? "
+                                   "WHERE IDNum = ? AND UserID = ? AND Code = ? AND RevenueID = ? "
+                                   "AND COALESCE(LocationID, '') = ? AND COALESCE(RefNum, '') = ?"),
+                    {qty, amount, IdNum.trimmed(), UserID.trimmed(), code, g.text(r, kRevenue), location,
+                     g.text(r, kRefNum)});
+    if (written == 0)
+        throw db::DbError(QStringLiteral("Item %1 at location %2 is no longer in your review of this claim: nothing was "
+                                         "saved. Open the window again to see the review as it is stored.")
+                              .arg(code.trimmed(), location.trimmed()));
+    if (written > 1)
+        throw db::DbError(QStringLiteral("Item %1 at location %2 is in your review of this claim %3 times, which this "
+                                         "list cannot tell apart: nothing was saved.")
+                              .arg(code.trimmed(), location.trimmed())
+                              .arg(written));
 }
 
 void OverMedication::cmdSave_Click()

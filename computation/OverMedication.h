@@ -38,6 +38,8 @@ const OverMedicationRules &overMedicationRules(OverMedicationWindow window);
 namespace overmed {
 inline constexpr int kRevenue = 1, kCode = 2, kQuantity = 4, kAmount = 5, kMedQty = 7, kMedAmount = 8,
                      kLocation = 9, kHM = 10;
+// The live window's column 10: the slip's reference, hidden.
+inline constexpr int kRefNum = 10;
 } // namespace overmed
 
 class OverMedication {
@@ -83,6 +85,7 @@ private:
     void filterByDepartment();
     void moveNextCell();
     bool write(bool all);
+    void writeOwnRow(int row, double qty, double amount);
     bool approved(const QString &remarks) const;
     int dataRows() const { return grdMedication.rows() - 1; }
     bool rowHidden(int row) const { return row >= 0 && row < static_cast<int>(hiddenRows.size()) && hiddenRows[row]; }

@@ -18,16 +18,18 @@ RecordMark noteSoaFooter(db::Database &db, const QString &idNum)
     return mark;
 }
 
-void saveSoaFooter(db::Database &db, RecordMark &mark, const QString &idNum, const QString &footer)
+bool saveSoaFooter(db::Database &db, RecordMark &mark, const QString &idNum, const QString &footer)
 {
     // An empty box is an empty footer, never NULL.
     const QString text = footer.isNull() ? QStringLiteral("") : footer;
     // A caller that showed nothing writes over the footer as it stands.
     if (mark.isEmpty())
         mark = noteSoaFooter(db, idNum);
+    bool kept = false;
     mark.save(db, [&] {
-        db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"), {text, idNum});
+        kept = db.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET SOAFooter = ? WHERE IDNum = ?"), {text, idNum}) > 0;
     });
+    return kept;
 }
 
 } // namespace cd::printing

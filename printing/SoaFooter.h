@@ -17,10 +17,11 @@ std::optional<QString> loadSoaFooter(db::Database &db, const QString &idNum);
 // written over.
 RecordMark noteSoaFooter(db::Database &db, const QString &idNum);
 // Stores the footer as typed (an empty text stays an empty text, line
-// breaks and apostrophes included), in the claim's turn; a claim without a
-// header row changes nothing. A footer saved since `mark` was noted is
-// refused (RecordChanged) and nothing is written; once saved, `mark` holds
-// the footer as written. Failures pass to the caller, with nothing stored.
-void saveSoaFooter(db::Database &db, RecordMark &mark, const QString &idNum, const QString &footer);
+// breaks and apostrophes included), in the claim's turn, and answers whether
+// it is kept: a claim without a header row changes nothing and answers
+// false. A footer saved since `mark` was noted is refused (RecordChanged)
+// and nothing is written; once saved, `mark` holds the footer as written.
+// Failures pass to the caller, with nothing stored.
+bool saveSoaFooter(db::Database &db, RecordMark &mark, const QString &idNum, const QString &footer);
 
 } // namespace cd::printing

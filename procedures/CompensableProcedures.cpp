@@ -86,8 +86,9 @@ CLAIMSDESK_READING_PROCEDURE(Medic_GetCompensablePHIC)
 // the review listed it, else the item's),
 // quantity and amount charged, the item's medicine type, the allowed
 // quantity and amount, and the row's location. With a user, that user's
-// rows, of one category ('1' to '4') or all ('0'); with the claim alone,
-// every user's rows with the HMO flag ('Y' or 'N') as a tenth column.
+// rows, of one category ('1' to '4') or all ('0'), with the slip's
+// reference as a tenth column; with the claim alone, every user's rows with
+// the HMO flag ('Y' or 'N') as a tenth column.
 CLAIMSDESK_READING_PROCEDURE(Medic_LoadCompensable)
 {
     const QString key = call.text(0).trimmed();
@@ -113,8 +114,9 @@ CLAIMSDESK_READING_PROCEDURE(Medic_LoadCompensable)
         category = QStringLiteral(" AND COALESCE(w.Position, r.Position) = ?");
         params.push_back(type);
     }
-    return call.db.query(columns + from + QStringLiteral(" AND w.UserID = ?") + category +
-                             QStringLiteral(" ORDER BY w.RevenueID, w.Code, w.LocationID"),
+    return call.db.query(columns + QStringLiteral(", COALESCE(w.RefNum, '') AS RefNum") + from +
+                             QStringLiteral(" AND w.UserID = ?") + category +
+                             QStringLiteral(" ORDER BY w.RevenueID, w.Code, w.LocationID, COALESCE(w.RefNum, '')"),
                          params);
 }
 

@@ -15,6 +15,7 @@
 #include "procedures/SharedServicesSupport.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -285,19 +286,28 @@ CLAIMSDESK_PROCEDURE(Medic_SavePHICSOANew)
     return {};
 }
 
-// (claim, user): at split case rates, a statement line per case rate with
-// its hospital share ("P1" the first; "P2" the second, when it has one).
+// (claim, user[, first share, second share]): at split case rates, a
+// statement line per case rate with its hospital share ("P1" the first;
+// "P2" the second, when it has one): the shares given, which a save that
+// keeps no package row of its own hands over, else the claim's package row.
 CLAIMSDESK_PROCEDURE(Medic_SavePHICSOA_Package)
 {
     const QString key = call.text(0).trimmed();
-    const db::Recordset rs = call.db.query(
-        QStringLiteral("SELECT FirstHospitalShare, SecondHospitalShare FROM Medicare.tbMedActual_Package WHERE IDNum = ?"),
-        {key});
+    std::optional<std::pair<Currency, Currency>> shares;
+    if (call.has(2)) {
+        shares.emplace(call.money(2), call.money(3));
+    } else {
+        const db::Recordset rs = call.db.query(
+            QStringLiteral("SELECT FirstHospitalShare, SecondHospitalShare FROM Medicare.tbMedActual_Package WHERE IDNum = ?"),
+            {key});
+        if (!rs.isEmpty())
+            shares.emplace(rs.money(QStringLiteral("FirstHospitalShare")), rs.money(QStringLiteral("SecondHospitalShare")));
+    }
     std::vector<std::pair<QString, Currency>> rows;
-    if (!rs.isEmpty()) {
-        rows.push_back({QStringLiteral("P1"), rs.money(QStringLiteral("FirstHospitalShare"))});
-        if (rs.money(QStringLiteral("SecondHospitalShare")) != Currency())
-            rows.push_back({QStringLiteral("P2"), rs.money(QStringLiteral("SecondHospitalShare"))});
+    if (shares) {
+        rows.push_back({QStringLiteral("P1"), shares->first});
+        if (shares->second != Currency())
+            rows.push_back({QStringLiteral("P2"), shares->second});
     }
     replaceStatement(call.db, key, call.text(1).trimmed(), {QStringLiteral("P1"), QStringLiteral("P2")}, rows);
     return {};

@@ -190,15 +190,21 @@ void BuildFilesWindow::CellClick(int tab)
         try {
             written.insert(code, buildfiles::write(db, tab, code, known, click, user ? user->employeecode : QString(),
                                                    compensable));
-        } catch (const RecordChanged &) {
-            // Another save changed the item: the row shows it as stored, not
-            // the marks clicked, and the next click is measured against that.
-            try {
-                written.insert(code, buildfiles::storedMarks(db, tab, code, known, flagged));
-            } catch (const std::exception &) {
-                written.insert(code, known); // the refusal is what the clerk reads
+        } catch (const std::exception &refusal) {
+            // Nothing was written, whatever refused the click (another save's
+            // change, a wait for one that ran out, a failure): the row shows
+            // the item as stored, not the marks clicked. Where another save
+            // changed it, the next click is measured against what it shows.
+            QStringList stored = known;
+            if (dynamic_cast<const RecordChanged *>(&refusal)) {
+                try {
+                    stored = buildfiles::storedMarks(db, tab, code, known, flagged);
+                    written.insert(code, stored);
+                } catch (const std::exception &) {
+                    // The refusal is what the clerk reads; the row as the list knew it.
+                }
             }
-            const QStringList cells = buildfiles::shownMarks(variant_, written.value(code));
+            const QStringList cells = stored.isEmpty() ? QStringList() : buildfiles::shownMarks(variant_, stored);
             for (int c = 0; c < cells.size(); ++c)
                 grid.setTextMatrix(row, buildfiles::kColumns - int(cells.size()) + c, cells[c]);
             throw;

@@ -137,10 +137,11 @@ void frmSignatory::cmdDelete_Click()
         return;
     if (ui::msgBox(signatories::kAskDelete, ui::Buttons::YesNo | ui::Icon::Question) != ui::Answer::Yes)
         return;
-    if (reportingFailure(lblStatus, [&] {
-            signatories::remove(globals().db(), mark_, signatories::codeOf(flexMSHList->textMatrix(row, 3)));
-        }))
-        SignatoryList();
+    reportingFailure(lblStatus, [&] {
+        signatories::remove(globals().db(), mark_, signatories::codeOf(flexMSHList->textMatrix(row, 3)));
+    });
+    // Done or refused, the list shows the signatories as stored now.
+    SignatoryList();
 }
 
 void frmSignatory::switchActive()
@@ -148,11 +149,13 @@ void frmSignatory::switchActive()
     const int row = currentRow();
     if (row < 0)
         return;
-    if (reportingFailure(lblStatus, [&] {
-            signatories::switchActive(globals().db(), mark_, flexMSHList->textMatrix(row, 3),
-                                      flexMSHList->textMatrix(row, 0), flexMSHList->textMatrix(row, 1));
-        }))
-        SignatoryList();
+    reportingFailure(lblStatus, [&] {
+        signatories::switchActive(globals().db(), mark_, flexMSHList->textMatrix(row, 3),
+                                  flexMSHList->textMatrix(row, 0), flexMSHList->textMatrix(row, 1));
+    });
+    // Done or refused, the list shows the signatories as stored now, and the
+    // next command is measured against that.
+    SignatoryList();
 }
 
 // ---- frmEntrySignatory -----------------------------------------------------

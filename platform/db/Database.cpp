@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
+#include "platform/db/WaitObserver.h"
 #include "platform/fmt/DateText.h"
 
 #include <QAtomicInt>
@@ -16,6 +17,7 @@
 #include <sqlite3.h>
 #include <algorithm>
 #include <chrono>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -595,11 +597,46 @@ void Database::refuseWhileWaiting(const QString &statement) const
                       statement);
 }
 
+namespace {
+
+std::mutex &waitObserversLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<WaitObserver *> &waitObservers()
+{
+    static std::vector<WaitObserver *> observers;
+    return observers;
+}
+
+} // namespace
+
+void addWaitObserver(WaitObserver *observer)
+{
+    const std::lock_guard guard(waitObserversLock());
+    waitObservers().push_back(observer);
+}
+
+void removeWaitObserver(WaitObserver *observer)
+{
+    const std::lock_guard guard(waitObserversLock());
+    std::erase(waitObservers(), observer);
+}
+
 void Database::waitStarts()
 {
     if (waiting_)
         return;
     waiting_ = true;
+    std::vector<WaitObserver *> observers;
+    {
+        const std::lock_guard guard(waitObserversLock());
+        observers = waitObservers();
+    }
+    for (WaitObserver *o : observers)
+        o->waitStarts(*this);
     try {
         if (waitNotice_)
             waitNotice_(true);

@@ -52,9 +52,10 @@ void frmMedSOAFooter::formLoad()
 void frmMedSOAFooter::cmdOk_Click()
 {
     const QString typed = txtFootNotes->toPlainText();
+    bool kept = false;
     try {
         const WaitLine waiting(lblStatus);
-        printing::saveSoaFooter(globals().db(), mark_, idNum_, typed);
+        kept = printing::saveSoaFooter(globals().db(), mark_, idNum_, typed);
     } catch (const RecordChanged &e) {
         // Closed without OK, the statement prints the footer stored now.
         try {
@@ -72,6 +73,12 @@ void frmMedSOAFooter::cmdOk_Click()
                    QStringLiteral("Foot Notes"));
         return;
     }
+    // A stay with no claim entered yet has nowhere to keep its footer: it
+    // serves the statement about to print, and the clerk is told so.
+    if (!kept)
+        ui::msgBox(QStringLiteral("No claim of this stay is entered yet, so the foot notes are not kept: they print on "
+                                  "this statement only."),
+                   ui::Buttons::OK | ui::Icon::Information, QStringLiteral("Foot Notes"));
     footer_ = typed;
     unload();
 }

@@ -3,7 +3,7 @@
 // edited before the statement prints. The caller sets IdNum, shows it and
 // reads Footer once it has closed: the text OK saved, or the saved one when
 // it was closed without OK. A claim without a header row shows an empty
-// footer and saves nothing.
+// footer and keeps nothing: OK says the text serves this print only.
 #include "common/RecordMark.h"
 #include "platform/ui/Windows.h"
 

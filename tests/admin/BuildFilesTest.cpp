@@ -5,9 +5,11 @@
 #include "admin/BuildFileClassification.h"
 #include "admin/BuildFileLog.h"
 #include "admin/ui/BuildFileLogsWindow.h"
+#include "admin/ui/AdminUi.h"
 #include "admin/ui/BuildFilesWindow.h"
 #include "common/Sites.h"
 #include "tests/admin/AdminFixture.h"
+#include "tests/support/HeldClaim.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -269,7 +271,66 @@ TEST_P(BuildFileWindows, AFailedWriteWritesNothingAndSaysSo)
     ui_.expectMessage("ERROR : ").withTitle("Message");
     clickCell(w, 9, "OT2", 4);
     EXPECT_EQ(stored("Others", "OT2"), "N/3/C") << "the classification and its log row go together";
-    EXPECT_EQ(w.flexMSHList[9]->textMatrix(rowOf(*w.flexMSHList[9], "OT2"), 4), "X") << "the marks stay";
+    EXPECT_EQ(w.flexMSHList[9]->textMatrix(rowOf(*w.flexMSHList[9], "OT2"), 4), "") << "the row shows the item as stored";
+    EXPECT_EQ(w.flexMSHList[9]->textMatrix(rowOf(*w.flexMSHList[9], "OT2"), 6), "X");
+}
+
+// A click refused, whatever refused it, leaves its row showing the item as
+// stored in both windows, not the marks clicked: a wait for the item held
+// at another workstation that ran out, and a write that failed.
+TEST_P(BuildFileWindows, ARefusedClickLeavesTheRowShowingTheItemAsStored)
+{
+    globals().gSiteCode = QLatin1String(site::WQT);
+    refuseInserts("Medicare", "tbMedBuildFileLogs", "ItemID", "OT2");
+    struct Case {
+        const char *what;
+        std::function<BuildFilesWindow &()> open;
+        bool held;
+        int column;
+    };
+    const auto current = []() -> BuildFilesWindow & { return ui::loaded<frmBuildFilesNew>(); };
+    const auto older = []() -> BuildFilesWindow & { return ui::loaded<frmBuildFiles>(); };
+    const Case cases[] = {
+        {"the current window, held elsewhere", current, true, 4},
+        {"the current window, a failed write", current, false, 2},
+        {"the older window, held elsewhere", older, true, 8},
+        {"the older window, a failed write", older, false, 4},
+        {"the older window's compensable flag, held elsewhere", older, true, 11},
+    };
+    const QString held = engine() == db::Engine::SQLite
+                             ? test::heldClaimRefusal(engine())
+                             : QStringLiteral("This record is being saved at another workstation. Try again in a "
+                                              "moment; nothing was saved.");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        BuildFilesWindow &w = c.open();
+        showTab(w, 9);
+        ui::ListGrid &grid = *w.flexMSHList[9];
+        const auto shown = [&grid, this] { return admin::rowTexts(grid, rowOf(grid, "OT2")); };
+        const QStringList before = shown();
+        if (c.held) {
+            globals().db().setLockWait(test::kShortLockWait);
+            test::HeldElsewhere other(fresh(), [](db::Database &at) {
+                at.lockRows(QStringLiteral("SELECT ItemID FROM Build_File.tbcoChargeItem WHERE ItemID = 'OT2'"));
+                at.lockRows(QStringLiteral("SELECT OtherRevenueID FROM Build_File.tbcoOtherRevenue "
+                                           "WHERE OtherRevenueID = 'OT2'"));
+            });
+            ui_.expectMessage(held).withTitle("MESSAGE");
+            clickCell(w, 9, "OT2", c.column);
+            ui_.verify();
+            other.release();
+            globals().db().setLockWait(db::Database::kLockWait);
+        } else {
+            ui_.expectMessage("ERROR : ").withTitle("Message");
+            clickCell(w, 9, "OT2", c.column);
+            ui_.verify();
+        }
+        EXPECT_EQ(shown(), before);
+        EXPECT_EQ(stored("Others", "OT2"), "N/3/C");
+        EXPECT_EQ(db().scalar("SELECT COALESCE(NM_Compensable, '') FROM Build_File.tbcoOtherRevenue "
+                              "WHERE OtherRevenueID = 'OT2'").toString(), "");
+        ui::unloadAll();
+    }
 }
 
 TEST_P(BuildFileWindows, TheOlderWindowsCompensableFlagAtItsSite)

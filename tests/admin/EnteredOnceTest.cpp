@@ -3,8 +3,10 @@
 // window saves. The later save is refused in words, writes nothing, and the
 // other's row stands alone: a new employee's right, a signatory.
 #include "admin/Signatories.h"
+#include "admin/UserRights.h"
 #include "admin/ui/SignatoryWindows.h"
 #include "admin/ui/UserSettingWindow.h"
+#include "common/SaveTurns.h"
 #include "tests/admin/AdminFixture.h"
 #include "tests/admin/NewEmployeeRights.h"
 #include "tests/support/RowTexts.h"
@@ -46,31 +48,36 @@ void addSignatory(EnteredOnce &)
     d.cmdSave_Click();
 }
 
+// The other workstation saves as the program does: a right in the
+// employee's turn, a signatory by the table's key. Its unit ends once this
+// save waits for it, whatever the machine's speed.
 TEST_P(EnteredOnce, TheLaterOfTwoWorkstationsAddingOneRowIsRefusedAndWritesNothing)
 {
-    using namespace std::chrono_literals;
     const struct {
         const char *what;
-        const char *theirs; // the other workstation's save of the row
-        db::Params theirValues;
+        std::function<void(db::Database &)> theirs; // the other workstation's save of the row
         Step ours;
         QString refusal;
         const char *stored; // the rows of the key afterwards
     } cases[] = {
-        {"a new employee's right", "Medic_SaveUserRights", {"0803", "20", 1}, grantReports,
-         test::kRecordChangedElsewhere,
+        {"a new employee's right",
+         [](db::Database &at) {
+             takeSetTurn(at, *rights::rightsPart(QStringLiteral("0803")).turn);
+             at.call(QStringLiteral("Medic_SaveUserRights"), {"0803", "20", 1});
+         },
+         grantReports, test::kRecordChangedElsewhere,
          "SELECT EmployeeID, MenuID, Status FROM Medicare.tbMedUserSetting WHERE EmployeeID = '0803'"},
-        {"a signatory", "Medic_SignatoryAdd", {"ANA CRUZ", "Chief Nurse"}, addSignatory,
-         signatories::alreadyListed("ANA CRUZ", "Chief Nurse"),
+        {"a signatory",
+         [](db::Database &at) { at.call(QStringLiteral("Medic_SignatoryAdd"), {"ANA CRUZ", "Chief Nurse"}); },
+         addSignatory, signatories::alreadyListed("ANA CRUZ", "Chief Nurse"),
          "SELECT SignatoryName, OfficialCapacity, isActive FROM Medicare.tbMedSignatory"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         QStringList theirs;
         {
-            test::UnitUnderWay other(
-                fresh(), [&c](db::Database &at) { at.call(QString::fromLatin1(c.theirs), c.theirValues); }, 300ms,
-                [&](db::Database &at) { theirs = test::rowTexts(at, QString::fromLatin1(c.stored)); });
+            test::UnitUnderWay other(fresh(), c.theirs, test::UnitUnderWay::Until::WaitedFor,
+                                     [&](db::Database &at) { theirs = test::rowTexts(at, QString::fromLatin1(c.stored)); });
             ui_.expectMessage(c.refusal).withStyle(ui::Buttons::OK | ui::Icon::Exclamation).withTitle("MESSAGE");
             c.ours(*this);
             ui_.verify();

@@ -342,6 +342,10 @@ protected:
                      "('1001', '19-000000000-1', '20-200000003-3')");
         db().execute("INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber) VALUES ('1002', '190000000003')");
         db().execute("INSERT INTO Patient_Data.tbOutPatient (IDNum, Used_PHICMemberNumber) VALUES ('55B', '190000000004')");
+        // A claim that names none of them: a deletion that strays over
+        // other claims' rows picks one of its rows, and the write watch
+        // names it.
+        neighbourClaim();
     }
     frmDeleteMember &open(bool members)
     {
@@ -635,9 +639,8 @@ TEST_P(Deletion, AnEntryChangedElsewhereSinceTheListShowedItIsNotDeleted)
 // is seen by the deletion, whichever ends first.
 TEST_P(Deletion, AFilingSavedAtTheSameMomentKeepsItsMember)
 {
-    using namespace std::chrono_literals;
     test::UnitUnderWay workstation(
-        fresh(), [](db::Database &at) { saveDirectFiling(at, "900062D", "190000000002", "20-200000002-2"); }, 300ms);
+        fresh(), [](db::Database &at) { saveDirectFiling(at, "900062D", "190000000002", "20-200000002-2"); });
     const deletion::Outcome outcome = deletion::remove(shared(), true, "190000000002", "0801");
     workstation.join();
     EXPECT_FALSE(outcome.deleted);

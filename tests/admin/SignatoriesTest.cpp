@@ -3,6 +3,7 @@
 #include "admin/ClaimSignatureForm.h"
 #include "admin/DoctorAccreditation.h"
 #include "admin/Signatories.h"
+#include "admin/ui/AdminUi.h"
 #include "admin/ui/ClaimSignatureFormWindow.h"
 #include "admin/ui/DoctorAccreditationWindow.h"
 #include "admin/ui/SignatoryWindows.h"
@@ -317,6 +318,13 @@ TEST_P(Signatories, TheSwitchAndDeleteAreRefusedOnlyOverTheRowsTheyWrite)
             w.cmdDelete_Click();
         ui_.verify();
         const int jose = count("SELECT COUNT(*) FROM Medicare.tbMedSignatory WHERE SignatoryName = 'JOSE REYES, MD'");
+        QStringList listed;
+        for (int r = 1; r < w.flexMSHList->rows(); ++r)
+            listed << admin::rowTexts(*w.flexMSHList, r).mid(0, 3).join(u'|');
+        EXPECT_EQ(listed, test::rowTexts(db(), "SELECT SignatoryName, OfficialCapacity, CASE WHEN isActive = 1 THEN "
+                                               "'YES' ELSE 'NO' END FROM Medicare.tbMedSignatory "
+                                               "ORDER BY SignatoryName, SignatoryID"))
+            << "the list shows the signatories as stored, done or refused";
         if (c.refused) {
             EXPECT_EQ(stored(), theirs) << "nothing written";
         } else if (c.command == Switch) {

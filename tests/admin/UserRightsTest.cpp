@@ -195,6 +195,23 @@ TEST_P(UserRights, EmployeesOfTheTwoDepartmentsAndTheSearchHighlights)
     EXPECT_EQ(rights::loadEmployees(shared(), "%").recordCount(), 0);
 }
 
+// An employee of two departments, or with an account in each, is listed
+// once: both lines would edit the same rights.
+TEST_P(UserRights, AnEmployeeOfTwoDepartmentsIsListedOnce)
+{
+    db().execute("INSERT INTO Password.tbpasswordmain (EmployeeId, LastName, FirstName, departmentid, Password) "
+                 "VALUES ('0801', 'SANTOS', 'MARIA', '46', 'scrambled')");
+    db().execute("INSERT INTO Password.tbPasswordMaster (EmployeeID, DepartmentID) VALUES ('0803', '00')");
+    auto &w = open();
+    QStringList listed;
+    for (int r = 1; r < w.grdUsers->rows(); ++r)
+        listed << w.grdUsers->textMatrix(r, 1) + u'|' + w.grdUsers->textMatrix(r, 2);
+    EXPECT_EQ(listed, (QStringList{"0802|CRUZ, JOSE", "0803|CRUZADO, LIZA", "0804|O'BRIEN, ANNE", "0801|SANTOS, MARIA"}));
+    grant("0801", "20");
+    choose(w, "0801");
+    EXPECT_EQ(w.lblName->text(), "SANTOS, MARIA");
+}
+
 TEST_P(UserRights, ChoosingAnEmployeeShowsTheSixGroups)
 {
     grant("0802", "20");

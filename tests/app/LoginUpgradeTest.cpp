@@ -18,11 +18,11 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <thread>
 
 using namespace cd;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -51,12 +51,15 @@ public:
                 other_->update();
             }
         } else if (watched == other_ && asked_ && status_->text() == kWaiting) {
-            ++paintsWhileWaiting;
+            if (++paintsWhileWaiting == 1 && paintedWhileWaiting)
+                paintedWhileWaiting();
         }
         return false;
     }
     QStringList texts;
     int paintsWhileWaiting = 0;
+    // Told once, the first time the dialog painted while it waited.
+    std::function<void()> paintedWhileWaiting;
 
 private:
     QLabel *status_;
@@ -98,11 +101,12 @@ protected:
     }
     // A workstation at work that has read the table (on SQLite its unit
     // holds the database's write lock, as every unit does), its unit open
-    // for a while after.
+    // until the test lets it end.
     std::unique_ptr<test::UnitUnderWay> workstationAtWork()
     {
         return std::make_unique<test::UnitUnderWay>(
-            fresh(), [](db::Database &at) { at.query(QStringLiteral("SELECT Id FROM Station.tbTestBusy")); }, 1500ms);
+            fresh(), [](db::Database &at) { at.query(QStringLiteral("SELECT Id FROM Station.tbTestBusy")); },
+            test::UnitUnderWay::Until::Released);
     }
 
     const db::SchemaScript firstScript{QStringLiteral("Station"), 9401, QStringLiteral("9401_a.sql"),
@@ -122,14 +126,13 @@ TEST_P(LoginUpgrade, AnUpdateWaitingForAnotherWorkstationSaysSoAndPaints)
     WatchedDialog watched(d);
     auto own = fresh().openAnother();
     auto atWork = workstationAtWork();
-    const auto started = std::chrono::steady_clock::now();
+    // The unit at work ends once the dialog has painted while the update waits.
+    watched.paintedWhileWaiting = [&atWork] { atWork->release(); };
     EXPECT_EQ(db::Schema::upgrade(*own, {firstScript, alteringScript}, {},
                                   [&d](db::UpgradeActivity a) { d.showUpgrade(a); }),
               1);
-    const auto waited = std::chrono::steady_clock::now() - started;
     atWork->join();
-    EXPECT_GE(waited, 1s) << "the update waited for the unit at work";
-    EXPECT_EQ(watched.texts, (QStringList{kUpdating, kWaiting, kUpdating}));
+    EXPECT_EQ(watched.texts, (QStringList{kUpdating, kWaiting, kUpdating})) << "the update waited for the unit at work";
     EXPECT_GT(watched.paintsWhileWaiting, 0) << "the dialog painted while the update waited";
     EXPECT_NO_THROW(db().query(QStringLiteral("SELECT Amount FROM Station.tbTestBusy")));
 }
@@ -167,6 +170,8 @@ TEST_P(LoginUpgrade, TheLoginWaitsForAnotherWorkstationsUpdateThenGoesOn)
 
     auto &d = shownDialog();
     WatchedDialog watched(d);
+    // The unit at work ends once the login's dialog has painted while it waits.
+    watched.paintedWhileWaiting = [&atWork] { atWork->release(); };
     d.txtUserID->setText(QStringLiteral("SUP8"));
     d.txtAccessCode->setText(QStringLiteral("pass8"));
     d.cmdOK_Click();

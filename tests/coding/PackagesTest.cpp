@@ -631,7 +631,6 @@ TEST_P(BuildICD, TwoWorkstationsAddingAtOnceNeverShareAnId)
 // engines; an ICD code or an RVS code alike.
 TEST_P(BuildICD, OneCodeAddedAtTwoWorkstationsAtOnceIsStoredOnce)
 {
-    using namespace std::chrono_literals;
     const struct {
         const char *what;
         coding::CodeKind kind;
@@ -662,8 +661,7 @@ TEST_P(BuildICD, OneCodeAddedAtTwoWorkstationsAtOnceIsStoredOnce)
                 fresh(),
                 [&e](db::Database &at) {
                     EXPECT_TRUE(coding::saveCode(at, coding::CodeSave::Add, e).saved) << "the first Add";
-                },
-                300ms);
+                });
             const coding::SaveOutcome refused = coding::saveCode(db(), coding::CodeSave::Add, later);
             EXPECT_FALSE(refused.saved);
             EXPECT_EQ(refused.message, QStringLiteral("%1%2 is already exist in the database...")

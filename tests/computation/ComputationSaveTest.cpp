@@ -383,6 +383,42 @@ TEST_P(ComputationSave, SettingsOptionsAndSites)
     }
 }
 
+// An emergency visit computed again in the in-patient window at split case
+// rates, its case rates picked the other way round: the package row the
+// out-patient window stored stays whole, and the statement's case-rate lines
+// are the shares this window shows, not that row's.
+TEST_P(ComputationSave, AnEmergencyVisitStatesTheCaseRatesItsWindowShows)
+{
+    globals().settings.isallowSplitCaserate = true;
+    globals().settings.isAllowSlashing = true;
+    globals().settings.SlashingForm = QStringLiteral("1");
+    const QString package = QStringLiteral("SELECT * FROM Medicare.tbMedActual_Package WHERE IDNum = '5001B'");
+    const QString statement = QStringLiteral("SELECT UserID, COALESCE(SOAType, ''), Phicamount FROM Medicare.tbMedSOA "
+                                             "WHERE IDNum = '5001B' ORDER BY COALESCE(SOAType, '')");
+    auto outPatient = ready("5001B");
+    outPatient->ComputePackage(1, QStringLiteral("13"));
+    outPatient->cmdSave_Click();
+    ASSERT_TRUE(outPatient->SavedEntry());
+    const QStringList stored = rows(package);
+    ASSERT_EQ(rows(QStringLiteral("SELECT PackageID, PackageIDSecondary, FirstHospitalShare, SecondHospitalShare "
+                                  "FROM Medicare.tbMedActual_Package WHERE IDNum = '5001B'")),
+              QStringList{"12|14|5600|4500"});
+    ASSERT_EQ(rows(statement), (QStringList{"E001||5000", "E001|P1|5600", "E001|P2|4500"}));
+
+    site(site::ZORB);
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET ERNum = 'ER-1' WHERE IDNum = '5001B'"));
+    auto er = open("5001B");
+    ASSERT_TRUE(er->erVisit().has_value());
+    er->ComputePackage(0, QStringLiteral("13"));
+    er->ComputePackage(1, QStringLiteral("11"));
+    er->cmdSave_Click();
+    ASSERT_TRUE(er->SavedEntry());
+    EXPECT_EQ(one(QStringLiteral("SELECT PackageID, PackageIDSecondary FROM Medicare.tbMedActual WHERE IDNum = '5001B'")),
+              QStringLiteral("14|12"));
+    EXPECT_EQ(rows(package), stored) << "another save's package row is not this save's to change";
+    EXPECT_EQ(rows(statement), (QStringList{"E001||5000", "E001|P1|6300", "E001|P2|4000"}));
+}
+
 // The history of the computation: first computed, computed again by the
 // same user with or without the review refreshed, or over another user's.
 TEST_P(ComputationSave, HistoryRemarks)

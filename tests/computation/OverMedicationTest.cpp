@@ -153,6 +153,62 @@ TEST_P(OverMedicationTest, EnterMovesAndRowsWrittenPerButton)
     EXPECT_EQ(allowed("E009", "M3"), QStringLiteral("3/10/")) << "as the last save left it";
 }
 
+// One item listed at two locations and on two slips: each grid row is
+// written to its own work row, by either button, and what was typed on one
+// row is stored on that row alone. A key stored with a blank is written as
+// it was read; rows the list cannot tell apart refuse the save in words,
+// writing nothing.
+TEST_P(OverMedicationTest, EachRowIsWrittenToItsOwnLocationAndSlip)
+{
+    work("E009", "DR", "M1", "30", 4, 100);
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, RevenueID, Code, LocationID, "
+                                "RefNum, Quantity, amount) VALUES ('1001', 'E009', 'DR', 'M1', '20', 'S2', 2, 50), "
+                                "('1001', 'E009', 'DR', 'M4 ', '30', NULL, 2, 30)"));
+    const QString stored = QStringLiteral(
+        "SELECT UserID, Code, LocationID, COALESCE(RefNum, ''), QtyAllowed, AmountAllowed FROM "
+        "Medicare.Medic_DumpCompensable WHERE Code IN ('M1', 'M4 ') ORDER BY UserID, Code, LocationID, COALESCE(RefNum, '')");
+    const auto rowAt = [](const OverMedication &w, const char *code, const char *location, const char *ref) {
+        for (int r = 1; r < w.grdMedication.rows(); ++r)
+            if (w.grdMedication.text(r, overmed::kCode) == QLatin1String(code) &&
+                w.grdMedication.text(r, overmed::kLocation) == QLatin1String(location) &&
+                w.grdMedication.text(r, overmed::kRefNum) == QLatin1String(ref))
+                return r;
+        ADD_FAILURE() << code << " at " << location << " on " << ref << " is not listed";
+        return 1;
+    };
+    auto w = window();
+    type(*w, rowAt(*w, "M1", "20", ""), overmed::kMedQty, QStringLiteral("1"));
+    EXPECT_EQ(w->grdMedication.text(rowAt(*w, "M1", "20", ""), overmed::kMedAmount), QStringLiteral("25.00"));
+    w->cmdSave_Click();
+    EXPECT_EQ(rowTexts(db(), stored), (QStringList{"E007|M1|20|||", "E009|M1|20||1|25", "E009|M1|20|S2||",
+                                                   "E009|M1|30|||", "E009|M4 |30|||"}))
+        << "the row typed on alone";
+    type(*w, rowAt(*w, "M4 ", "30", ""), overmed::kMedQty, QStringLiteral("1"));
+    w->cmdUpdate_Click();
+    EXPECT_TRUE(w->closeRequested);
+    EXPECT_EQ(rowTexts(db(), stored), (QStringList{"E007|M1|20|||", "E009|M1|20||1|25", "E009|M1|20|S2|2|50",
+                                                   "E009|M1|30||4|100", "E009|M4 |30||1|15"}))
+        << "every row its own figures";
+
+    // A work row stored twice: neither listed row can name its own.
+    db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, UserID, RevenueID, Code, LocationID, "
+                                "Quantity, amount) VALUES ('1001', 'E009', 'DR', 'M1', '30', 4, 100)"));
+    const QStringList before = rowTexts(db(), stored);
+    for (const bool exit : {false, true}) {
+        auto twice = window();
+        type(*twice, rowAt(*twice, "M1", "30", ""), overmed::kMedQty, QStringLiteral("2"));
+        try {
+            exit ? twice->cmdUpdate_Click() : twice->cmdSave_Click();
+            ADD_FAILURE() << "not refused";
+        } catch (const db::DbError &refused) {
+            EXPECT_EQ(refused.message(), QStringLiteral("Item M1 at location 30 is in your review of this claim 2 times, "
+                                                        "which this list cannot tell apart: nothing was saved."));
+        }
+        EXPECT_FALSE(twice->closeRequested);
+        EXPECT_EQ(rowTexts(db(), stored), before) << "nothing written";
+    }
+}
+
 TEST_P(OverMedicationTest, Categories)
 {
     auto w = window();

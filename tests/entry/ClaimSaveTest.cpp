@@ -21,6 +21,7 @@
 #include "tests/support/RowTexts.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/UnitUnderWay.h"
+#include "tests/support/WaitedFor.h"
 
 #include <gtest/gtest.h>
 
@@ -683,30 +684,50 @@ protected:
 
     // The computation saved by E009 at a workstation of its own (a
     // connection made and used on the thread answered), with what else the
-    // save writes; its transaction is still open when this returns.
-    std::thread computationUnderWay(std::function<void(db::Database &)> alsoWrites = {})
+    // save writes; its transaction is still open when this returns, and
+    // ends once a save here waits for it (or at join()).
+    class ComputationUnderWay {
+    public:
+        ComputationUnderWay(test::FreshDatabase &fresh, std::function<void(db::Database &)> alsoWrites)
+        {
+            std::promise<void> underWay;
+            std::future<void> started = underWay.get_future();
+            thread_ = std::thread([this, &fresh, alsoWrites = std::move(alsoWrites),
+                                   underWay = std::move(underWay)]() mutable {
+                bool told = false;
+                try {
+                    const std::unique_ptr<db::Database> at = fresh.openAnother();
+                    waited_.heldBy(*at);
+                    computationSaved(*at, "77", "A09", 4200, "2", [&] {
+                        if (alsoWrites)
+                            alsoWrites(*at);
+                        underWay.set_value();
+                        told = true;
+                        waited_.wait();
+                    });
+                } catch (const std::exception &e) {
+                    ADD_FAILURE() << e.what();
+                    if (!told)
+                        underWay.set_value();
+                }
+            });
+            started.wait();
+        }
+        ~ComputationUnderWay() { join(); }
+        void join()
+        {
+            waited_.release();
+            if (thread_.joinable())
+                thread_.join();
+        }
+
+    private:
+        test::WaitedFor waited_;
+        std::thread thread_;
+    };
+    std::unique_ptr<ComputationUnderWay> computationUnderWay(std::function<void(db::Database &)> alsoWrites = {})
     {
-        std::promise<void> underWay;
-        std::future<void> started = underWay.get_future();
-        std::thread computation([this, alsoWrites = std::move(alsoWrites), underWay = std::move(underWay)]() mutable {
-            bool told = false;
-            try {
-                const std::unique_ptr<db::Database> at = fresh().openAnother();
-                computationSaved(*at, "77", "A09", 4200, "2", [&] {
-                    if (alsoWrites)
-                        alsoWrites(*at);
-                    underWay.set_value();
-                    told = true;
-                    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-                });
-            } catch (const std::exception &e) {
-                ADD_FAILURE() << e.what();
-                if (!told)
-                    underWay.set_value();
-            }
-        });
-        started.wait();
-        return computation;
+        return std::make_unique<ComputationUnderWay>(fresh(), std::move(alsoWrites));
     }
 
     // The first case rate as stored (package, multiplier, code, amount; the
@@ -1141,7 +1162,7 @@ TEST_P(WindowLeftOpen, AComputationSaveUnderWayIsWaitedForThenRefusesTheChange)
     const SaveContext x = openedOn(f);
     f.packages[0].cmbPackageIDText = QStringLiteral("40");
     f.txtICDFirst = QStringLiteral("K35.8");
-    std::thread computation = computationUnderWay();
+    const auto computation = computationUnderWay();
     try {
         db::Transaction unit(db());
         SaveEntries(x, f);
@@ -1151,7 +1172,7 @@ TEST_P(WindowLeftOpen, AComputationSaveUnderWayIsWaitedForThenRefusesTheChange)
         EXPECT_TRUE(e.isRefusal());
         EXPECT_EQ(e.text(), refusalText());
     }
-    computation.join();
+    computation->join();
     EXPECT_EQ(parts(), QStringList{"77|1|A09|4200|A09|2|1"}) << "the computation's save, the member as he was";
 }
 
@@ -1169,14 +1190,14 @@ TEST_P(WindowLeftOpen, AComputationSaveUnderWayIsWaitedForAndItsChargesStored)
     EntryForm f = opening();
     showCharges(f.claim.geCharges, openedActual, openedShares);
     const SaveContext x = openedOn(f, true);
-    std::thread computation =
+    const auto computation =
         computationUnderWay([&](db::Database &at) { computedCharges(at, laterActual, laterShares); });
     {
         db::Transaction unit(db());
         SaveEntries(x, f);
         unit.commit();
     }
-    computation.join();
+    computation->join();
     EXPECT_EQ(formCharges(), chargesRow(laterActual, laterShares, {1728.40, 3765.56, 1806.04, 0}));
     EXPECT_EQ(parts(), QStringList{"77|1|A09|4200|A09|2|1"})
         << "the computation's case rate and type, the member's type as stored";
@@ -1196,7 +1217,7 @@ TEST_P(WindowLeftOpen, ThePrintsWritesAfterThePrinterTakeTheClaimsTurn)
     // The rows the writes after the printer write, as the print's save left them.
     const RecordMark written = afterPrintMark(x, f);
     test::UnitUnderWay computation(
-        fresh(), [](db::Database &at) { takeClaimTurn(at, QStringLiteral("1001")); }, std::chrono::milliseconds(500),
+        fresh(), [](db::Database &at) { takeClaimTurn(at, QStringLiteral("1001")); }, test::UnitUnderWay::Until::WaitedFor,
         [](db::Database &at) {
             // The computation's write of the header, stood in for: the scene.
             const test::FixtureWrites scene(at);

@@ -773,7 +773,6 @@ TEST_P(Form1, AWindowLeftOpenKeepsATypeStoredSince)
 // save is refused and writes nothing, the other's row stands alone.
 TEST_P(Form1, AConfinementSavedAtOnceFromAnotherClaimIsNotStoredTwice)
 {
-    using namespace std::chrono_literals;
     savedForm(QStringLiteral("1001"));
     Form1Entry here = loaded(QStringLiteral("1001"));
     here.geList.grid.setTextMatrix(1, 2, QStringLiteral("ST. LUKE'S"));
@@ -790,8 +789,7 @@ TEST_P(Form1, AConfinementSavedAtOnceFromAnotherClaimIsNotStoredTwice)
                         {QStringLiteral("190501234567"), QStringLiteral("01/02/2024-01/05/2024"),
                          QStringLiteral("CHONG HUA"), QStringLiteral("800"), QString(), QString(), QString(), 1,
                          QString(), QString(), QString()});
-            },
-            300ms);
+            });
         EXPECT_THROW(here.cmdCheckMDR_Click(), RecordChanged);
     }
     EXPECT_FALSE(here.closeRequested);

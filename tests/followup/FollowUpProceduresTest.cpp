@@ -490,7 +490,6 @@ TEST_P(SentClaimProcedures, TheQualityObjectiveGeneratedElsewhereIsNotReplacedUn
 // and generates nothing, and each claim's month is held once.
 TEST_P(SentClaimProcedures, TheQualityObjectiveGeneratedAtOnceAtTwoWorkstationsIsHeldOnce)
 {
-    using namespace std::chrono_literals;
     claim(db(), "3005", "LATE", "ONE", QDate(2024, 5, 14));
     const struct {
         const char *what;
@@ -506,8 +505,7 @@ TEST_P(SentClaimProcedures, TheQualityObjectiveGeneratedAtOnceAtTwoWorkstationsI
                 [&c](db::Database &at) {
                     RecordMark theirs = followup::noteQuality(at);
                     followup::generateQuality(at, theirs, followup::qualityMonths(march(1), c.theirs));
-                },
-                300ms);
+                });
             EXPECT_THROW(followup::generateQuality(db(), read, followup::qualityMonths(march(1), c.ours)),
                          RecordChanged);
         }

@@ -16,10 +16,11 @@
 #include "tests/support/Clerk.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WaitedFor.h"
 
-#include <QThread>
 #include <atomic>
 #include <exception>
+#include <future>
 #include <thread>
 
 using namespace cd;
@@ -921,6 +922,9 @@ TEST_P(PaymentSave, TwoWorkstationsSavingOneClaimUnderOneReceiptAtOnceMakeOnePay
     std::atomic<bool> firstInside{false};
     followup::SaveResult results[2];
     std::exception_ptr errors[2];
+    std::promise<void> inside;
+    std::shared_future<void> firstIsInside = inside.get_future().share();
+    test::WaitedFor secondWaits;
     auto workstation = [&](int i) {
         try {
             std::unique_ptr<db::Database> connection = fresh().openProgram();
@@ -928,16 +932,17 @@ TEST_P(PaymentSave, TwoWorkstationsSavingOneClaimUnderOneReceiptAtOnceMakeOnePay
             if (!record.InitConnection([&]() -> db::Database & { return *connection; }))
                 throw std::runtime_error("the claim record did not connect");
             if (i == 0) {
-                // The first holds the claim while the second asks for it.
+                // The first holds the claim until the second waits for it.
+                secondWaits.heldBy(*connection);
                 connection->setTrace([&](const QString &sql, const db::Params &) {
                     if (sql.startsWith(QLatin1String("SELECT IdNum FROM Medicare.tbMedPayment")) && !firstInside) {
                         firstInside = true;
-                        QThread::msleep(500);
+                        inside.set_value();
+                        secondWaits.wait();
                     }
                 });
             } else {
-                while (!firstInside)
-                    QThread::msleep(2);
+                firstIsInside.wait();
             }
             followup::PaymentSave s = newPayment();
             s.amount = money(i == 0 ? "9800" : "9700");
@@ -945,6 +950,10 @@ TEST_P(PaymentSave, TwoWorkstationsSavingOneClaimUnderOneReceiptAtOnceMakeOnePay
         } catch (...) {
             errors[i] = std::current_exception();
         }
+        if (i == 0 && !firstInside)
+            inside.set_value(); // the first failed before it held the claim
+        if (i == 1)
+            secondWaits.release(); // ended, waited for the first or not
     };
     std::thread first(workstation, 0);
     std::thread second(workstation, 1);

@@ -86,7 +86,7 @@ protected:
         QMenuBar *bar = w.menuBar();
         QTest::mouseMove(&w, w.rect().center()); // the pointer away from where a menu will show
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(path.first()->menuAction()).center());
-        pause(50);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return path.first()->isVisible(); }));
         path << w.menuItems().menu(item);
         for (int i = 0; i + 1 < path.size(); ++i) {
             QMenu *menu = path[i];
@@ -100,7 +100,11 @@ protected:
             } else {
                 QTest::mouseMove(menu, menu->actionGeometry(next).center());
             }
-            pause(600);
+            // The toolkit opens the submenu after its delay; one that speaks
+            // as it opens may close the menus first.
+            QMenu *opening = path[i + 1];
+            EXPECT_TRUE(QTest::qWaitFor(
+                [opening] { return opening->isVisible() || QApplication::activePopupWidget() == nullptr; }));
         }
     }
 };
@@ -150,7 +154,10 @@ TEST_P(MenuOpening, ASubmenuThatSpeaksAsItOpensSpeaksOnceTheMenusHaveClosed)
             {
                 ReadingClerk clerk;
                 open(w, c.item, k.byKeys);
-                pause(300);
+                if (k.message)
+                    EXPECT_TRUE(QTest::qWaitFor([&clerk] { return !clerk.messages.isEmpty(); }));
+                else
+                    pause(300); // a while in which nothing is said
                 if (k.message) {
                     ASSERT_EQ(clerk.messages.size(), 1) << clerk.messages.join(u'\n').toStdString();
                     EXPECT_TRUE(clerk.messages.first().startsWith(QLatin1String(k.message)))
@@ -172,11 +179,10 @@ TEST_P(MenuOpening, ASubmenuThatSpeaksAsItOpensSpeaksOnceTheMenusHaveClosed)
             QMenuBar *bar = w.menuBar();
             QMenu *dataEntry = w.menuItems().menu(QStringLiteral("mnuDataEntry"));
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(dataEntry->menuAction()).center());
-            pause(50);
-            ASSERT_TRUE(dataEntry->isVisible());
+            ASSERT_TRUE(QTest::qWaitFor([dataEntry] { return dataEntry->isVisible(); }));
             QAction *slashing = w.menuItems().action(QStringLiteral("mnuSlashing"));
             QTest::mouseClick(dataEntry, Qt::LeftButton, {}, dataEntry->actionGeometry(slashing).center());
-            pause(50);
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !nav_.requests.isEmpty(); }));
             EXPECT_EQ(nav_.take(), QStringList{"frmSlashingInfo(IdNum=1001)"});
         }
     }

@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/fmt/DateText.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WaitedFor.h"
 
 #include <gtest/gtest.h>
 #include <atomic>
@@ -312,6 +313,7 @@ TEST_P(ClaimRecordTest, TwoWorkstationsSavingOneNewClaimLeaveOneRowPerKey)
             firstSaved.count_down();
     };
     std::vector<std::string> errors(2);
+    test::WaitedFor secondWaits;
     const auto workstation = [&](int which) {
         try {
             auto conn = db::Database::open(settings);
@@ -320,12 +322,13 @@ TEST_P(ClaimRecordTest, TwoWorkstationsSavingOneNewClaimLeaveOneRowPerKey)
                 throw db::DbError(QStringLiteral("no connection"));
             fill(record, QStringLiteral("1001"));
             if (which == 0) {
-                // The first holds its save open while the second writes.
+                // The first holds its save open until the second waits for it.
+                secondWaits.heldBy(*conn);
                 db::Transaction held(*conn);
                 measureSaved(*conn, record);
                 record.SaveClaim();
                 signal();
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                secondWaits.wait();
                 held.commit();
             } else {
                 firstSaved.wait();
@@ -340,6 +343,9 @@ TEST_P(ClaimRecordTest, TwoWorkstationsSavingOneNewClaimLeaveOneRowPerKey)
                 signal();
             errors[size_t(which)] = e.what();
         }
+        // The second has ended, waited for the first or not.
+        if (which == 1)
+            secondWaits.release();
     };
     std::thread first(workstation, 0), second(workstation, 1);
     first.join();

@@ -578,7 +578,6 @@ TEST_P(DatabaseTest, UpsertAddsOrSetsTheRowOfAKey)
 // unit commits. Any other refusal of a row stays a plain failure.
 TEST_P(DatabaseTest, ARowWhoseKeyIsHeldIsRefusedAsADuplicate)
 {
-    using namespace std::chrono_literals;
     const struct {
         const char *what;
         const char *insert;
@@ -613,8 +612,7 @@ TEST_P(DatabaseTest, ARowWhoseKeyIsHeldIsRefusedAsADuplicate)
     db().execute("DELETE FROM Medicare.tbMedClaim");
     {
         test::UnitUnderWay other(
-            fresh(), [](db::Database &at) { at.execute("INSERT INTO Medicare.tbMedClaim (IDNum) VALUES ('2001')"); },
-            300ms);
+            fresh(), [](db::Database &at) { at.execute("INSERT INTO Medicare.tbMedClaim (IDNum) VALUES ('2001')"); });
         EXPECT_THROW(
             {
                 db::Transaction unit(db());
@@ -649,7 +647,7 @@ TEST_P(DatabaseTest, UnitsHoldingOneTableTakeTurns)
     };
     QStringList told;
     {
-        test::UnitUnderWay other(fresh(), holding, 300ms);
+        test::UnitUnderWay other(fresh(), holding);
         EXPECT_EQ(db().scalar("SELECT COUNT(*) FROM Medicare.tbMedClaim").toInt(), 0) << "a reader goes on";
         const db::LockWaitNotice notice(here, [&told](bool waiting) { told << (waiting ? "waits" : "over"); });
         db::Transaction unit(here);
@@ -663,7 +661,7 @@ TEST_P(DatabaseTest, UnitsHoldingOneTableTakeTurns)
     const std::chrono::milliseconds bound = here.lockWait();
     here.setLockWait(200ms);
     {
-        test::UnitUnderWay other(fresh(), holding, 1500ms);
+        test::UnitUnderWay other(fresh(), holding, test::UnitUnderWay::Until::Released);
         EXPECT_THROW(
             {
                 db::Transaction unit(here);

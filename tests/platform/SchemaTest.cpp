@@ -2,6 +2,7 @@
 #include "platform/db/Schema.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/UnitUnderWay.h"
+#include "tests/support/WaitedFor.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -143,7 +144,17 @@ TEST_P(SchemaTest, AnUpgradeWaitsForAUnitAtWorkThenTheBoundHoldsAgain)
     db().setLockWait(bound);
 
     test::UnitUnderWay workstation(
-        fresh(), [](db::Database &at) { at.query("SELECT Id FROM Station.tbTestBusy"); }, 4 * bound);
+        fresh(), [](db::Database &at) { at.query("SELECT Id FROM Station.tbTestBusy"); },
+        test::UnitUnderWay::Until::Released);
+    // The unit at work ends only once the upgrade has waited for it past a
+    // save's bound: however slow the machine, the upgrade has then waited
+    // longer than a save would.
+    test::WaitedFor upgradeWaits;
+    std::thread lettingGo([&] {
+        upgradeWaits.wait();
+        std::this_thread::sleep_for(2 * bound);
+        workstation.release();
+    });
     // The wait is told, and the program's events are handled while it lasts
     // (between tries: the server does not wait inside the statement).
     std::vector<db::UpgradeActivity> told;
@@ -162,6 +173,8 @@ TEST_P(SchemaTest, AnUpgradeWaitsForAUnitAtWorkThenTheBoundHoldsAgain)
         ADD_FAILURE() << "the upgrade: " << e.message().toStdString();
     }
     const auto waited = std::chrono::steady_clock::now() - started;
+    upgradeWaits.release(); // (had it not waited at all)
+    lettingGo.join();
     workstation.join();
     EXPECT_GT(waited, bound) << "waited for the unit at work";
     EXPECT_EQ(told, (std::vector{db::UpgradeActivity::Updating, db::UpgradeActivity::Waiting,

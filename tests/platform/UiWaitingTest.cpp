@@ -190,7 +190,8 @@ TEST_P(UiWaiting, WindowsPaintWhileAStatementWaitsAndNothingElseRuns)
                                       "it meanwhile."));
     EXPECT_FALSE(ran.contains(QStringLiteral("SELECT 1")));
     EXPECT_TRUE(happened.isEmpty()) << happened.join(u'/').toStdString();
-    QTest::qWait(100);
+    // Once the wait is over, what it held comes in turn.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return happened.size() >= 3 && box.text() == QLatin1String("a"); }));
     happened.sort();
     EXPECT_EQ(happened, (QStringList{"deferred call after", "key after", "timer after"}));
     EXPECT_EQ(box.text(), QStringLiteral("a"));
@@ -260,7 +261,7 @@ TEST_P(UiWaiting, ActivationAndFocusChangesDuringAWaitAreHeardOnceItIsOver)
     EXPECT_EQ(QApplication::activeWindow(), &second) << "the window system's state follows at once";
     EXPECT_EQ(QApplication::focusWidget(), secondBox);
 
-    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return happened.size() >= 2; }));
     happened.sort();
     EXPECT_EQ(happened, (QStringList{"activation after", "focus after"}));
     EXPECT_EQ(ui.messages(), QStringList{kRefusal}) << "told once; no handler's statement was refused";
@@ -286,7 +287,7 @@ TEST_P(UiWaiting, ActivationAndFocusChangesDuringAWaitAreHeardOnceItIsOver)
     // The clerk's keys reach the box.
     QCoreApplication::postEvent(secondBox,
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, QStringLiteral("b")));
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !secondBox->text().isEmpty(); }));
     EXPECT_EQ(secondBox->text(), QStringLiteral("b"));
     EXPECT_FALSE(ui::insideWait());
 }
@@ -363,7 +364,7 @@ TEST_P(UiWaiting, KeysTypedDuringAWaitReachTheBoxTheyWereTypedInto)
         typeAtTheKeyboard(QStringLiteral("def"));
     });
     EXPECT_EQ(first.box->text(), QString()) << "nothing typed is heard during the wait";
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.box->text().size() >= 3 && second.box->text().size() >= 3; }));
     EXPECT_EQ(first.box->text(), QStringLiteral("abc"));
     EXPECT_EQ(second.box->text(), QStringLiteral("def"));
     EXPECT_EQ(QApplication::focusWidget(), second.box);
@@ -397,7 +398,7 @@ TEST_P(UiWaiting, KeysAndACloseAskedDuringAWaitReachTheirWindowAfterTheWindowThe
     opened.exec();
     EXPECT_EQ(typedMeanwhile, QString());
     EXPECT_EQ(closesMeanwhile, 0) << "not closed under the modal window";
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return first.closes >= 1; }));
     EXPECT_EQ(first.box->text(), QStringLiteral("gh"));
     EXPECT_EQ(first.closes, 1);
     EXPECT_FALSE(first.isVisible());
@@ -458,7 +459,7 @@ TEST_P(UiWaiting, APromptWaitsForTheWaitAndTheUnitToEnd)
     EXPECT_TRUE(asked) << "the line painted during the wait";
     EXPECT_EQ(question, ui::Answer::No);
     EXPECT_EQ(window, int(QDialog::Rejected));
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown.size() >= 3; }));
     ui.verify();
     EXPECT_EQ(shown, (QStringList{"Told in the unit.", "Refused.", "Told in the wait."}));
 }

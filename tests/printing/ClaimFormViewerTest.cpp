@@ -118,8 +118,7 @@ TEST_P(ClaimFormViewerTest, TwoWorkstationsPrintingOnePageAtOnce)
     {
         test::UnitUnderWay other(
             fresh(),
-            [this](db::Database &at) { EXPECT_EQ(checkPrint(at, page(QStringLiteral("1")), true), PrintCheck::Recorded); },
-            std::chrono::milliseconds(300));
+            [this](db::Database &at) { EXPECT_EQ(checkPrint(at, page(QStringLiteral("1")), true), PrintCheck::Recorded); });
         EXPECT_EQ(checkPrint(db(), page(QStringLiteral("1")), true), PrintCheck::Reprint);
     }
     EXPECT_EQ(record(), std::make_pair(1, QStringLiteral("1"))) << "recorded once, by the first";

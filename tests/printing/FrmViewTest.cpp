@@ -352,6 +352,36 @@ TEST_P(FrmViewTest, TheLedgerAsksForItsFooterFirst)
               QStringLiteral("Pay within 30 days"));
 }
 
+// A stay with no claim entered yet has no header row to keep the footer
+// in: OK says the text prints on this statement only, the statement prints
+// it, and nothing is stored (no header row made for it); opened again, the
+// box is empty.
+TEST_P(FrmViewTest, AFooterOfAStayWithoutAClaimServesThisPrintAndSaysSo)
+{
+    db().execute(QStringLiteral("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('1003', 'H1', ?)"),
+                 {QDateTime(QDate(2024, 3, 2), QTime(8, 0))});
+    ui_.expectDialog<frmMedSOAFooter>([this](frmMedSOAFooter &d) {
+        EXPECT_EQ(d.txtFootNotes->toPlainText(), QString());
+        d.txtFootNotes->setPlainText(QStringLiteral("Pay within 30 days"));
+        ui_.expectMessage(QStringLiteral("No claim of this stay is entered yet, so the foot notes are not kept: they "
+                                         "print on this statement only."))
+            .withTitle(QStringLiteral("Foot Notes"))
+            .withStyle(ui::Buttons::OK | ui::Icon::Information);
+        d.cmdOK->click();
+    });
+    frmView &w = open({{"WhatReport", 21}, {"ReportType", 1}, {"IdNum", QStringLiteral("1003")}});
+    ui_.verify();
+    ASSERT_TRUE(w.CRViewer1->hasDocument());
+    EXPECT_TRUE(w.CRViewer1->document().plainText().contains(QStringLiteral("Footer: Pay within 30 days")));
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = '1003'")).toInt(), 0);
+    w.unload();
+    auto &again = ui::instance<frmMedSOAFooter>();
+    again.setIdNum(QStringLiteral("1003"));
+    again.load();
+    EXPECT_EQ(again.txtFootNotes->toPlainText(), QString());
+    again.unload();
+}
+
 TEST_P(FrmViewTest, InputsAndTheGroupTreeFromOneShowingToTheNext)
 {
     open({{"WhatReport", 67}, {"ReportType", 1}, {"StartDate", QStringLiteral("03/01/2024")}}).unload();

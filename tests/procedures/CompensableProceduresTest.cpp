@@ -76,11 +76,12 @@ TEST_P(CompensableProcedures, ReviewRowsWithWhatIsAllowed)
         "('1001', 'E1', 'PH', 'M1', '20', 4, 100, NULL, NULL, NULL), "
         "('1001', 'E1', 'LB', 'L1', '30', 1, 50, 1, 40, 1), "
         "('1001', 'E2', 'PH', 'M1', '20', 4, 100, 2, 50, 0)"));
+    db().execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET RefNum = 'S1' WHERE Code = 'L1'"));
     EXPECT_EQ(call("Medicare..Medic_LoadCompensable", {QStringLiteral("1001"), QStringLiteral("E1"), QStringLiteral("0")}),
-              (QStringList{"LB|L1|CBC|1|50|3|1|40|30", "PH|M1|AMOXICILLIN|4|100|2|4|100|20"}))
-        << "nothing allowed yet: the charge";
+              (QStringList{"LB|L1|CBC|1|50|3|1|40|30|S1", "PH|M1|AMOXICILLIN|4|100|2|4|100|20|"}))
+        << "nothing allowed yet: the charge; the slip last";
     EXPECT_EQ(call("Medicare..Medic_LoadCompensable", {QStringLiteral("1001"), QStringLiteral("E1"), QStringLiteral("2")}),
-              QStringList{"PH|M1|AMOXICILLIN|4|100|2|4|100|20"});
+              QStringList{"PH|M1|AMOXICILLIN|4|100|2|4|100|20|"});
     EXPECT_TRUE(call("Medicare..Medic_LoadCompensable", {QStringLiteral("1001"), QStringLiteral("E1"), QStringLiteral("1")})
                     .isEmpty());
     // Every user's rows, with the HMO flag.

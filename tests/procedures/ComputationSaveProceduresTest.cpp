@@ -102,7 +102,8 @@ TEST_P(ComputationSaveProcedures, TheUnpaidBill)
 }
 
 // The three statements of account of a user: the insurer's share saved,
-// what was distributed, and each case rate's hospital share.
+// what was distributed, and each case rate's hospital share (the package
+// row's, or the shares the save hands over).
 TEST_P(ComputationSaveProcedures, TheStatementsOfAccount)
 {
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
@@ -125,6 +126,8 @@ TEST_P(ComputationSaveProcedures, TheStatementsOfAccount)
     db().execute(QStringLiteral("UPDATE Medicare.tbMedActual_Package SET SecondHospitalShare = 2250"));
     call("Medicare..Medic_SavePHICSOA_Package", {QStringLiteral("1001"), QStringLiteral("E1")});
     EXPECT_EQ(rows(statements), (QStringList{"E1|D|100.25", "E1|P1|5600", "E1|P2|2250", "E2||1"}));
+    call("Medicare..Medic_SavePHICSOA_Package", {QStringLiteral("1001"), QStringLiteral("E1"), 6300, 0});
+    EXPECT_EQ(rows(statements), (QStringList{"E1|D|100.25", "E1|P1|6300", "E2||1"})) << "the shares given, not the row's";
 }
 
 // The items tagged not compensable: the user's review, or every reviewer's

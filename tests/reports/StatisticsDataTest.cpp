@@ -7,9 +7,9 @@
 #include "tests/support/HeldClaim.h"
 #include "tests/support/StoppedAfterCheck.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/WaitedFor.h"
 
 #include <gtest/gtest.h>
-#include <QThread>
 #include <future>
 #include <thread>
 
@@ -331,6 +331,8 @@ TEST_P(StatisticsData, TwoWorkstationsSavingOnePeriodEndWithOneReport)
     // The first workstation's save is under way (not yet committed) when the
     // second one saves the same period.
     ReportMark firstShown = noteReport(db(), kMarch);
+    test::WaitedFor secondWaits;
+    secondWaits.heldBy(db());
     auto firstSave = std::make_unique<db::Transaction>(db());
     saveReport(db(), firstShown, kMarch, first);
     QString secondError;
@@ -346,9 +348,10 @@ TEST_P(StatisticsData, TwoWorkstationsSavingOnePeriodEndWithOneReport)
         } catch (const RecordChanged &e) {
             secondError = e.text();
         }
+        secondWaits.release(); // ended, waited for the first or not
     });
     secondRead.get_future().wait(); // the second window read the period before the first's save ended
-    QThread::msleep(300);
+    secondWaits.wait();             // and its save waits for the first's
     firstSave->commit();
     other.join();
     EXPECT_EQ(count(kMarch), 39);

@@ -654,8 +654,7 @@ TEST_P(GenerationTest, TwoWorkstationsPrintingOneBatchAtOnceRecordEachClaimOnce)
             ClaimRecord claim;
             test::connectAt(claim, at);
             there = print(at, claim, "0803");
-        },
-        std::chrono::milliseconds(500));
+        });
     std::vector<QString> here;
     try {
         here = print(shared(), *globals().gClaim, "0801");
@@ -692,10 +691,12 @@ TEST_P(GenerationTest, TwoClerksGeneratingOverlappingBatchesInOppositeOrdersBoth
     struct Side {
         std::atomic<bool> second{false};
         std::atomic<bool> waiting{false};
+        std::atomic<bool> ended{false};
     };
     Side atHere, atThere;
     // Going for its second claim, a workstation waits until the other has
-    // taken one claim of its own, or waits for this one.
+    // taken one claim of its own, or waits for this one (or has ended); the
+    // look is repeated until then and decides nothing by itself.
     const auto goingFor = [](const std::vector<QString> &claims, Side &me, const Side &other) {
         auto seen = std::make_shared<std::set<QString>>();
         return [claims, seen, &me, &other](const QString &, const db::Params &params) {
@@ -706,8 +707,7 @@ TEST_P(GenerationTest, TwoClerksGeneratingOverlappingBatchesInOppositeOrdersBoth
                 seen->size() != 2)
                 return;
             me.second = true;
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            while (!other.second && !other.waiting && std::chrono::steady_clock::now() < until)
+            while (!other.second && !other.waiting && !other.ended)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
         };
     };
@@ -717,23 +717,29 @@ TEST_P(GenerationTest, TwoClerksGeneratingOverlappingBatchesInOppositeOrdersBoth
         in.source = NumberSource::Drawn;
         return in;
     };
-    constexpr std::chrono::milliseconds bound{3000};
+    // A side that has ended, however, is waited for no longer.
+    struct Ends {
+        Side &side;
+        ~Ends() { side.ended = true; }
+    };
 
     GenerationResult thereResult;
+    // The other generation runs on at once, beside this one.
     test::UnitUnderWay other(
-        fresh(), [](db::Database &) {}, std::chrono::milliseconds(0),
+        fresh(), [](db::Database &) {}, test::UnitUnderWay::Until::Released,
         [&](db::Database &at) {
+            const Ends ends{atThere};
             ClaimRecord claim;
             test::connectAt(claim, at);
-            at.setLockWait(bound);
             const db::LockWaitNotice notice(at, [&](bool waiting) { atThere.waiting = atThere.waiting || waiting; });
             at.setTrace(goingFor(there, atThere, atHere));
             thereResult = generate(at, claim, generation(there));
             at.setTrace({});
         });
-    shared().setLockWait(bound);
+    other.release();
     GenerationResult hereResult;
     {
+        const Ends ends{atHere};
         const db::LockWaitNotice notice(shared(), [&](bool waiting) { atHere.waiting = atHere.waiting || waiting; });
         shared().setTrace(goingFor(here, atHere, atThere));
         try {
@@ -768,7 +774,6 @@ TEST_P(GenerationTest, TwoClerksGeneratingOverlappingBatchesInOppositeOrdersBoth
 // hospital without its counter row yet has it made by the first.
 TEST_P(GenerationTest, TwoGenerationsOfOneDayAtOnceNeverShareAnIndexNumber)
 {
-    using namespace std::chrono_literals;
     addClaims({QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003"), QStringLiteral("1004")});
     const auto generation = [&](const QString &claim, const char *clerk) {
         GenerationInput in = input({claim});
@@ -795,8 +800,7 @@ TEST_P(GenerationTest, TwoGenerationsOfOneDayAtOnceNeverShareAnIndexNumber)
                     ClaimRecord claim;
                     test::connectAt(claim, at);
                     there = generate(at, claim, generation(QString::fromLatin1(c.theirs), "0803"));
-                },
-                300ms);
+                });
             here = generate(shared(), *globals().gClaim, generation(QString::fromLatin1(c.ours), "0801"));
         }
         EXPECT_EQ(there.indexNumber, QString::fromLatin1(c.theirIndex));

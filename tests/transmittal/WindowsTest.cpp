@@ -538,6 +538,7 @@ TEST_P(WindowsTest, TheBatchWindowRefusesToExcludeAClaimRenumberedElsewhere)
         .withTitle(QStringLiteral("MESSAGE"));
     b.grdTransmittalList_Click();
     ui_.verify();
+    EXPECT_EQ(b.grdTransmittalList->textMatrix(2, 6), QStringLiteral("1")) << "the row still marked, not excluded";
     EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = '1002'")),
               QStringLiteral("15"));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = '1002'")), 1);

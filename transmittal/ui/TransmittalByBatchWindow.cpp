@@ -415,8 +415,11 @@ void frmTransmittalByBatch::grdTransmittalList_Click()
     }
     // The claim leaves its batch of the window's kind, refiled or not.
     if (!ui_support::reportedWaiting(lblWait,
-                                     [&] { excludeClaim(globals().db(), id, Inputs().Refiled == 1, listedBatch_); }))
+                                     [&] { excludeClaim(globals().db(), id, Inputs().Refiled == 1, listedBatch_); })) {
+        // Not excluded: the row shows the claim in its batch, as the list read it.
+        markClaim(*grdTransmittalList, r, true);
         return;
+    }
     if (r == 1) {
         for (int c = 1; c < grdTransmittalList->cols(); ++c)
             grdTransmittalList->setTextMatrix(r, c, QString());
