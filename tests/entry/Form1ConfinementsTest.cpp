@@ -198,7 +198,8 @@ TEST_P(Form1Confinements, DeleteIsMeasuredAgainstTheConfinementsTheGridListedAlo
 // The window shows the claim's member and his confinements; the clerk types
 // another number without Enter and clicks Delete. The number is looked up
 // first, as the Save does: the grid lists that member's confinements, read
-// with him, the window says so, and nothing is deleted of either member's.
+// with him, the window says so (of a number of no member, that it names
+// none and has none stored), and nothing is deleted of either member's.
 // The next Delete deletes the row chosen among his.
 TEST_P(Form1Confinements, ANumberTypedWithoutItsLookUpIsLookedUpBeforeDelete)
 {
@@ -220,7 +221,7 @@ TEST_P(Form1Confinements, ANumberTypedWithoutItsLookUpIsLookedUpBeforeDelete)
         here.setMemNumber(c.typed);
         EXPECT_EQ(listed(here), (QStringList{"CHONG HUA|1", "VICENTE SOTTO|2"})) << "not listed by the typing";
         here.geList.grid.row = 1;
-        ui.expectMessage(oh::lookedUpFirst(c.typed))
+        ui.expectMessage(oh::lookedUpFirst(c.typed, c.typed == kOtherMember))
             .withStyle(ui::Buttons::OK | ui::Icon::Exclamation)
             .withTitle(QStringLiteral("MESSAGE"));
         here.cmdDelete_Click();
