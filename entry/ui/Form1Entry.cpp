@@ -125,6 +125,11 @@ frmForm1Entry::frmForm1Entry()
     auto *w = new QHBoxLayout(fraWait);
     w->addWidget(ui::make<QLabel>(fraWait, QStringLiteral("lblWait"),
                                   QStringLiteral("Please Wait... Connecting to internet database.")));
+    // Its place kept while hidden: the wait it tells moves no button and
+    // leaves the window's height as it was.
+    QSizePolicy waitPlace = fraWait->sizePolicy();
+    waitPlace.setRetainSizeWhenHidden(true);
+    fraWait->setSizePolicy(waitPlace);
     fraWait->hide();
     relation->addWidget(fraWait);
     layout->addLayout(relation);
