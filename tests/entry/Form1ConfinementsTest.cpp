@@ -209,9 +209,13 @@ TEST_P(Form1Confinements, ANumberTypedWithoutItsLookUpIsLookedUpBeforeDelete)
         QStringList listed;  // the typed member's confinements the grid lists
         QString lastName;    // the member's box after the look-up
         QStringList afterDelete; // the typed member's confinements after the next Delete
+        QString says;        // of the member the number names
     } cases[] = {
-        {"a stored member's number", kOtherMember, {"PERPETUAL|1"}, QStringLiteral("SY"), {}},
-        {"a number of no member", QStringLiteral("190508888888"), {"|"}, QStringLiteral("DIAZ"), {}},
+        {"a stored member's number", kOtherMember, {"PERPETUAL|1"}, QStringLiteral("SY"), {},
+         QStringLiteral("The form now shows that member and his confinements in other hospitals as they are stored.")},
+        {"a number of no member", QStringLiteral("190508888888"), {"|"}, QStringLiteral("DIAZ"), {},
+         QStringLiteral("names no member on file: it is a new member's, with no confinements in other hospitals "
+                        "stored.")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -221,7 +225,7 @@ TEST_P(Form1Confinements, ANumberTypedWithoutItsLookUpIsLookedUpBeforeDelete)
         here.setMemNumber(c.typed);
         EXPECT_EQ(listed(here), (QStringList{"CHONG HUA|1", "VICENTE SOTTO|2"})) << "not listed by the typing";
         here.geList.grid.row = 1;
-        ui.expectMessage(oh::lookedUpFirst(c.typed, c.typed == kOtherMember))
+        ui.expectMessage(c.says)
             .withStyle(ui::Buttons::OK | ui::Icon::Exclamation)
             .withTitle(QStringLiteral("MESSAGE"));
         here.cmdDelete_Click();

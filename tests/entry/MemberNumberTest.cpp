@@ -852,7 +852,8 @@ TEST_P(MemberNumberWindows, NoSaveWritesAFieldOfAStoredMemberThatTheClerkDidNotT
                                             "'LIM', BirthDate = '2014-01-29 00:00:00', HouseStreet = '8 LUNA', "
                                             "Barangay = 'PARIAN', ZipCode = '6000', Province = 'CEBU' "
                                             "WHERE hospnum = 'H1'"));
-                db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET Barangay = NULL WHERE MemberNumber = ?"),
+                db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET LastName = 'DELA CRUZ', FirstName = "
+                                            "'JUAN', MemberSex = 'M', Barangay = NULL WHERE MemberNumber = ?"),
                              {member});
                 db().execute(QStringLiteral("DELETE FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {nobody});
                 const QStringList stored = memberRow(db(), member);
