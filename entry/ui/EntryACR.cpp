@@ -1220,17 +1220,10 @@ void ClaimEntryWindow::refuse(const Refusal &r)
 
 void ClaimEntryWindow::focusBox(const QString &name)
 {
-    QWidget *box = name.isEmpty() ? nullptr : findChild<QWidget *>(name);
-    if (!box)
-        return;
     // Its tab comes to the front first (the others' boxes are closed), so
     // that what the clerk types next goes into the box at fault.
-    for (QWidget *page = box; page && page != this; page = page->parentWidget())
-        if (const int tab = stMed->indexOf(page); tab >= 0) {
-            stMed->setCurrentIndex(tab);
-            break;
-        }
-    box->setFocus(Qt::OtherFocusReason);
+    if (!name.isEmpty())
+        ui::focusInItsTab(findChild<QWidget *>(name));
 }
 
 namespace {

@@ -496,8 +496,9 @@ void frmForm1Entry::step(const std::function<void()> &body)
     }
     showValues();
     if (!core_.focus.isEmpty()) {
-        if (QWidget *target = byName(core_.focus))
-            target->setFocus();
+        // On its tab, brought to the front: a box behind another tab would
+        // leave what the clerk types next to another.
+        ui::focusInItsTab(byName(core_.focus));
         core_.focus.clear();
     }
     if (core_.closeRequested) {

@@ -958,11 +958,27 @@ TEST_P(MemberNumberWindows, TheMembersSexShowsAsStoredInEveryWindowThatShowsIt)
 
 // A save stopped for a box of the member tab while the clerk is on another
 // tab (Save clicked on the Diagnosis tab, or the direct filing's Print
-// Waiver on its Waiver tab): the member tab comes to the front with the
-// focus in the box at fault, so that what the clerk types after OK goes
-// into it; no label but the box's own is marked.
+// Waiver on its Waiver tab; in Claim Form 1, on the tab of the other
+// hospitals): the member tab comes to the front with the focus in the box
+// at fault, so that what the clerk types after OK goes into it; no label
+// but the box's own is marked.
 TEST_P(MemberNumberWindows, ASaveStoppedForABoxBringsItsTabToTheFrontWithTheFocusInIt)
 {
+    {
+        SCOPED_TRACE("Claim Form 1");
+        admitted(QStringLiteral("1000"), true);
+        auto &form = static_cast<frmForm1Entry &>(open(Window::ClaimForm1, QStringLiteral("1000")));
+        form.txtMember[5]->clear();
+        form.SSTab1->setCurrentIndex(1);
+        ui.expectMessage(entry::kMemberNameNeeded);
+        QTest::mouseClick(form.cmdCheckMDR, Qt::LeftButton);
+        ui.verify();
+        EXPECT_EQ(form.SSTab1->currentIndex(), 0) << "the member tab in front";
+        EXPECT_EQ(focused(), form.txtMember[5]);
+        QTest::keyClicks(focused(), QStringLiteral("JUAN"));
+        EXPECT_EQ(form.txtMember[5]->text(), QStringLiteral("JUAN")) << "the keys typed after OK";
+        ui::unloadAll();
+    }
     enum class Click { Save, PrintWaiver };
     const struct {
         Window window;
