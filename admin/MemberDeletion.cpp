@@ -1,6 +1,7 @@
 #include "admin/MemberDeletion.h"
 
 #include "common/ActivityLog.h"
+#include "common/SaveTurns.h"
 #include "platform/db/DbError.h"
 
 #include <span>
@@ -46,6 +47,16 @@ RecordPart entryPart(bool members, const QString &number)
 {
     const EntryTable t = entryTable(members);
     return {t.table, {QStringLiteral("*")}, t.key + QStringLiteral(" = ?"), {number}};
+}
+
+// A member's confinements in other hospitals, whole: they go with him. In
+// the member's turn, which Claim Form 1's saves of them take too.
+RecordPart confinementsPart(const QString &number)
+{
+    RecordPart part{QStringLiteral("Medicare.tbPHICOtherHospital"), {QStringLiteral("*")}, QStringLiteral("MemberNumber = ?"),
+                    {number}};
+    part.turn = SetTurn{QStringLiteral("member"), number.trimmed(), heldElsewhere(true, number, false)};
+    return part;
 }
 
 QStringList rowTexts(const db::Recordset &rs, int row)
@@ -103,6 +114,14 @@ Chosen choose(db::Database &db, bool members, const QString &number, const Liste
     Chosen chosen;
     chosen.mark = entryMark(members);
     chosen.mark.note(db, entryPart(members, number));
+    if (members) {
+        // Noted before they are counted: one added meanwhile refuses the
+        // deletion the question then speaks of.
+        chosen.mark.note(db, confinementsPart(number));
+        chosen.confinements =
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ?"), {number})
+                .toInt();
+    }
     const EntryTable t = entryTable(members);
     const db::Recordset now =
         db.query(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(t.table, t.key), {number});
@@ -148,11 +167,12 @@ constexpr Naming kEmployerNamings[] = {
     {"member %1", "Medicare.tbMedMember", "MemberNumber", "EmployerNum"},
 };
 
-// The rows that name the number, dashes not counting, each as the clerk is
-// told of it. Each column has an index of its value without dashes.
+// The rows that name the number, dashes and blanks around it not counting
+// (older records keep it padded, and the program reads it trimmed), each as
+// the clerk is told of it. Each column has an index of its value so read.
 void addNaming(db::Database &db, const Naming &n, const QString &digits, QStringList &out)
 {
-    const db::Recordset rs = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE REPLACE(%3, '-', '') = ? ORDER BY %1")
+    const db::Recordset rs = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE TRIM(REPLACE(%3, '-', '')) = ? ORDER BY %1")
                                           .arg(QLatin1String(n.key), QLatin1String(n.table), QLatin1String(n.column)),
                                       {digits});
     for (const db::Row &row : rs.rows())
@@ -184,28 +204,82 @@ QString refusal(bool members, const QString &number, const QStringList &referenc
              listed.join(QStringLiteral(", ")), references.size() == 1 ? QStringLiteral("s") : QString());
 }
 
-QString question(bool members, const QString &number, const QString &name)
+QString question(bool members, const QString &number, const QString &name, int confinements)
 {
-    return texts(members).question + QStringLiteral("\n\n%1  %2").arg(number.trimmed(), name.trimmed());
+    QString text = texts(members).question + QStringLiteral("\n\n%1  %2").arg(number.trimmed(), name.trimmed());
+    if (confinements == 1)
+        text += QStringLiteral("\n\nHis confinement in another hospital is deleted with him.");
+    else if (confinements > 1)
+        text += QStringLiteral("\n\nHis %1 confinements in other hospitals are deleted with him.").arg(confinements);
+    return text;
 }
+
+QString heldElsewhere(bool members, const QString &number, bool wholeDatabase)
+{
+    const QString what = members ? QStringLiteral("member") : QStringLiteral("employer");
+    // SQLite's lock is the whole database's: what the other workstation is
+    // saving is not known.
+    if (wholeDatabase)
+        return QStringLiteral("Another workstation is saving; the database is busy. Try again in a moment; the %1 %2 "
+                              "was not deleted.")
+            .arg(what, number.trimmed());
+    return QStringLiteral("The %1 %2 is being saved at another workstation. Try again in a moment; nothing was "
+                          "deleted.")
+        .arg(what, number.trimmed());
+}
+
+namespace {
+
+Outcome removeChosen(db::Database &db, const Chosen &chosen, bool members, const QString &number,
+                     const QString &employeeCode);
+
+// A deletion that waited its bound for a save elsewhere, refused in its own
+// words.
+template <typename Deletion>
+Outcome heldAsDeletion(bool members, const QString &number, Deletion &&deletion)
+{
+    try {
+        return deletion();
+    } catch (const RecordHeld &e) {
+        throw RecordHeld::saying(heldElsewhere(members, number, false), e.statement());
+    } catch (const db::LockTimeout &e) {
+        throw RecordHeld::saying(heldElsewhere(members, number, e.held() == db::LockTimeout::Held::Database),
+                                 e.statement());
+    }
+}
+
+} // namespace
 
 Outcome remove(db::Database &db, bool members, const QString &number, const QString &employeeCode)
 {
-    db::Transaction t(db);
-    // Held first, then noted: the entry as it stands once no save can change it.
-    const EntryTable table = entryTable(members);
-    db.lockRows(QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ?").arg(table.table, table.key), {number});
-    Chosen now;
-    now.mark = entryMark(members);
-    now.mark.note(db, entryPart(members, number));
-    const Outcome outcome = remove(db, now, members, number, employeeCode);
-    if (outcome.deleted)
-        t.commit();
-    return outcome;
+    return heldAsDeletion(members, number, [&] {
+        db::Transaction t(db);
+        // Held first, then noted: the entry as it stands once no save can
+        // change it.
+        const EntryTable table = entryTable(members);
+        db.lockRows(QStringLiteral("SELECT %2 FROM %1 WHERE %2 = ?").arg(table.table, table.key), {number});
+        Chosen now;
+        now.mark = entryMark(members);
+        now.mark.note(db, entryPart(members, number));
+        if (members)
+            now.mark.note(db, confinementsPart(number));
+        const Outcome outcome = removeChosen(db, now, members, number, employeeCode);
+        if (outcome.deleted)
+            t.commit();
+        return outcome;
+    });
 }
 
 Outcome remove(db::Database &db, const Chosen &chosen, bool members, const QString &number,
                const QString &employeeCode)
+{
+    return heldAsDeletion(members, number, [&] { return removeChosen(db, chosen, members, number, employeeCode); });
+}
+
+namespace {
+
+Outcome removeChosen(db::Database &db, const Chosen &chosen, bool members, const QString &number,
+                     const QString &employeeCode)
 {
     db::Transaction t(db);
     // The entry's row is held first: a save that names it at this moment
@@ -224,6 +298,10 @@ Outcome remove(db::Database &db, const Chosen &chosen, bool members, const QStri
         return {false, refusal(members, number, refs)};
     if (changed)
         return {false, changedSinceListed(members, number)};
+    // A member's confinements in other hospitals are his own record, of no
+    // claim: they go with him, as the question said.
+    if (members)
+        db.execute(QStringLiteral("DELETE FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ?"), {number});
     const int rows = members
                          ? db.execute(QStringLiteral("DELETE FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {number})
                          : db.execute(QStringLiteral("DELETE FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"), {number});
@@ -236,5 +314,7 @@ Outcome remove(db::Database &db, const Chosen &chosen, bool members, const QStri
     t.commit();
     return {true, {}};
 }
+
+} // namespace
 
 } // namespace cd::deletion

@@ -39,26 +39,35 @@ Listed listedEntries(db::Database &db, bool members, const db::Recordset &list);
 struct Chosen {
     RecordMark mark = RecordMark::ofRecord();
     bool asListed = false;
+    // A member's confinements in other hospitals, which go with him.
+    int confinements = 0;
 };
 Chosen choose(db::Database &db, bool members, const QString &number, const Listed &listed);
 // "The member ... was changed or deleted at another workstation after the
 // list was read; nothing was deleted. ..."
 QString changedSinceListed(bool members, const QString &number);
 
-// What still names the entry ("Claim Form 1 of claim 1001", ...); empty
-// when nothing does.
+// What still names the entry ("Claim Form 1 of claim 1001", ...), its
+// number however a record pads it with blanks or dashes; empty when nothing
+// does.
 QStringList references(db::Database &db, bool members, const QString &number);
 QString refusal(bool members, const QString &number, const QStringList &references);
 
-// The question, with the entry's number and name.
-QString question(bool members, const QString &number, const QString &name);
+// The question, with the entry's number and name, and what goes with a
+// member: his confinements in other hospitals.
+QString question(bool members, const QString &number, const QString &name, int confinements = 0);
+// The refusal of a deletion that waited its bound for the entry, held by a
+// save at another workstation (on SQLite, for the whole database).
+QString heldElsewhere(bool members, const QString &number, bool wholeDatabase);
 
-// Deletes the entry and writes its activity-log row in one transaction,
-// unless something names it: then nothing is deleted and the answer says
-// why. The entry is measured against `chosen` (noted as the question was
-// asked): where another workstation changed or deleted it since, nothing is
-// deleted and the answer says so. Throws db::DbError when the deletion
-// fails (nothing is deleted then).
+// Deletes the entry (a member with his confinements in other hospitals)
+// and writes its activity-log row in one transaction, unless something
+// names it: then nothing is deleted and the answer says why. The entry is
+// measured against `chosen` (noted as the question was asked): where
+// another workstation changed or deleted it since, nothing is deleted and
+// the answer says so. Throws db::DbError when the deletion fails, and
+// RecordHeld (heldElsewhere) when it waited its bound for a save elsewhere
+// (nothing is deleted then).
 struct Outcome {
     bool deleted = false;
     QString refusal;

@@ -174,18 +174,19 @@ void showSavedCodesAndMember(ClaimRecord &claim, EntryForm &f, const EntryRules 
     const int type = static_cast<int>(fmt::leadingNumber(claim.Member.MemberType));
     c.cmbType.choose(type == 0 ? 0 : type - 1);
     selectSex(claim.Sex, c);
+    const QString pin = claim.Member.MemberPIN;
+    const bool stored = !pin.isEmpty() && claim.Member.LoadMember(pin);
     // The relationship chosen acts on the member's boxes, which the member
     // itself then fills.
     selectRelationship(claim.Relationship, c);
-    relationshipChosen(f, rules);
+    relationshipChosen(f, rules, stored);
     c.optCondition = savedConditionOption(claim.Condition);
     selectCase(claim.CaseType, c);
     c.optPTBYes = claim.PTB;
     c.optPTBNo = !claim.PTB;
     c.txtPatInfo[7] = claim.Age;
 
-    const QString pin = claim.Member.MemberPIN;
-    if (!pin.isEmpty() && claim.Member.LoadMember(pin)) {
+    if (stored) {
         showMember(claim.Member, c);
     } else {
         c.txtMemNumber.clear();
@@ -448,7 +449,7 @@ bool loadNew(const LoadContext &x, bool outPatient, EntryForm &f, const EntryRul
     if (mdlMembers::LoadRelationship(x.db, x.idNum.trimmed(), p.HospitalNumber)) {
         const QString code = globals().gRelationship;
         c.optRel = code == u"S" ? 1 : code == u"C" ? 2 : code == u"P" ? 3 : 0;
-        relationshipChosen(f, rules);
+        relationshipChosen(f, rules, memberOnFile(x.db, c.txtMemNumber));
     }
     GetRVSInfo(x.db, x.idNum, false, f.txtRVS, f.txtIllnessCode);
 

@@ -232,6 +232,8 @@ void LoadWaiverData(db::Database &db, const QString &idNum, WaiverTab &w)
 nav::ViewerInputs waiverInputs(const EntryForm &f, const QString &idNum)
 {
     const WaiverTab &w = f.direct.waiver;
+    if (w.txtAmount.trimmed().isEmpty())
+        throw EntryError(kWaiverAmountEmpty);
     const auto amount = fmt::readNumber(w.txtAmount.trimmed());
     if (!amount)
         throw EntryError(QStringLiteral("The waiver's amount is not a number: %1").arg(w.txtAmount));

@@ -156,10 +156,11 @@ EntryRules newSchedule()
                               "cmbTotalMedicare(0)"});
     r.chosenOptions = names({"optPS(0)", "optDC(0)", "optOptions(0)"});
     // The claim's work rows first; none of the All Case Rates window's
-    // further reads; the days checked last.
+    // further reads but the member's sex, which its member frame shows; the
+    // days checked last.
     r.openingOrder = names({"switches", "workRows", "frame", "grids", "memberTypes", "medicalRecords", "packages",
-                            "claim", "packageClick", "filed", "footer", "admittingType", "patientBirthday", "firstTab",
-                            "cashMeds", "sites", "daysCheck"});
+                            "claim", "memberSex", "packageClick", "filed", "footer", "admittingType",
+                            "patientBirthday", "firstTab", "cashMeds", "sites", "daysCheck"});
     r.admissionPlacement = newAdmissionPlacement();
     r.updateOrderPlacement = newUpdateOrderPlacement();
     using namespace site;

@@ -318,6 +318,8 @@ void Form1Entry::loadMemberInformation(const QString &idNum, const QString &hosp
     txtMember[14] = employerOpen() ? rs.text(QStringLiteral("Employer Name")) : QString();
     txtMember[13] = employerOpen() ? rs.text(QStringLiteral("Employer Address")) : QString();
     employerFilled();
+    // The form's employer, which may be another than the member's own.
+    memberEmployer_ = employerKey(txtEmplrNumber);
     txtMember[15] = rs.isNull(QStringLiteral("Form1User")) ? userName() : rs.text(QStringLiteral("Form1User"));
     const QDateTime received = rs.dateTime(QStringLiteral("Form1date"));
     dtpReceived = received.isValid() ? received.date() : today();
@@ -365,6 +367,7 @@ void Form1Entry::ClearEntryFields()
 {
     setMemNumber(QString());
     memberShown_.clear();
+    memberEmployer_.clear();
     dtpBday = today();
     for (int i : {12, 5, 8, 11, 10})
         txtMember[static_cast<size_t>(i)].clear();
@@ -614,6 +617,7 @@ void Form1Entry::fillMember()
     typeShown_ = cmbType.listIndex;
     optPat = memberSexOption(stored.isEmpty() ? QString() : stored.text(QStringLiteral("MemberSex")));
     fillEmployer();
+    memberEmployer_ = employerKey(txtEmplrNumber);
 }
 
 void Form1Entry::cmdMemberList_Click()
@@ -722,15 +726,22 @@ bool Form1Entry::medCodeEntered()
 
 void Form1Entry::optRelative_Click(int index)
 {
+    // A stored member's boxes are his as the window read him, with what the
+    // clerk typed: no option fills or empties them. "SELF" copies the
+    // patient only where the number names no stored member, and a
+    // dependant empties them only while the number box is empty.
+    if (index == 0 ? memberOnFile(shared(), txtMemNumber) : !memberKey(txtMemNumber).isEmpty())
+        return;
     if (index == 0) {
         FillMemberFromPatient();
-        return;
+    } else {
+        for (int i : {12, 5, 8, 11, 10})
+            txtMember[static_cast<size_t>(i)].clear();
+        setZipCode(QString());
     }
-    if (!txtMemNumber.isEmpty())
-        return;
-    for (int i : {12, 5, 8, 11, 10})
-        txtMember[static_cast<size_t>(i)].clear();
-    setZipCode(QString());
+    // Filled or emptied by the option, the boxes no longer show the member
+    // the window read: a save looks the number up first and shows him.
+    memberShown_.clear();
 }
 
 void Form1Entry::cmdMemberNumber_Click()
@@ -970,6 +981,10 @@ bool Form1Entry::SaveForm1()
     const QDateTime storedBirth = stored.isEmpty() ? QDateTime() : stored.dateTime(QStringLiteral("BirthDate"));
     const bool birthUnknown = !stored.isEmpty() && !storedBirth.isValid() && dtpBday == birthFilled_;
     const QDateTime birth = birthUnknown ? QDateTime() : keptDay(storedBirth, dtpBday);
+    // An employer number still as the form or the member's look-up showed
+    // it is not the clerk's change: a stored member keeps his own employer,
+    // which another window may have changed since the form named its own.
+    const bool keepEmployer = !stored.isEmpty() && employer == memberEmployer_;
     if (g.gSiteCode == QLatin1String(site::WQT))
         db.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                 {key, userName(), QStringLiteral("1"), member, code});
@@ -978,7 +993,7 @@ bool Form1Entry::SaveForm1()
             {member, type, txtMember[12].trimmed(), txtMember[5].trimmed(),
              txtMember[8].trimmed(), txtMember[11].trimmed(), txtMember[10].trimmed(), txtMember[9].trimmed(),
              employer, birth, detail(txtMember[14], employerShown_[0]), detail(txtMember[13], employerShown_[1]),
-             hospNum, memberSexCode(optPat)});
+             hospNum, memberSexCode(optPat), keepEmployer ? 1 : 0});
     geList.save(db, member);
     if (g.settings.EnablePFPHICValidCF1)
         db.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET doctorid = ? WHERE IDNum = ?"),
@@ -1013,6 +1028,7 @@ bool Form1Entry::SaveForm1()
     typeShown_ = cmbType.listIndex;
     contactShown_ = txtEmpContactNum;
     employerFilled();
+    memberEmployer_ = employer;
     return true;
 }
 
@@ -1101,10 +1117,10 @@ void Form1Entry::cmdDelete_Click()
     // nothing is deleted; the clerk chooses the row again among his.
     const MemberNotes notes = form1Notes(mark_, shared());
     if (saveLooksUpMember(txtMemNumber, memberShown_, &notes)) {
-        lookUpMember();
+        const bool stored = lookUpMember();
         focus = QStringLiteral("geList");
-        ui::msgBox(otherhospital::lookedUpFirst(memberKey(txtMemNumber)), ui::Buttons::OK | ui::Icon::Exclamation,
-                   QStringLiteral("MESSAGE"));
+        ui::msgBox(otherhospital::lookedUpFirst(memberKey(txtMemNumber), stored),
+                   ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
         return;
     }
     // A row never stored leaves the table alone.
@@ -1120,10 +1136,17 @@ void Form1Entry::cmdDelete_Click()
     // unit.
     const RecordPart listed = otherHospitalsPart(geList.member());
     RecordMark after = mark_;
-    mark_.only(listed).save(shared(), [&] {
-        geList.deleteCurrent(shared(), geList.member());
-        after.note(shared(), listed);
-    });
+    OtherHospitalGrid grid = geList;
+    try {
+        mark_.only(listed).save(shared(), [&] {
+            grid.deleteCurrent(shared(), grid.member());
+            after.note(shared(), listed);
+        });
+    } catch (const db::LockTimeout &e) {
+        // Whatever held it, what waited was the deletion of his confinements.
+        throw RecordHeld::saying(otherhospital::deletionHeld(geList.member()), e.statement());
+    }
+    geList = std::move(grid);
     mark_ = std::move(after);
 }
 

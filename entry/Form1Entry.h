@@ -304,6 +304,10 @@ private:
     // The employer those are of (his number as the save keeps it), none
     // while the boxes are closed.
     QString detailsEmployer_;
+    // The employer number as the claim's form or a member's look-up showed
+    // it (employerKey), then as the last save left it: a number still shown
+    // so is not the clerk's change, and a stored member keeps his own.
+    QString memberEmployer_;
     void employerFilled()
     {
         employerShown_ = {txtMember[14], txtMember[13]};

@@ -93,7 +93,7 @@ QString ageAfterArrow(const QString &age, bool up)
     return value > 0 ? fmt::numberText(value - 1) : age;
 }
 
-void relationshipChosen(EntryForm &f, const EntryRules &rules)
+void relationshipChosen(EntryForm &f, const EntryRules &rules, bool memberStored)
 {
     ClaimFields &c = f.claim;
     if (c.optRel >= 1 && c.optRel <= 3) {
@@ -104,16 +104,26 @@ void relationshipChosen(EntryForm &f, const EntryRules &rules)
         for (int i : {0, 1, 2, 3, 4, 7, 8})
             c.txtMember[static_cast<size_t>(i)].clear();
         f.txtBday.clear();
+        // Emptied, they show no member: a number typed back is looked up.
+        c.memberShown.clear();
         return;
     }
-    if (c.optRel != 0)
+    // A stored member's boxes are his, an empty one included: the patient
+    // copied into it would be saved over his record.
+    if (c.optRel != 0 || memberStored)
         return;
+    bool filled = false;
     const std::pair<int, int> sameMeaning[] = {{0, 2}, {1, 3}, {2, 4}, {3, 5}, {4, 6}, {7, 8}, {8, 9}};
     for (const auto &[member, patient] : sameMeaning) {
         QString &box = c.txtMember[static_cast<size_t>(member)];
-        if (box.isEmpty())
-            box = c.txtPatInfo[static_cast<size_t>(patient)];
+        const QString &from = c.txtPatInfo[static_cast<size_t>(patient)];
+        if (box.isEmpty() && !from.isEmpty()) {
+            box = from;
+            filled = true;
+        }
     }
+    if (filled)
+        c.memberShown.clear();
 }
 
 void zipCodeChanged(const QString &zipCode, QString &province, ZipCodeComponent &zip)

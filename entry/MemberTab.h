@@ -46,8 +46,11 @@ QString ageAfterArrow(const QString &age, bool up);
 // address and the birth-date text where the window's rules say so, and only
 // while the member number box is empty (as Claim Form 1's rule has it): a
 // number names the member whose boxes they are; "Self" copies each patient
-// field into the member field of the same meaning where that one is empty.
-void relationshipChosen(EntryForm &f, const EntryRules &rules);
+// field into the member field of the same meaning where that one is empty,
+// unless the number names a stored member (`memberStored`), whose boxes
+// are his as stored. Boxes filled or emptied so no longer show the member
+// the window read (ClaimFields::memberShown): a save looks the number up.
+void relationshipChosen(EntryForm &f, const EntryRules &rules, bool memberStored);
 
 // A zip code box changed: the province box takes the province of a zip code
 // found, and empties with the zip code box.

@@ -73,11 +73,23 @@ QString changedElsewhere(const QString &memberNumber)
         .arg(memberNumber.trimmed());
 }
 
-QString lookedUpFirst(const QString &memberNumber)
+QString lookedUpFirst(const QString &memberNumber, bool stored)
 {
+    if (!stored)
+        return QStringLiteral("PhilHealth number %1 was typed without its look-up and names no member on file: it is "
+                              "a new member's, with no confinements in other hospitals stored. The form lists only "
+                              "the rows typed and not saved; nothing was deleted.")
+            .arg(memberNumber.trimmed());
     return QStringLiteral("PhilHealth number %1 was typed without its look-up. The form now shows that member and his "
                           "confinements in other hospitals as they are stored. Choose the row to delete again; "
                           "nothing was deleted.")
+        .arg(memberNumber.trimmed());
+}
+
+QString deletionHeld(const QString &memberNumber)
+{
+    return QStringLiteral("The confinements of member %1 in other hospitals could not be deleted while another "
+                          "workstation is saving. Try again in a moment; nothing was deleted.")
         .arg(memberNumber.trimmed());
 }
 
@@ -85,14 +97,27 @@ QString lookedUpFirst(const QString &memberNumber)
 
 using namespace otherhospital;
 
+namespace {
+
+const QString kColumns = QStringLiteral("MemberNumber, OrderNum, ConfinementPeriod, HospitalName, RoomAndBoard, Drugs, "
+                                        "Others, ORFee, PhysicianFee, SurgeonFee, AnesFee");
+// Rows stored without an order (older records) come after the ordered
+// ones, on both engines, among themselves by what they hold: the list and
+// the save that gives them their orders read them alike.
+const QString kListOrder = QStringLiteral("CASE WHEN OrderNum IS NULL THEN 1 ELSE 0 END, OrderNum, ConfinementPeriod, "
+                                          "HospitalName, RoomAndBoard, Drugs, Others, ORFee, PhysicianFee, SurgeonFee, "
+                                          "AnesFee");
+
+} // namespace
+
 OtherHospitalGrid::OtherHospitalGrid() : grid(2, kCols) {}
 
 void OtherHospitalGrid::load(db::Database &db, const QString &memberNumber)
 {
-    db::Recordset rs = db.query(QStringLiteral("SELECT MemberNumber, OrderNum, ConfinementPeriod, HospitalName, "
-                                               "RoomAndBoard, Drugs, Others, ORFee, PhysicianFee, SurgeonFee, AnesFee "
-                                               "FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? ORDER BY OrderNum"),
-                                {memberNumber});
+    db::Recordset rs = db.query(
+        QStringLiteral("SELECT %1 FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? ORDER BY %2")
+            .arg(kColumns, kListOrder),
+        {memberNumber});
     member_ = memberNumber.trimmed();
     grid = Grid(std::max(rs.recordCount(), 1) + 1, kCols);
     grid.row = 1;
@@ -112,9 +137,49 @@ void OtherHospitalGrid::load(db::Database &db, const QString &memberNumber)
         grid.setTextMatrix(i, 8, amount("SurgeonFee", QStringLiteral("0")));
         grid.setTextMatrix(i, 9, amount("AnesFee", QStringLiteral("0")));
         grid.setTextMatrix(i, kMember, rs.text(QStringLiteral("MemberNumber")));
-        grid.setTextMatrix(i, kOrder, rs.isNull(QStringLiteral("OrderNum")) ? QString::number(i)
-                                                                            : rs.text(QStringLiteral("OrderNum")));
+        // None for a row stored without one: no other row's order stands
+        // for it (storedOrders).
+        grid.setTextMatrix(i, kOrder, rs.text(QStringLiteral("OrderNum")));
     }
+}
+
+std::vector<QString> OtherHospitalGrid::storedOrders(db::Database &db) const
+{
+    std::vector<QString> orders(static_cast<size_t>(grid.rows()));
+    std::vector<size_t> unordered;
+    for (int r = 1; r < grid.rows(); ++r) {
+        orders[static_cast<size_t>(r)] = cell(r, kOrder).trimmed();
+        if (orders[static_cast<size_t>(r)].isEmpty() && !cell(r, kMember).trimmed().isEmpty())
+            unordered.push_back(static_cast<size_t>(r));
+    }
+    if (unordered.empty())
+        return orders;
+    // Read in the list's order: the grid's rows without an order are these,
+    // one for one, as the caller's measure of the member's rows holds them.
+    const db::Recordset rows = db.query(QStringLiteral("SELECT %1 FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? "
+                                                       "AND OrderNum IS NULL ORDER BY %2")
+                                            .arg(kColumns, kListOrder),
+                                        {member_});
+    if (rows.recordCount() != static_cast<int>(unordered.size()))
+        throw RecordChanged(changedElsewhere(member_));
+    qint64 last = db.scalar(QStringLiteral("SELECT MAX(OrderNum) FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ?"),
+                            {member_})
+                      .toLongLong();
+    // Written again whole, each under the next order after the member's
+    // last: no row needs telling apart from another alike in every column.
+    db.execute(QStringLiteral("DELETE FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum IS NULL"),
+               {member_});
+    for (int i = 0; i < rows.recordCount(); ++i) {
+        db::Params values;
+        for (int c = 0; c < rows.fieldCount(); ++c)
+            values.push_back(rows.valueAt(i, c));
+        values[1] = ++last;
+        db.execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                       .arg(kColumns),
+                   values);
+        orders[unordered[static_cast<size_t>(i)]] = QString::number(last);
+    }
+    return orders;
 }
 
 void OtherHospitalGrid::keepTyped(const OtherHospitalGrid &before)
@@ -136,7 +201,7 @@ void OtherHospitalGrid::keepTyped(const OtherHospitalGrid &before)
 bool OtherHospitalGrid::currentStored() const
 {
     const int r = grid.row;
-    return r >= 1 && r < grid.rows() && !cell(r, kMember).trimmed().isEmpty() && !cell(r, kOrder).trimmed().isEmpty();
+    return r >= 1 && r < grid.rows() && !cell(r, kMember).trimmed().isEmpty();
 }
 
 OtherHospitalGrid::Editor OtherHospitalGrid::editor() const
@@ -251,13 +316,18 @@ bool OtherHospitalGrid::deleteCurrent(db::Database &db, const QString &memberNum
     const int r = grid.row;
     if (r < 1 || r >= grid.rows())
         return false;
-    const QString member = cell(r, kMember).trimmed();
-    const QString order = cell(r, kOrder).trimmed();
+    std::vector<QString> orders(static_cast<size_t>(grid.rows()));
+    for (int i = 1; i < grid.rows(); ++i)
+        orders[static_cast<size_t>(i)] = cell(i, kOrder).trimmed();
     bool stored = false;
-    if (!member.isEmpty() && !order.isEmpty()) {
+    qint64 deleted = 0;
+    if (currentStored()) {
+        const QString member = memberNumber.trimmed();
         db::Transaction deletion(db);
+        orders = storedOrders(db);
+        deleted = orders[static_cast<size_t>(r)].toLongLong();
         stored = db.execute(QStringLiteral("DELETE FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ?"),
-                            {member, order}) > 0;
+                            {member, deleted}) > 0;
         // The member's later rows move up by their stored order, whatever
         // the grid shows of them: one at a time from the first, so that the
         // key (member, order) is never held twice on the way.
@@ -265,7 +335,7 @@ bool OtherHospitalGrid::deleteCurrent(db::Database &db, const QString &memberNum
             const db::Recordset later =
                 db.query(QStringLiteral("SELECT OrderNum FROM Medicare.tbPHICOtherHospital "
                                         "WHERE MemberNumber = ? AND OrderNum > ? ORDER BY OrderNum"),
-                         {member, order});
+                         {member, deleted});
             for (const db::Row &row : later.rows())
                 db.execute(QStringLiteral("UPDATE Medicare.tbPHICOtherHospital SET OrderNum = OrderNum - 1 "
                                           "WHERE MemberNumber = ? AND OrderNum = ?"),
@@ -273,15 +343,22 @@ bool OtherHospitalGrid::deleteCurrent(db::Database &db, const QString &memberNum
         }
         deletion.commit();
     }
-    if (stored) {
-        load(db, memberNumber);
-        grid.row = std::min(r, grid.rows() - 1);
-        return true;
-    }
+    // The grid keeps every other row as it shows it, the rows typed and the
+    // edits not saved yet included; the stored rows after the one deleted
+    // carry their orders as they now stand.
+    const auto orderAfter = [&](int row) {
+        const QString order = orders[static_cast<size_t>(row)];
+        if (!stored || order.isEmpty() || order.toLongLong() < deleted)
+            return order;
+        return QString::number(order.toLongLong() - 1);
+    };
     if (grid.rows() < 3) {
         for (int c = 1; c <= kMember; ++c)
             grid.setTextMatrix(r, c, QString());
-        return false;
+        // A stored row gone leaves the empty row without its order.
+        if (stored)
+            grid.setTextMatrix(r, kOrder, QString());
+        return stored;
     }
     Grid kept(grid.rows() - 1, kCols);
     for (int from = 0, to = 0; from < grid.rows(); ++from) {
@@ -289,6 +366,8 @@ bool OtherHospitalGrid::deleteCurrent(db::Database &db, const QString &memberNum
             continue;
         for (int c = 0; c < kCols; ++c)
             kept.setTextMatrix(to, c, cell(from, c));
+        if (from > 0)
+            kept.setTextMatrix(to, kOrder, orderAfter(from));
         ++to;
     }
     for (int i = r; i < kept.rows(); ++i)
@@ -296,23 +375,32 @@ bool OtherHospitalGrid::deleteCurrent(db::Database &db, const QString &memberNum
     kept.row = std::min(r, kept.rows() - 1);
     kept.col = grid.col;
     grid = kept;
-    return false;
+    return stored;
 }
 
 void OtherHospitalGrid::save(db::Database &db, const QString &memberNumber) const
 {
     const QString member = memberNumber.trimmed();
-    // A new row takes the orders after every one listed: numbered by its
-    // place in the grid, it would replace a stored row of that order where
-    // the stored orders skip one (1 and 3, as older records may hold).
-    int last = 0;
-    for (int i = 1; i < grid.rows(); ++i)
-        last = std::max(last, cell(i, kOrder).toInt());
     try {
+        // The rows the grid lists of another member than the one saved are
+        // his new rows.
+        std::vector<QString> orders(static_cast<size_t>(grid.rows()));
+        if (member == member_)
+            orders = storedOrders(db);
+        else
+            for (int i = 1; i < grid.rows(); ++i)
+                orders[static_cast<size_t>(i)] = cell(i, kOrder).trimmed();
+        // A new row takes the orders after every one listed: numbered by its
+        // place in the grid, it would replace a stored row of that order
+        // where the stored orders skip one (1 and 3, as older records may
+        // hold).
+        qint64 last = 0;
+        for (const QString &order : orders)
+            last = std::max(last, order.toLongLong());
         for (int i = 1; i < grid.rows(); ++i) {
             if (cell(i, kHospital).trimmed().isEmpty())
                 continue;
-            const QString stored = cell(i, kOrder);
+            const QString stored = orders[static_cast<size_t>(i)];
             const QString order = stored.isEmpty() ? QString::number(++last) : stored;
             db.call(QStringLiteral("Medicare..sp_PHIC_OtherHospital"),
                     {member, cell(i, 1).trimmed(), cell(i, 2).trimmed(), cell(i, 3).trimmed(), cell(i, 4).trimmed(),

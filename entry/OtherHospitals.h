@@ -6,12 +6,16 @@
 // check, the deletion of a row and the save of the filled rows.
 //
 // The rows belong to the member (Medicare.tbPHICOtherHospital by member
-// number and order number). The grid keeps each row's stored order in its
-// hidden column 11; a row not stored yet has none and is saved under its
-// row number.
+// number and order number). The grid keeps each stored row's member in its
+// hidden column 10 and its stored order in column 11. A row not stored yet
+// has neither and is saved after the member's last order; a row stored
+// without an order (older records) has its member alone, and the save or
+// deletion that writes the member's rows first gives it the order after
+// his last.
 #include "entry/Grid.h"
 
 #include <QString>
+#include <vector>
 
 namespace cd::db {
 class Database;
@@ -51,8 +55,11 @@ bool isValidPeriod(const QString &period);
 // deleted, added, renumbered or changed them since the window listed them.
 QString changedElsewhere(const QString &memberNumber);
 // Delete's word where it looked up a member number typed without its
-// look-up, and deleted nothing.
-QString lookedUpFirst(const QString &memberNumber);
+// look-up, and deleted nothing: the member stored, or none of that number.
+QString lookedUpFirst(const QString &memberNumber, bool stored);
+// Delete's refusal after it waited its bound for the member's
+// confinements, held by a save at another workstation.
+QString deletionHeld(const QString &memberNumber);
 } // namespace otherhospital
 
 class OtherHospitalGrid {
@@ -63,9 +70,9 @@ public:
     // grid.col.
     Grid grid;
 
-    // The member's stored rows in their order (one empty data row when he
-    // has none); an order number not stored shows its row number, a fee
-    // not stored "0".
+    // The member's stored rows in their order, those stored without one
+    // last (one empty data row when he has none); a fee not stored shows
+    // "0".
     void load(db::Database &db, const QString &memberNumber);
     // The member whose stored rows the grid lists (as load read them), none
     // before a load.
@@ -75,7 +82,8 @@ public:
     // look-up keeps them; the stored rows of `before` go with the member
     // they were read for.
     void keepTyped(const OtherHospitalGrid &before);
-    // Whether the current row is a stored one (its member and order read).
+    // Whether the current row is a stored one (its member read, its order
+    // too where it has one).
     bool currentStored() const;
 
     // The editor the current cell takes: none on a locked column, the masked
@@ -105,25 +113,33 @@ public:
     bool CheckFormatDate(int row) const;
 
     // Deletes the current row. A stored row (by its member and order
-    // numbers) goes from the table with the rows after it moving up by one,
-    // in one transaction, and the grid is read again so that its order
-    // numbers are the stored ones; a row not stored leaves the table alone.
-    // In the grid the only data row is emptied instead (its order number
-    // kept). Answers whether a stored row was deleted.
+    // numbers, given one first where it was stored without) goes from the
+    // table with the rows after it moving up by one, in one transaction,
+    // measured by the caller as the save is; a row not stored leaves the
+    // table alone. The grid keeps its other rows as it shows them, typed
+    // and edited ones included, the stored ones with their orders as they
+    // now stand; the only data row is emptied instead. Answers whether a
+    // stored row was deleted.
     bool deleteCurrent(db::Database &db, const QString &memberNumber);
 
     // Writes every row with a hospital name under the member number, its
-    // stored order or else its row number; rows without a name are skipped
-    // and nothing is deleted. Runs in the caller's transaction, which holds
-    // the member's turn and measured his rows in it (otherHospitalsPart,
-    // entry/ClaimSave.h). A row of the member and order that a unit without
-    // that turn wrote meanwhile, where the window read none, is refused by
-    // the table's key: RecordChanged (changedElsewhere), and the caller's
-    // unit writes nothing.
+    // stored order or else the orders after the member's last; rows without
+    // a name are skipped and nothing is deleted. Runs in the caller's
+    // transaction, which holds the member's turn and measured his rows in
+    // it (otherHospitalsPart, entry/ClaimSave.h). A row of the member and
+    // order that a unit without that turn wrote meanwhile, where the window
+    // read none, is refused by the table's key: RecordChanged
+    // (changedElsewhere), and the caller's unit writes nothing.
     void save(db::Database &db, const QString &memberNumber) const;
 
 private:
     QString cell(int row, int col) const { return grid.textMatrix(row, col); }
+    // The stored order of each of the grid's rows (none for a row not
+    // stored), the member's rows stored without one first given the orders
+    // after his last, in the order the grid lists them, and written again
+    // whole under them. In the caller's unit, which measured the member's
+    // rows in his turn: a count that differs from the grid's refuses it.
+    std::vector<QString> storedOrders(db::Database &db) const;
     void addRow();
     QString member_;
 };

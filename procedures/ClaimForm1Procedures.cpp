@@ -117,7 +117,9 @@ CLAIMSDESK_PROCEDURE(Medic_InsertUpdateForm1)
 // membership type (position in the type list), last, first and middle
 // name, street, barangay, zip code, employer number, birth date, employer
 // name, employer address, the patient's hospital number, sex ("M" or
-// "F"; empty keeps the stored sex). The member's province is the one of his
+// "F"; empty keeps the stored sex), and 1 where a stored member keeps his
+// own employer number (the form's employer, shown as it names another,
+// was not the clerk's change). The member's province is the one of his
 // zip code, when the zip codes know it. An employer number makes (or
 // changes) the employer's row; a name or address given as none (NULL)
 // keeps the stored one, and its contact number stays as it is. Each row
@@ -135,12 +137,20 @@ CLAIMSDESK_PROCEDURE(Medic_SaveMemberInfo)
         call.db.scalar(QStringLiteral("SELECT Province FROM Patient_Data.tbZipCode WHERE ZipCode = ?"), {zip});
     QStringList columns{QStringLiteral("MemberType"), QStringLiteral("LastName"), QStringLiteral("FirstName"),
                         QStringLiteral("MiddleName"), QStringLiteral("HouseStreet"), QStringLiteral("Barangay"),
-                        QStringLiteral("ZipCode"), QStringLiteral("Province"), QStringLiteral("EmployerNum"),
-                        QStringLiteral("BirthDate")};
+                        QStringLiteral("ZipCode"), QStringLiteral("Province"), QStringLiteral("BirthDate")};
     db::Params values{call.text(1).trimmed(), call.text(2).trimmed(), call.text(3).trimmed(), call.text(4).trimmed(),
                       call.text(5).trimmed(), call.text(6).trimmed(), zip,
-                      province.isNull() ? QVariant(QString()) : province, employer,
+                      province.isNull() ? QVariant(QString()) : province,
                       shared::dateArgument(call, 9, "member's birth date")};
+    const bool keepsEmployer = call.integer(14) == 1 &&
+                               !call.db.query(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedMember WHERE "
+                                                             "MemberNumber = ?"),
+                                              {member})
+                                    .isEmpty();
+    if (!keepsEmployer) {
+        columns << QStringLiteral("EmployerNum");
+        values.push_back(employer);
+    }
     // A form with neither sex chosen says nothing of it: the stored sex stays.
     if (const QString sex = call.text(13).trimmed(); !sex.isEmpty()) {
         columns << QStringLiteral("MemberSex");

@@ -107,7 +107,7 @@ void frmDeleteMember::cmdDelete_Click()
         Search();
         return;
     }
-    if (ui::msgBox(deletion::question(DeleteType, number, flexMSHList->textMatrix(row, 1)),
+    if (ui::msgBox(deletion::question(DeleteType, number, flexMSHList->textMatrix(row, 1), chosen.confinements),
                    ui::Buttons::YesNo | ui::Icon::Critical, QStringLiteral("WARNING")) != ui::Answer::Yes)
         return;
     deletion::Outcome outcome;

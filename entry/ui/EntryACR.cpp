@@ -1011,6 +1011,10 @@ std::map<QString, std::function<void()>> ClaimEntryWindow::openingSteps()
     steps[QStringLiteral("memberDetails")] = [&db = g.db(), this] {
         step([&](EntryForm &f) { entry::LoadMemberDetails(db, f); });
     };
+    // The member's sex as stored, none where none is.
+    steps[QStringLiteral("memberSex")] = [&db = g.db(), this] {
+        step([&](EntryForm &f) { f.optPat = memberSexOption(storedMemberSex(db, f.claim.txtMemNumber)); });
+    };
     // The stored mark, shown without its handler: opening writes nothing.
     steps[QStringLiteral("filed")] = [&db = g.db(), key, this] { filed_.show(modTemp::IsFiled(db, key)); };
     steps[QStringLiteral("footer")] = [&db = g.db(), key, this] {
@@ -1200,21 +1204,26 @@ void ClaimEntryWindow::queryUnload(bool &cancel)
 
 void ClaimEntryWindow::refuse(const Refusal &r)
 {
-    if (r.message.isEmpty()) {
-        if (auto *w = findChild<QWidget *>(r.focusControl))
-            w->setFocus(Qt::OtherFocusReason);
-        return;
+    if (!r.message.isEmpty()) {
+        // Only the box at fault is marked: no name marks none.
+        if (auto *w = r.redControl.isEmpty() ? nullptr : findChild<QWidget *>(r.redControl))
+            setForeColor(w, kRed);
+        if (r.information)
+            ui::msgBox(r.message, ui::Buttons::OK | ui::Icon::Information, r.title);
+        else if (r.exclamation)
+            ui::msgBox(r.message, ui::Buttons::OK | ui::Icon::Exclamation, r.title);
+        else
+            ui::msgBox(r.message, ui::Buttons::OK);
     }
-    if (auto *w = findChild<QWidget *>(r.redControl))
-        setForeColor(w, kRed);
-    if (r.information)
-        ui::msgBox(r.message, ui::Buttons::OK | ui::Icon::Information, r.title);
-    else if (r.exclamation)
-        ui::msgBox(r.message, ui::Buttons::OK | ui::Icon::Exclamation, r.title);
-    else
-        ui::msgBox(r.message, ui::Buttons::OK);
-    if (auto *w = r.focusControl.isEmpty() ? nullptr : findChild<QWidget *>(r.focusControl))
-        w->setFocus(Qt::OtherFocusReason);
+    focusBox(r.focusControl);
+}
+
+void ClaimEntryWindow::focusBox(const QString &name)
+{
+    // Its tab comes to the front first (the others' boxes are closed), so
+    // that what the clerk types next goes into the box at fault.
+    if (!name.isEmpty())
+        ui::focusInItsTab(findChild<QWidget *>(name));
 }
 
 namespace {

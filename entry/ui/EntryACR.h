@@ -286,8 +286,11 @@ private:
     void updateAdmittingType(const entry::AdmittingType &shown, bool picked);
     // A dialog of another part shown modally; false when it failed to open.
     bool showDialog(QDialog &dialog);
-    // A refused entry: its label red and its message, or the focus moved.
+    // A refused entry: its label red and its message, then the focus in the
+    // box at fault (focusBox).
     void refuse(const entry::Refusal &refusal);
+    // The box of that name takes the focus, its tab brought to the front.
+    void focusBox(const QString &name);
     void moveFocusToTab(int tab);
 
     // The window's column of the entry core's rules.

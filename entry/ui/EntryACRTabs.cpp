@@ -458,7 +458,13 @@ void ClaimEntryWindow::optRel_Click()
     // The load sets the member's boxes after the relationship itself.
     if (writingForm_)
         return;
-    step([this](EntryForm &f) { relationshipChosen(f, rules_); });
+    try {
+        step([this](EntryForm &f) {
+            relationshipChosen(f, rules_, memberOnFile(globals().db(), f.claim.txtMemNumber));
+        });
+    } catch (const std::exception &e) {
+        handlerFailed(e);
+    }
 }
 
 void ClaimEntryWindow::UpDownAge_UpClick()

@@ -125,6 +125,11 @@ frmForm1Entry::frmForm1Entry()
     auto *w = new QHBoxLayout(fraWait);
     w->addWidget(ui::make<QLabel>(fraWait, QStringLiteral("lblWait"),
                                   QStringLiteral("Please Wait... Connecting to internet database.")));
+    // Its place kept while hidden: the wait it tells moves no button and
+    // leaves the window's height as it was.
+    QSizePolicy waitPlace = fraWait->sizePolicy();
+    waitPlace.setRetainSizeWhenHidden(true);
+    fraWait->setSizePolicy(waitPlace);
     fraWait->hide();
     relation->addWidget(fraWait);
     layout->addLayout(relation);
@@ -491,8 +496,9 @@ void frmForm1Entry::step(const std::function<void()> &body)
     }
     showValues();
     if (!core_.focus.isEmpty()) {
-        if (QWidget *target = byName(core_.focus))
-            target->setFocus();
+        // On its tab, brought to the front: a box behind another tab would
+        // leave what the clerk types next to another.
+        ui::focusInItsTab(byName(core_.focus));
         core_.focus.clear();
     }
     if (core_.closeRequested) {

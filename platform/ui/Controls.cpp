@@ -1,6 +1,8 @@
 #include "platform/ui/Controls.h"
 
 #include <QKeyEvent>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace cd::ui::detail {
 
@@ -34,3 +36,19 @@ void pressOnEnter(QPushButton *button)
 }
 
 } // namespace cd::ui::detail
+
+namespace cd::ui {
+
+void focusInItsTab(QWidget *control)
+{
+    if (!control)
+        return;
+    for (QWidget *page = control; page; page = page->parentWidget()) {
+        const auto *stack = qobject_cast<QStackedWidget *>(page->parentWidget());
+        if (auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr)
+            tabs->setCurrentWidget(page);
+    }
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace cd::ui

@@ -56,6 +56,11 @@ inline bool isShown(const QWidget *control) { return !control->isHidden(); }
 // The control's own Enabled: not disabled itself, whatever its frames do.
 inline bool isOwnEnabled(const QWidget *control) { return !control->testAttribute(Qt::WA_ForceDisabled); }
 
+// The control takes the focus, every tab page that holds it brought to the
+// front first: one behind another tab would not take it, and what the user
+// types next would go elsewhere.
+void focusInItsTab(QWidget *control);
+
 // The hourglass while it lives.
 class WaitCursor {
 public:

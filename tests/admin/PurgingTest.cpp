@@ -520,7 +520,9 @@ TEST_P(Deletion, ADirectFilingKeepsItsMemberAndHisEmployer)
 }
 
 // Each column of a claim's records that can name a member or an employer
-// keeps it, its number written with or without dashes.
+// keeps it, its number written with or without dashes, or padded with a
+// blank before or after it, as older records keep it and the rest of the
+// program reads it.
 TEST_P(Deletion, EveryRecordOfAClaimThatNamesTheEntryKeepsIt)
 {
     const struct {
@@ -545,6 +547,20 @@ TEST_P(Deletion, EveryRecordOfAClaimThatNamesTheEntryKeepsIt)
         {false, "202000000112",
          "INSERT INTO Medicare.tbMedMember (MemberNumber, EmployerNum) VALUES ('190000000016', '20-200000011-2')",
          "member 190000000016"},
+        {true, "190000000017", "INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber) VALUES ('1016', '190000000017 ')",
+         "Claim Form 1 of claim 1016"},
+        {false, "20-200000011-3",
+         "INSERT INTO Medicare.tbMedForm1 (IDNum, employernum) VALUES ('1017', '20-200000011-3 ')",
+         "Claim Form 1 of claim 1017"},
+        {true, "190000000018",
+         "INSERT INTO Patient_Data.tbOutPatient (IDNum, Used_PHICMemberNumber) VALUES ('56B', ' 190000000018')",
+         "out-patient visit 56B"},
+        {true, "190000000019",
+         "INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber) VALUES ('1018', '19-000000001-9  ')",
+         "the relationship of claim 1018"},
+        {false, "20-200000011-4",
+         "INSERT INTO Medicare.tbMedMember (MemberNumber, EmployerNum) VALUES ('190000000020', ' 202000000114 ')",
+         "member 190000000020"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.naming);
@@ -564,6 +580,47 @@ TEST_P(Deletion, EveryRecordOfAClaimThatNamesTheEntryKeepsIt)
                   1);
     }
     EXPECT_EQ(deletionLogs(), 0);
+}
+
+// A member named by no claim, with confinements in other hospitals, his
+// own record: the question says they go with him, and they do, another
+// member's staying. One added at another workstation while the question is
+// open refuses the deletion, nothing deleted; asked again, the question
+// counts it.
+TEST_P(Deletion, AMembersConfinementsInOtherHospitalsGoWithHimAsTheQuestionSays)
+{
+    globals().isAllowUserVerification = false;
+    const auto confinement = [this](const char *member, int order, const char *hospital) {
+        db().execute("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, HospitalName) VALUES (?, ?, ?)",
+                     {QString::fromLatin1(member), order, QString::fromLatin1(hospital)});
+    };
+    confinement("190000000002", 1, "CHONG HUA");
+    confinement("190000000005", 1, "PERPETUAL");
+    const auto confinements = [this](const char *member) {
+        return count("SELECT COUNT(*) FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ?",
+                     {QString::fromLatin1(member)});
+    };
+    auto &w = open(true);
+    w.txtSearch->setText("SA");
+    pick(w, "190000000002");
+    ui_.expectMessage("190000000002  SANCHEZ, ANA\n\nHis confinement in another hospital is deleted with him.",
+                      ui::Answer::Yes)
+        .whenShown([&] { confinement("190000000002", 2, "ST. LUKE"); });
+    ui_.expectMessage(deletion::changedSinceListed(true, "190000000002")).withTitle("WARNING");
+    w.cmdDelete_Click();
+    ui_.verify();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = '190000000002'"), 1);
+    EXPECT_EQ(confinements("190000000002"), 2) << "nothing deleted";
+    EXPECT_EQ(deletionLogs(), 0);
+
+    pick(w, "190000000002");
+    ui_.expectMessage("His 2 confinements in other hospitals are deleted with him.", ui::Answer::Yes);
+    w.cmdDelete_Click();
+    ui_.verify();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = '190000000002'"), 0);
+    EXPECT_EQ(confinements("190000000002"), 0) << "none left without their member";
+    EXPECT_EQ(confinements("190000000005"), 1) << "another member's stay";
+    EXPECT_EQ(deletionLogs(), 1);
 }
 
 // A member or an employer changed or deleted at another workstation after
@@ -650,7 +707,7 @@ TEST_P(Deletion, AFilingSavedAtTheSameMomentKeepsItsMember)
 
 // The look-ups of what names an entry reach their rows through indexes, so
 // that a deletion stays quick on a hospital of many claims: each statement
-// searches its column's index of the number without dashes.
+// searches its column's index of the number without dashes and blanks.
 TEST_P(Deletion, FindsWhatNamesAnEntryThroughIndexes)
 {
     struct Lookup {
@@ -685,10 +742,10 @@ TEST_P(Deletion, FindsWhatNamesAnEntryThroughIndexes)
             }
         t.commit();
     }
-    const QStringList indexes{"ix_tbMedForm1_MemberDigits",       "ix_tbMedRelationship_MemberDigits",
-                              "ix_tbMedPatient_MemberDigits",     "ix_tbPatient_MemberDigits",
-                              "ix_tbOutPatient_MemberDigits",     "ix_tbQualityObjective_MemberDigits",
-                              "ix_tbMedForm1_EmployerDigits",     "ix_tbMedMember_EmployerDigits"};
+    const QStringList indexes{"ix_tbMedForm1_MemberKey",       "ix_tbMedRelationship_MemberKey",
+                              "ix_tbMedPatient_MemberKey",     "ix_tbPatient_MemberKey",
+                              "ix_tbOutPatient_MemberKey",     "ix_tbQualityObjective_MemberKey",
+                              "ix_tbMedForm1_EmployerKey",     "ix_tbMedMember_EmployerKey"};
     ASSERT_EQ(statements.size(), size_t(indexes.size()));
     for (qsizetype i = 0; i < indexes.size(); ++i) {
         const test::IndexPlan plan = test::indexPlan(shared(), statements[size_t(i)].sql, statements[size_t(i)].params);

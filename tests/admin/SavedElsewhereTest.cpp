@@ -425,6 +425,7 @@ TEST_P(SavedElsewhere, ARecordHeldAtAnotherWorkstationIsWaitedForInWordsThenRefu
         const char *stored; // what the save would write, as stored
         const char *line = "lblStatus";
         Step asks = {}; // what the window asks once it is held, before it writes
+        const char *sqliteRefusal = nullptr; // where SQLite's wait for the database says more than a save's
     } cases[] = {
         {"User Setting", "SELECT MenuID FROM Medicare.tbMedUserSetting WHERE EmployeeID = '0802'",
          [&](SavedElsewhere &) -> QWidget & {
@@ -511,9 +512,29 @@ TEST_P(SavedElsewhere, ARecordHeldAtAnotherWorkstationIsWaitedForInWordsThenRefu
              return shown(w);
          },
          [](SavedElsewhere &) { ui::loaded<frmDeleteMember>().cmdDelete_Click(); },
-         "This member is being saved at another workstation. Try again in a moment; nothing was saved.",
+         "The member 190099999999 is being saved at another workstation. Try again in a moment; nothing was "
+         "deleted.",
          "SELECT COUNT(*) FROM Medicare.tbMedMember WHERE MemberNumber = '190099999999'", "lblStatus",
-         [](SavedElsewhere &t) { t.ui_.expectMessage(QStringLiteral("190099999999"), ui::Answer::Yes); }},
+         [](SavedElsewhere &t) { t.ui_.expectMessage(QStringLiteral("190099999999"), ui::Answer::Yes); },
+         "Another workstation is saving; the database is busy. Try again in a moment; the member 190099999999 was "
+         "not deleted."},
+        {"Delete Employer", "SELECT EmployerNum FROM Medicare.tbMedEmployer WHERE EmployerNum = '20-209999999-9'",
+         [&](SavedElsewhere &) -> QWidget & {
+             db().execute("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName) "
+                          "VALUES ('20-209999999-9', 'IDLE TRADING')");
+             frmDeleteMember::DeleteType = false;
+             auto &w = ui::loaded<frmDeleteMember>();
+             w.txtSearch->setText(QStringLiteral("20-209999999-9"));
+             w.flexMSHList->setRow(1);
+             return shown(w);
+         },
+         [](SavedElsewhere &) { ui::loaded<frmDeleteMember>().cmdDelete_Click(); },
+         "The employer 20-209999999-9 is being saved at another workstation. Try again in a moment; nothing was "
+         "deleted.",
+         "SELECT COUNT(*) FROM Medicare.tbMedEmployer WHERE EmployerNum = '20-209999999-9'", "lblStatus",
+         [](SavedElsewhere &t) { t.ui_.expectMessage(QStringLiteral("20-209999999-9"), ui::Answer::Yes); },
+         "Another workstation is saving; the database is busy. Try again in a moment; the employer 20-209999999-9 "
+         "was not deleted."},
     };
     const QString waiting = QStringLiteral("Waiting for the save at another workstation to end...");
     globals().isAllowUserVerification = false; // no approval asked
@@ -529,7 +550,9 @@ TEST_P(SavedElsewhere, ARecordHeldAtAnotherWorkstationIsWaitedForInWordsThenRefu
         test::HeldElsewhere held(fresh(), [&c](db::Database &at) { at.lockRows(QString::fromLatin1(c.held)); });
         if (c.asks)
             c.asks(*this);
-        ui_.expectMessage(engine() == db::Engine::SQLite ? test::heldClaimRefusal(engine()) : QString::fromLatin1(c.refusal))
+        ui_.expectMessage(engine() != db::Engine::SQLite ? QString::fromLatin1(c.refusal)
+                          : c.sqliteRefusal          ? QString::fromLatin1(c.sqliteRefusal)
+                                                     : test::heldClaimRefusal(engine()))
             .withTitle(QStringLiteral("MESSAGE"));
         c.save(*this);
         ui_.verify();

@@ -9,6 +9,7 @@
 // work out nothing but the charges' total; the member and employer
 // look-ups and their focus; bad days and a failed write saving nothing.
 #include "coding/ui/MedicalRecordsViewers.h"
+#include "entry/DirectFiling.h"
 #include "entry/ui/DirectFiling.h"
 #include "tests/entry/WriteStops.h"
 #include "platform/ui/Controls.h"
@@ -151,7 +152,12 @@ TEST_P(DirectWindow, TheWaiverChecksItsAmountFirstThenSavesAndShowsTheViewer)
     EXPECT_FALSE(ui::isShown(w.fraPrint));
     named<QRadioButton>(w, QStringLiteral("optWaiver(3)"))->click();
     EXPECT_FALSE(named<QWidget>(w, QStringLiteral("txtExaminations"))->isHidden());
-    ui.expectMessage(QStringLiteral("amount is not a number"));
+    ui.expectMessage(entry::kWaiverAmountEmpty);
+    w.cmdPrintWaiver_Click();
+    ui.verify();
+    EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 0) << "nothing saved";
+    named<QLineEdit>(w, QStringLiteral("txtAmount"))->setText(QStringLiteral("ABC"));
+    ui.expectMessage(QStringLiteral("The waiver's amount is not a number: ABC"));
     w.cmdPrintWaiver_Click();
     ui.verify();
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 0) << "nothing saved";

@@ -97,23 +97,39 @@ EntryForm patientAndMember()
 TEST(MemberTabRules, SelfCopiesThePatientIntoTheEmptyMemberBoxesAndTheOthersEmptyThemWithoutANumber)
 {
     const EntryRules &acr = entryRules(EntryWindow::AllCaseRates);
+    // The number names no stored member: the empty boxes take the patient,
+    // and the window no longer holds them as a stored member's.
     EntryForm f = patientAndMember();
+    f.claim.memberShown = f.claim.txtMemNumber;
     f.claim.optRel = 0;
-    relationshipChosen(f, acr);
+    relationshipChosen(f, acr, false);
     const std::array<QString, 9> self = {QStringLiteral("DELA CRUZ"),  QStringLiteral("12 RIZAL ST."),
                                          QStringLiteral("BRGY. MALINAW"), QStringLiteral("4030"),
                                          QStringLiteral("LAGUNA"),     QStringLiteral("RICE MILL INC."),
                                          QStringLiteral("BAY, LAGUNA"), QStringLiteral("JUAN"),
                                          QStringLiteral("REYES")};
     EXPECT_EQ(f.claim.txtMember, self);
+    EXPECT_TRUE(f.claim.memberShown.isEmpty());
 
     // A member's last name already there stays; only the empty boxes fill.
     f = patientAndMember();
     f.claim.txtMember[0] = QStringLiteral("SANTOS");
     f.claim.optRel = 0;
-    relationshipChosen(f, acr);
+    relationshipChosen(f, acr, false);
     EXPECT_EQ(f.claim.txtMember[0], QStringLiteral("SANTOS"));
     EXPECT_EQ(f.claim.txtMember[7], QStringLiteral("JUAN"));
+
+    // A stored member's boxes are his, the empty ones too, in every window.
+    for (const EntryWindow window : {EntryWindow::AllCaseRates, EntryWindow::NewSchedule}) {
+        EntryForm stored = patientAndMember();
+        stored.claim.memberShown = stored.claim.txtMemNumber;
+        stored.claim.txtMember[0] = QStringLiteral("SANTOS");
+        const auto before = stored.claim.txtMember;
+        stored.claim.optRel = 0;
+        relationshipChosen(stored, entryRules(window), true);
+        EXPECT_EQ(stored.claim.txtMember, before);
+        EXPECT_EQ(stored.claim.memberShown, stored.claim.txtMemNumber) << "still the member shown";
+    }
 
     // Spouse, child and parent empty the names, the address and the birth
     // date's text, not the employer, while no member number is shown; a
@@ -122,11 +138,13 @@ TEST(MemberTabRules, SelfCopiesThePatientIntoTheEmptyMemberBoxesAndTheOthersEmpt
         EntryForm s = patientAndMember();
         s.claim.txtMemNumber.clear();
         s.claim.txtMember = self;
+        s.claim.memberShown = QStringLiteral("190501234567");
         s.claim.optRel = rel;
-        relationshipChosen(s, acr);
+        relationshipChosen(s, acr, false);
         for (int i : {0, 1, 2, 3, 4, 7, 8})
             EXPECT_TRUE(s.claim.txtMember[static_cast<size_t>(i)].isEmpty()) << rel << " " << i;
         EXPECT_TRUE(s.txtBday.isEmpty());
+        EXPECT_TRUE(s.claim.memberShown.isEmpty()) << "emptied, they show no member";
         EXPECT_EQ(s.claim.txtEmplrNumber, QStringLiteral("E-77"));
         EXPECT_EQ(s.claim.txtMember[5], QStringLiteral("RICE MILL INC."));
         for (const char *number : {"190501234567", " 190501234567"}) {
@@ -134,7 +152,7 @@ TEST(MemberTabRules, SelfCopiesThePatientIntoTheEmptyMemberBoxesAndTheOthersEmpt
             member.claim.txtMemNumber = QString::fromLatin1(number);
             member.claim.txtMember = self;
             member.claim.optRel = rel;
-            relationshipChosen(member, acr);
+            relationshipChosen(member, acr, true);
             EXPECT_EQ(member.claim.txtMember, self) << rel << " " << number;
             EXPECT_EQ(member.txtBday, QStringLiteral("01/02/1970"));
         }
@@ -143,18 +161,18 @@ TEST(MemberTabRules, SelfCopiesThePatientIntoTheEmptyMemberBoxesAndTheOthersEmpt
         EntryForm kept = patientAndMember();
         kept.claim.txtMember = self;
         kept.claim.optRel = rel;
-        relationshipChosen(kept, entryRules(EntryWindow::NewSchedule));
+        relationshipChosen(kept, entryRules(EntryWindow::NewSchedule), false);
         EXPECT_EQ(kept.claim.txtMember, self) << rel;
         EXPECT_EQ(kept.txtBday, QStringLiteral("01/02/1970"));
     }
     // Self copies alike in the New schedule.
     EntryForm newSelf = patientAndMember();
     newSelf.claim.optRel = 0;
-    relationshipChosen(newSelf, entryRules(EntryWindow::NewSchedule));
+    relationshipChosen(newSelf, entryRules(EntryWindow::NewSchedule), false);
     EXPECT_EQ(newSelf.claim.txtMember, self);
     // No relationship chosen changes nothing.
     EntryForm none = patientAndMember();
-    relationshipChosen(none, acr);
+    relationshipChosen(none, acr, false);
     EXPECT_TRUE(none.claim.txtMember[0].isEmpty());
     EXPECT_EQ(none.txtBday, QStringLiteral("01/02/1970"));
 }

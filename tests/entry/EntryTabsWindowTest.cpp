@@ -501,6 +501,13 @@ TEST_P(EntryTabs, SelfSpouseAndTheAgeArrows)
         box->clear();
     w.txtMember[0]->setText(QStringLiteral("SANTOS"));
     w.txtPatInfo[3]->setText(QStringLiteral("12 RIZAL ST."));
+    // A stored member's boxes are his, the empty ones too.
+    w.optRel[0]->click();
+    EXPECT_EQ(w.txtMember[7]->text(), QString()) << "the stored member's";
+    // Without a member number Self copies the patient into the empty ones.
+    w.txtMemNumber->clear();
+    w.optRel[2]->click();
+    w.txtMember[0]->setText(QStringLiteral("SANTOS"));
     w.optRel[0]->click();
     EXPECT_EQ(w.txtMember[0]->text(), QStringLiteral("SANTOS")) << "a name already there stays";
     EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("JUAN"));
@@ -508,7 +515,6 @@ TEST_P(EntryTabs, SelfSpouseAndTheAgeArrows)
 
     // Without a member number, Spouse empties the member's boxes, not the
     // employer's.
-    w.txtMemNumber->clear();
     w.txtEmplrNumber->setText(QStringLiteral("E-77"));
     w.optRel[1]->click();
     for (int i : {0, 1, 2, 3, 4, 7, 8})

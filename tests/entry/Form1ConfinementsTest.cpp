@@ -198,7 +198,8 @@ TEST_P(Form1Confinements, DeleteIsMeasuredAgainstTheConfinementsTheGridListedAlo
 // The window shows the claim's member and his confinements; the clerk types
 // another number without Enter and clicks Delete. The number is looked up
 // first, as the Save does: the grid lists that member's confinements, read
-// with him, the window says so, and nothing is deleted of either member's.
+// with him, the window says so (of a number of no member, that it names
+// none and has none stored), and nothing is deleted of either member's.
 // The next Delete deletes the row chosen among his.
 TEST_P(Form1Confinements, ANumberTypedWithoutItsLookUpIsLookedUpBeforeDelete)
 {
@@ -208,9 +209,13 @@ TEST_P(Form1Confinements, ANumberTypedWithoutItsLookUpIsLookedUpBeforeDelete)
         QStringList listed;  // the typed member's confinements the grid lists
         QString lastName;    // the member's box after the look-up
         QStringList afterDelete; // the typed member's confinements after the next Delete
+        QString says;        // of the member the number names
     } cases[] = {
-        {"a stored member's number", kOtherMember, {"PERPETUAL|1"}, QStringLiteral("SY"), {}},
-        {"a number of no member", QStringLiteral("190508888888"), {"|"}, QStringLiteral("DIAZ"), {}},
+        {"a stored member's number", kOtherMember, {"PERPETUAL|1"}, QStringLiteral("SY"), {},
+         QStringLiteral("The form now shows that member and his confinements in other hospitals as they are stored.")},
+        {"a number of no member", QStringLiteral("190508888888"), {"|"}, QStringLiteral("DIAZ"), {},
+         QStringLiteral("names no member on file: it is a new member's, with no confinements in other hospitals "
+                        "stored.")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -220,7 +225,7 @@ TEST_P(Form1Confinements, ANumberTypedWithoutItsLookUpIsLookedUpBeforeDelete)
         here.setMemNumber(c.typed);
         EXPECT_EQ(listed(here), (QStringList{"CHONG HUA|1", "VICENTE SOTTO|2"})) << "not listed by the typing";
         here.geList.grid.row = 1;
-        ui.expectMessage(oh::lookedUpFirst(c.typed))
+        ui.expectMessage(c.says)
             .withStyle(ui::Buttons::OK | ui::Icon::Exclamation)
             .withTitle(QStringLiteral("MESSAGE"));
         here.cmdDelete_Click();

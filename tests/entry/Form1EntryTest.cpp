@@ -153,9 +153,11 @@ TEST_P(Form1, TheSavedFormShowsItsFieldsAndTheGridsFollowTheMemberNumber)
 // A claim whose patient is the member himself ("SELF"), the member's name
 // saved by an entry window or by Claim Form 1 itself: the window opens on
 // the member as stored, from the menu or the patient search, and a plain
-// Save writes nothing of him. Only the clerk's click on "SELF" copies the
-// patient into the member's boxes, and a Save then stores what it copied.
-TEST_P(Form1, ASelfMemberOpensAsStoredAndThePatientIsCopiedOnlyOnTheClerksClick)
+// Save writes nothing of him, nor does one after the clerk clicks another
+// option and "SELF" again: a stored member's boxes stay his. Only for a
+// number of no stored member does the click copy the patient into the
+// member's boxes, and a Save then stores what it copied as that member.
+TEST_P(Form1, ASelfMemberOpensAsStoredAndSelfCopiesThePatientOnlyForANewMember)
 {
     enum Way { Menu, Search };
     const auto open = [this](Way way) {
@@ -212,12 +214,26 @@ TEST_P(Form1, ASelfMemberOpensAsStoredAndThePatientIsCopiedOnlyOnTheClerksClick)
             clicked.setRelationship(1); // a member number shown: his boxes stay
             EXPECT_EQ(clicked.txtMember[5], QStringLiteral("FNDHAA"));
             clicked.setRelationship(0);
-            EXPECT_EQ(shown(clicked), (QStringList{"ROSA", "LIM", "4030", "LAGUNA", "1979-06-15"}));
+            EXPECT_EQ(shown(clicked), (QStringList{"FNDHAA", "SANTOS", "6000", "CEBU", "1975-02-03"}));
             clicked.cmdCheckMDR_Click();
             EXPECT_TRUE(clicked.closeRequested);
-            EXPECT_EQ(rowTexts(db(), neighbour.apart(QStringLiteral("SELECT FirstName, MiddleName, ZipCode, Province "
-                                                                    "FROM Medicare.tbMedMember"))),
+            EXPECT_EQ(rowTexts(db(), member), stored);
+
+            const QString nobody = QStringLiteral("121009999999");
+            Form1Entry another = open(way);
+            another.setMemNumber(nobody);
+            another.memberNumberEntered();
+            another.setRelationship(1);
+            another.setRelationship(0);
+            EXPECT_EQ(shown(another), (QStringList{"ROSA", "LIM", "4030", "LAGUNA", "1979-06-15"}));
+            another.cmdCheckMDR_Click();
+            EXPECT_TRUE(another.closeRequested);
+            EXPECT_EQ(rowTexts(db(), QStringLiteral("SELECT FirstName, MiddleName, ZipCode, Province FROM "
+                                                    "Medicare.tbMedMember WHERE MemberNumber = ?"),
+                               {nobody}),
                       QStringList{QStringLiteral("ROSA|LIM|4030|LAGUNA")});
+            db().execute(QStringLiteral("DELETE FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {nobody});
+            EXPECT_EQ(rowTexts(db(), member), stored) << "the member shown before as stored";
         }
     }
 }
@@ -517,6 +533,62 @@ TEST_P(Form1, ASaveWritesNoEmployersNameOrAddressTheClerkDidNotChange)
                                     "EmployerNum = '01-2345678-9'"));
         db().execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET employernum = '01-2345678-9'"));
         db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET EmployerNum = '01-2345678-9'"));
+    }
+}
+
+// The claim's form names the employer 01-2345678-9, which the window shows,
+// where another window has made 02-0000000-2 the member's own. A Save with
+// the employer left as shown keeps each as stored: the form's on the form,
+// the member's on the member. An employer number the clerk types is the
+// member's too, and a new member takes the employer shown.
+TEST_P(Form1, TheFormsEmployerLeftAsShownIsNotWrittenOverTheMembersOwn)
+{
+    savedForm(QStringLiteral("1001"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
+                                "VALUES ('02-0000000-2', 'BETA CORP', 'MANDAUE'), ('03-0000000-3', 'GAMMA INC', "
+                                "'TALISAY')"));
+    const QString nobody = QStringLiteral("121009999999");
+    const struct {
+        const char *what;
+        const char *typed;  // the employer number typed (none: left as shown)
+        bool newMember;     // a number of no member entered first
+        const char *member; // the member's employer after the save
+        const char *form;   // the form's
+    } cases[] = {
+        {"left as shown", nullptr, false, "02-0000000-2", "01-2345678-9"},
+        {"another employer's number typed", "03-0000000-3", false, "03-0000000-3", "03-0000000-3"},
+        {"a new member, left as shown", nullptr, true, "01-2345678-9", "01-2345678-9"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET MemberNumber = '190501234567', "
+                                    "employernum = '01-2345678-9'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET EmployerNum = '02-0000000-2'"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {nobody});
+        Form1Entry f = loaded(QStringLiteral("1001"));
+        ASSERT_EQ(f.txtEmplrNumber, QStringLiteral("01-2345678-9"));
+        ASSERT_EQ(f.txtMember[14], QStringLiteral("ACME TRADING"));
+        if (c.newMember) {
+            f.setMemNumber(nobody);
+            f.memberNumberEntered();
+        }
+        if (c.typed)
+            f.setEmplrNumber(QString::fromLatin1(c.typed));
+        f.cmdCheckMDR_Click();
+        ASSERT_TRUE(f.closeRequested);
+        const QString saved = c.newMember ? nobody : QStringLiteral("190501234567");
+        EXPECT_EQ(value(QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {saved})
+                      .toString(),
+                  QString::fromLatin1(c.member));
+        EXPECT_EQ(value(QStringLiteral("SELECT employernum FROM Medicare.tbMedForm1 WHERE IDNum = '1001'")).toString(),
+                  QString::fromLatin1(c.form));
+        if (c.newMember) {
+            EXPECT_EQ(value(QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedMember WHERE MemberNumber = "
+                                           "'190501234567'"))
+                          .toString(),
+                      QStringLiteral("02-0000000-2"))
+                << "the member shown before as stored";
+        }
     }
 }
 

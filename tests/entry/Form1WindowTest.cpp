@@ -739,10 +739,29 @@ TEST_P(Form1Window, ASaveHeldUpAtAnotherWorkstationIsRefusedAfterABoundedWait)
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedForm1")), 1);
 }
 
+// Where the window's buttons stand, and its height, each time the wait
+// frame's label paints.
+class PlacesWhilePainted : public QObject {
+public:
+    PlacesWhilePainted(QLabel *label, QWidget *button) : button_(button) { label->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            places.push_back(placeNow());
+        return false;
+    }
+    std::pair<int, int> placeNow() const { return {button_->mapTo(button_->window(), QPoint()).y(), button_->window()->height()}; }
+    std::vector<std::pair<int, int>> places;
+
+private:
+    QWidget *button_;
+};
+
 // The grid's Delete waits as the Save does for the member's confinements
-// held by a save at another workstation, the wait frame saying so, and is
-// refused in words having deleted nothing; once the other save has ended
-// it goes through.
+// held by a save at another workstation, the wait frame saying so where it
+// stands, the buttons and the window's height as they were, and is refused
+// in words naming the member's confinements, having deleted nothing; once
+// the other save has ended it goes through.
 TEST_P(Form1Window, AGridDeleteHeldUpAtAnotherWorkstationSaysItWaitsThenIsRefused)
 {
     const QString member = QStringLiteral("190501234567");
@@ -765,19 +784,21 @@ TEST_P(Form1Window, AGridDeleteHeldUpAtAnotherWorkstationSaysItWaitsThenIsRefuse
     auto *wait = child<QLabel>(&w, QStringLiteral("lblWait"));
     const QString connecting = wait->text();
     const PaintedTexts shown(wait);
+    const PlacesWhilePainted places(wait, w.cmdCheckMDR);
+    const std::pair<int, int> before = places.placeNow();
     globals().db().setLockWait(kShortLockWait);
     HeldElsewhere other(fresh(), [&member](db::Database &at) {
         takeSetTurn(at, *entry::otherHospitalsPart(member).turn);
     });
-    ui.expectMessage(engine() == db::Engine::SQLite
-                         ? heldClaimRefusal(engine())
-                         : QStringLiteral("This member's confinements in other hospitals are being saved at another "
-                                          "workstation. Try again in a moment; nothing was saved."))
+    ui.expectMessage(QStringLiteral("The confinements of member 190501234567 in other hospitals could not be deleted "
+                                    "while another workstation is saving. Try again in a moment; nothing was deleted."))
         .withTitle(QStringLiteral("MESSAGE"))
         .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
     w.cmdDelete_Click();
     ui.verify();
     EXPECT_EQ(shown.texts, QStringList{QStringLiteral("Waiting for the save at another workstation to end...")});
+    EXPECT_EQ(places.places, (std::vector<std::pair<int, int>>{before})) << "the buttons where they were";
+    EXPECT_EQ(places.placeNow(), before) << "nor the window taller after";
     EXPECT_FALSE(child<QWidget>(&w, QStringLiteral("fraWait"))->isVisible());
     EXPECT_EQ(wait->text(), connecting);
     EXPECT_EQ(confinements(), 1) << "nothing deleted";

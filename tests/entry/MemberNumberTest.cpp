@@ -20,7 +20,9 @@
 #include "tests/support/StoredRows.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
@@ -793,6 +795,231 @@ TEST_P(MemberNumberWindows, ASaveIsRefusedOverAnEmployersChangeOnlyWhereItWrites
                 ui::unloadAll();
             }
         }
+    }
+}
+
+// Every way the five windows fill or empty the member's boxes, on a claim
+// of the member's child: another relationship option clicked (a dependant's,
+// or SELF, which would copy the patient), a number of no member entered,
+// the member list, Enter on his number; each with his number in the box,
+// or the box emptied first. Where the number box no longer holds his
+// number, the clerk types it back without Enter, and saves. No save writes
+// a field of the stored member that the clerk did not type (his barangay is
+// empty, which SELF would fill): where the window's own filling or emptying
+// took the boxes away from him as it read him, the save looks his number
+// up, shows him as stored and stops in words, and the next Save goes
+// through; where the boxes still show him, the Save goes through at once.
+TEST_P(MemberNumberWindows, NoSaveWritesAFieldOfAStoredMemberThatTheClerkDidNotType)
+{
+    const QString member = QStringLiteral("190501234567");
+    const QString nobody = QStringLiteral("121009999999");
+    std::optional<QString> listed = member;
+    globals().gMemberList->Picker = [&listed](const PickRequest &) { return listed; };
+    enum class Way { Spouse, Parent, Self, NumberOfNoMember, MemberList, Enter };
+    const struct {
+        const char *what;
+        Way way;
+        bool stopsWithHisNumber; // the first Save shows him and stops
+        bool stopsEmptied;
+    } ways[] = {
+        {"Spouse clicked", Way::Spouse, false, true},
+        {"Parent clicked", Way::Parent, false, true},
+        {"SELF clicked", Way::Self, false, true},
+        {"a number of no member entered", Way::NumberOfNoMember, true, true},
+        {"the member list", Way::MemberList, false, false},
+        {"Enter on his number", Way::Enter, false, false},
+    };
+    int n = 0;
+    for (const Window window : {Window::ClaimForm1, Window::AllCaseRates, Window::NewSchedule, Window::OldSchedule,
+                                Window::DirectFiling}) {
+        const bool form1 = window == Window::ClaimForm1;
+        for (const auto &way : ways) {
+            for (const bool emptied : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1; %2; %3")
+                                 .arg(QLatin1String(windowName(window)), QLatin1String(way.what),
+                                      emptied ? QStringLiteral("the number box emptied first")
+                                              : QStringLiteral("his number in the box"))
+                                 .toStdString());
+                const QString key = QString::number(1001 + n++);
+                admitted(key, form1);
+                // The patient is the member's child; the member has no
+                // barangay stored.
+                db().execute(QStringLiteral("DELETE FROM Medicare.tbMedRelationship"));
+                db().execute(QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, "
+                                            "Relationship) VALUES (?, ?, 'C')"),
+                             {key, member});
+                db().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET FirstName = 'MARIA', MiddleName = "
+                                            "'LIM', BirthDate = '2014-01-29 00:00:00', HouseStreet = '8 LUNA', "
+                                            "Barangay = 'PARIAN', ZipCode = '6000', Province = 'CEBU' "
+                                            "WHERE hospnum = 'H1'"));
+                db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET LastName = 'DELA CRUZ', FirstName = "
+                                            "'JUAN', MemberSex = 'M', Barangay = NULL WHERE MemberNumber = ?"),
+                             {member});
+                db().execute(QStringLiteral("DELETE FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {nobody});
+                const QStringList stored = memberRow(db(), member);
+                QWidget &w = open(window, key);
+                QLineEdit *box = numberBox(window, w);
+                ASSERT_EQ(box->text(), member);
+                ASSERT_EQ(lastNameBox(window, w)->text(), QStringLiteral("DELA CRUZ"));
+                if (emptied) {
+                    box->setFocus();
+                    box->selectAll();
+                    QTest::keyClick(box, Qt::Key_Delete);
+                    ASSERT_EQ(box->text(), QString());
+                }
+                switch (way.way) {
+                case Way::Spouse:
+                case Way::Parent:
+                case Way::Self:
+                    QTest::mouseClick(relationshipOption(window, w, way.way == Way::Spouse   ? 1
+                                                                    : way.way == Way::Parent ? 3
+                                                                                             : 0),
+                                      Qt::LeftButton);
+                    break;
+                case Way::NumberOfNoMember:
+                    enterTyped(box, nobody);
+                    break;
+                case Way::MemberList:
+                    QTest::mouseClick(child<QPushButton>(&w, QStringLiteral("cmdMemberList")), Qt::LeftButton);
+                    break;
+                case Way::Enter:
+                    enterTyped(box, member);
+                    break;
+                }
+                if (box->text() != member) {
+                    box->setFocus();
+                    box->selectAll();
+                    QTest::keyClicks(box, member);
+                }
+                const bool stops = emptied ? way.stopsEmptied : way.stopsWithHisNumber;
+                if (stops) {
+                    const StoredRows before = storedRows(db());
+                    ui.expectMessage(entry::memberOnFileShown(member, QStringLiteral("DELA CRUZ, JUAN SANTOS")))
+                        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation)
+                        .withTitle(QStringLiteral("MESSAGE"));
+                    clickSave(window, w);
+                    ui.verify();
+                    if (!isOpen(window)) {
+                        ADD_FAILURE() << "saved without showing the member first";
+                    } else {
+                        EXPECT_EQ(storedChanges(before, storedRows(db())), QStringList()) << "nothing written";
+                        EXPECT_EQ(lastNameBox(window, w)->text(), QStringLiteral("DELA CRUZ")) << "shown as stored";
+                        EXPECT_EQ(firstNameBox(window, w)->text(), QStringLiteral("JUAN"));
+                        EXPECT_EQ(streetBox(window, w)->text(), QStringLiteral("5 MABINI"));
+                    }
+                }
+                if (isOpen(window)) {
+                    clickSave(window, w);
+                    ui.verify();
+                }
+                EXPECT_FALSE(isOpen(window)) << "saved";
+                EXPECT_EQ(savedMember(window, key), member);
+                EXPECT_EQ(memberRow(db(), member), stored) << "the member as stored";
+                ui::unloadAll();
+            }
+        }
+    }
+}
+
+// The member's sex shows as stored in every window that shows it (Claim
+// Form 1, the All Case Rates and the New schedule windows): Male for "M",
+// Female for "F", neither where none is stored.
+TEST_P(MemberNumberWindows, TheMembersSexShowsAsStoredInEveryWindowThatShowsIt)
+{
+    const QString member = QStringLiteral("190501234567");
+    int n = 0;
+    for (const Window window : {Window::ClaimForm1, Window::AllCaseRates, Window::NewSchedule, Window::OldSchedule,
+                                Window::DirectFiling}) {
+        const bool form1 = window == Window::ClaimForm1;
+        const bool shows = form1 || window == Window::AllCaseRates || window == Window::NewSchedule;
+        for (const char *stored : {"M", "F", static_cast<const char *>(nullptr)}) {
+            SCOPED_TRACE(QStringLiteral("%1; %2").arg(QLatin1String(windowName(window)),
+                                                      stored ? QLatin1String(stored) : QLatin1String("none"))
+                             .toStdString());
+            const QString key = QString::number(1001 + n++);
+            admitted(key, form1);
+            db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET MemberSex = ? WHERE MemberNumber = ?"),
+                         {stored ? QVariant(QString::fromLatin1(stored)) : QVariant(), member});
+            QWidget &w = open(window, key);
+            ASSERT_EQ(numberBox(window, w)->text(), member);
+            QRadioButton *male = form1 ? static_cast<frmForm1Entry &>(w).optPat[0]
+                                       : child<QRadioButton>(&w, QStringLiteral("optPat(0)"));
+            QRadioButton *female = form1 ? static_cast<frmForm1Entry &>(w).optPat[1]
+                                         : child<QRadioButton>(&w, QStringLiteral("optPat(1)"));
+            EXPECT_EQ(male->isVisibleTo(&w), shows);
+            if (shows) {
+                EXPECT_EQ(male->isChecked(), stored && *stored == 'M');
+                EXPECT_EQ(female->isChecked(), stored && *stored == 'F');
+            }
+            ui::unloadAll();
+        }
+    }
+}
+
+// A save stopped for a box of the member tab while the clerk is on another
+// tab (Save clicked on the Diagnosis tab, or the direct filing's Print
+// Waiver on its Waiver tab; in Claim Form 1, on the tab of the other
+// hospitals): the member tab comes to the front with the focus in the box
+// at fault, so that what the clerk types after OK goes into it; no label
+// but the box's own is marked.
+TEST_P(MemberNumberWindows, ASaveStoppedForABoxBringsItsTabToTheFrontWithTheFocusInIt)
+{
+    {
+        SCOPED_TRACE("Claim Form 1");
+        admitted(QStringLiteral("1000"), true);
+        auto &form = static_cast<frmForm1Entry &>(open(Window::ClaimForm1, QStringLiteral("1000")));
+        form.txtMember[5]->clear();
+        form.SSTab1->setCurrentIndex(1);
+        ui.expectMessage(entry::kMemberNameNeeded);
+        QTest::mouseClick(form.cmdCheckMDR, Qt::LeftButton);
+        ui.verify();
+        EXPECT_EQ(form.SSTab1->currentIndex(), 0) << "the member tab in front";
+        EXPECT_EQ(focused(), form.txtMember[5]);
+        QTest::keyClicks(focused(), QStringLiteral("JUAN"));
+        EXPECT_EQ(form.txtMember[5]->text(), QStringLiteral("JUAN")) << "the keys typed after OK";
+        ui::unloadAll();
+    }
+    enum class Click { Save, PrintWaiver };
+    const struct {
+        Window window;
+        Click click;
+    } cases[] = {
+        {Window::AllCaseRates, Click::Save}, {Window::NewSchedule, Click::Save},     {Window::OldSchedule, Click::Save},
+        {Window::DirectFiling, Click::Save}, {Window::DirectFiling, Click::PrintWaiver},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1; %2")
+                         .arg(QLatin1String(windowName(c.window)),
+                              c.click == Click::Save ? QStringLiteral("Save") : QStringLiteral("Print Waiver"))
+                         .toStdString());
+        const QString key = QString::number(1001 + n++);
+        admitted(key, false);
+        auto &w = static_cast<ClaimEntryWindow &>(open(c.window, key));
+        w.txtMember[7]->clear();
+        const StoredRows before = storedRows(db());
+        ui.expectMessage(entry::kMemberNameNeeded);
+        if (c.click == Click::Save) {
+            w.stMed->setCurrentIndex(1);
+            ASSERT_EQ(w.stMed->tabText(1), QStringLiteral("&2. Diagnosis"));
+            QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        } else {
+            w.stMed->setCurrentIndex(5);
+            ASSERT_EQ(w.stMed->tabText(5), QStringLiteral("&6. Waiver"));
+            QTest::mouseClick(child<QPushButton>(&w, QStringLiteral("cmdWaiver")), Qt::LeftButton);
+            child<QLineEdit>(&w, QStringLiteral("txtAmount"))->setText(QStringLiteral("250"));
+            QTest::mouseClick(child<QPushButton>(&w, QStringLiteral("cmdPrintWaiver")), Qt::LeftButton);
+        }
+        ui.verify();
+        EXPECT_EQ(storedChanges(before, storedRows(db())), QStringList()) << "nothing written";
+        EXPECT_EQ(w.stMed->currentIndex(), 0) << "the member tab in front";
+        EXPECT_EQ(focused(), w.txtMember[7]);
+        QTest::keyClicks(focused(), QStringLiteral("JUAN"));
+        EXPECT_EQ(w.txtMember[7]->text(), QStringLiteral("JUAN")) << "the keys typed after OK";
+        for (QLabel *label : child<QWidget>(&w, QStringLiteral("fraPatInfo"))->findChildren<QLabel *>())
+            EXPECT_FALSE(red(label)) << label->text().toStdString();
+        EXPECT_FALSE(red(child<QWidget>(&w, QStringLiteral("fraPatInfo"))));
+        ui::unloadAll();
     }
 }
 

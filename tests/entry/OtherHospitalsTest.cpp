@@ -196,11 +196,13 @@ TEST_P(OtherHospitalRows, LoadShowsTheStoredRowsOrOneEmptyRow)
     EXPECT_EQ(g.grid.textMatrix(2, 4), QStringLiteral("200.5"));
     EXPECT_EQ(g.grid.textMatrix(2, 7), QStringLiteral("0")); // a fee not stored
     EXPECT_EQ(g.grid.textMatrix(2, oh::kMember), QStringLiteral("M1"));
-    // A row stored without its order shows its row number there.
+    // A row stored without its order shows none: no row number stands for
+    // it.
     db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, HospitalName) "
                                 "VALUES ('M3', NULL, 'PERPETUAL')"));
     g.load(db(), QStringLiteral("M3"));
-    EXPECT_EQ(names(g), QStringList{"1 PERPETUAL 1"});
+    EXPECT_EQ(names(g), QStringList{"1 PERPETUAL "});
+    EXPECT_EQ(g.grid.textMatrix(1, oh::kMember), QStringLiteral("M3")) << "stored";
     g.load(db(), QStringLiteral("M9"));
     EXPECT_EQ(g.grid.rows(), 2);
     EXPECT_EQ(g.grid.textMatrix(1, oh::kHospital), QString());
@@ -222,28 +224,30 @@ TEST_P(OtherHospitalRows, ADeletionMovesUpRowsStoredInAnyOrder)
     EXPECT_EQ(storedRows(), (QStringList{"1 CHONG HUA", "2 PERPETUAL", "3 VICENTE SOTTO"}));
 }
 
-TEST_P(OtherHospitalRows, DeletingARowMovesTheStoredRowsUpAndASaveAfterItKeepsThemInStep)
+// The clerk renames a stored row and types a new one, then deletes a
+// stored row before saving: the grid keeps the rename and the typed row,
+// the stored rows with their orders as they now stand, and the Save after
+// it stores both.
+TEST_P(OtherHospitalRows, DeletingARowKeepsWhatWasTypedAndASaveAfterItKeepsTheRowsInStep)
 {
     stored(1, "ST. LUKE");
     stored(2, "CHONG HUA");
     stored(3, "PERPETUAL");
     OtherHospitalGrid g;
     load(g, "M1");
-    // A new row typed at the end, not stored yet.
+    // A new row typed at the end, not stored yet, and a stored row renamed.
     g.grid.setRows(5);
     g.grid.setTextMatrix(4, 0, QStringLiteral("4"));
     g.grid.setTextMatrix(4, oh::kHospital, QStringLiteral("VICENTE SOTTO"));
+    g.grid.setTextMatrix(3, oh::kHospital, QStringLiteral("PERPETUAL SUCCOUR"));
     g.grid.row = 1;
     EXPECT_TRUE(deleteCurrent(g, "M1"));
     EXPECT_EQ(storedRows(), (QStringList{"1 CHONG HUA", "2 PERPETUAL"}));
-    // The grid shows the stored rows again, with their stored numbers.
-    EXPECT_EQ(names(g), (QStringList{"1 CHONG HUA 1", "2 PERPETUAL 2"}));
+    EXPECT_EQ(names(g), (QStringList{"1 CHONG HUA 1", "2 PERPETUAL SUCCOUR 2", "3 VICENTE SOTTO "}));
 
-    g.grid.setRows(4);
-    g.grid.setTextMatrix(3, oh::kHospital, QStringLiteral("VICENTE SOTTO"));
-    g.grid.setTextMatrix(2, oh::kHospital, QStringLiteral("PERPETUAL SUCCOUR"));
     save(g, " M1 ");
     EXPECT_EQ(storedRows(), (QStringList{"1 CHONG HUA", "2 PERPETUAL SUCCOUR", "3 VICENTE SOTTO"}));
+    g.load(db(), QStringLiteral("M1"));
 
     // A row never saved touches no stored row; the rows after it renumber.
     g.grid.setRows(5);
@@ -276,6 +280,62 @@ TEST_P(OtherHospitalRows, ANewRowIsStoredAfterTheLastOrderWhereTheStoredOrdersSk
     g.grid.setTextMatrix(4, oh::kHospital, QStringLiteral("CHONG HUA"));
     save(g, "M1");
     EXPECT_EQ(storedRows(), (QStringList{"1 ST. LUKE", "3 PERPETUAL", "4 VICENTE SOTTO", "5 CHONG HUA"}));
+}
+
+// Member M1's rows ST. LUKE (order 1) and PERPETUAL (order 3), and NO ORDER
+// stored without one, as older records hold: the grid lists NO ORDER last
+// on both engines, and a Save or Delete acts on the row the grid shows,
+// nothing of the others lost or replaced: NO ORDER takes the order after
+// the last before anything else is written.
+TEST_P(OtherHospitalRows, ARowStoredWithoutAnOrderIsTheOneActedOn)
+{
+    const struct {
+        const char *what;
+        int deleted; // the grid's row deleted; 0: a Save with nothing changed
+        QStringList after;
+    } cases[] = {
+        {"a Save with nothing changed", 0, {"1 ST. LUKE", "3 PERPETUAL", "4 NO ORDER"}},
+        {"NO ORDER deleted", 3, {"1 ST. LUKE", "3 PERPETUAL"}},
+        {"ST. LUKE deleted", 1, {"2 PERPETUAL", "3 NO ORDER"}},
+        {"PERPETUAL deleted", 2, {"1 ST. LUKE", "3 NO ORDER"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbPHICOtherHospital"));
+        stored(1, "ST. LUKE");
+        stored(3, "PERPETUAL");
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, HospitalName, "
+                                    "ConfinementPeriod, RoomAndBoard) VALUES ('M1', NULL, 'NO ORDER', "
+                                    "'03/01/2018-03/04/2018', 900)"));
+        OtherHospitalGrid g;
+        load(g, "M1");
+        ASSERT_EQ(names(g), (QStringList{"1 ST. LUKE 1", "2 PERPETUAL 3", "3 NO ORDER "}));
+        if (c.deleted) {
+            g.grid.row = c.deleted;
+            EXPECT_TRUE(deleteCurrent(g, "M1"));
+        } else {
+            save(g, "M1");
+            g.load(db(), QStringLiteral("M1")); // as the window lists them once saved
+        }
+        EXPECT_EQ(storedRows(), c.after);
+        QStringList listed;
+        for (const QString &row : c.after)
+            listed << row.section(u' ', 1);
+        QStringList shown;
+        for (int r = 1; r < g.grid.rows(); ++r)
+            shown << g.grid.textMatrix(r, oh::kHospital);
+        EXPECT_EQ(shown, listed) << "the grid as stored";
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT RoomAndBoard FROM Medicare.tbPHICOtherHospital WHERE "
+                                             "HospitalName = 'NO ORDER'"))
+                      .toString()
+                      .toDouble(),
+                  c.deleted == 3 ? 0.0 : 900.0)
+            << "NO ORDER whole";
+        // The grid's orders are the stored ones: a Save after it replaces
+        // nothing.
+        save(g, "M1");
+        EXPECT_EQ(storedRows().size(), c.after.size());
+    }
 }
 
 TEST_P(OtherHospitalRows, TheOnlyRowIsEmptiedAndRowsWithoutANameAreNotSaved)
