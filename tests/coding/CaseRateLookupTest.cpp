@@ -98,6 +98,43 @@ TEST_P(CaseRateLists, SearchesByKindAndCase)
             << c.strCase << " " << int(c.kind) << " " << c.text;
 }
 
+// A code is listed with the package its ID names, blanks aside in the code
+// and in the package; under an ID stored twice so it names none and is not
+// listed.
+TEST_P(CaseRateLists, ACodeIsListedWithThePackageItsIdNames)
+{
+    package(db(), {"45 ", "APPENDICITIS", 24000, 8400, 15600, 50, 50, true, true, true});
+    package(db(), {"46", "TWIN", 9000, 2700, 6300, 50, 50, true, true, true});
+    package(db(), {"46 ", "PADDED TWIN", 9000, 2700, 6300, 50, 50, true, true, true});
+    icdCode(db(), "K35.8", "ACUTE APPENDICITIS", "45");
+    icdCode(db(), "K35.2", "ACUTE APPENDICITIS WITH PERITONITIS", " 45 ");
+    icdCode(db(), "K36", "OTHER APPENDICITIS", "46");
+    rvsCode(db(), "44950", "APPENDECTOMY", "45");
+    struct Case {
+        const char *strCase;
+        SearchKind kind;
+        const char *text;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"1", SearchKind::ICD, "K3", {"K35.2|ACUTE APPENDICITIS WITH PERITONITIS|15600|8400",
+                                      "K35.8|ACUTE APPENDICITIS|15600|8400"}},
+        {"2", SearchKind::ICD, "K3", {"K35.2|ACUTE APPENDICITIS WITH PERITONITIS|12000|12000",
+                                      "K35.8|ACUTE APPENDICITIS|12000|12000"}},
+        {"1", SearchKind::RVS, "449", {"44950|APPENDICITIS|15600|8400"}},
+        {"1", SearchKind::Desc, "ACUTE APP", {"K35.2|ACUTE APPENDICITIS WITH PERITONITIS|15600|8400",
+                                              "K35.8|ACUTE APPENDICITIS|15600|8400"}},
+        {"1", SearchKind::Desc, "OTHER APP", {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(listed(coding::searchCaseRates(db(), c.strCase, c.kind, c.text)), c.rows)
+            << c.strCase << " " << int(c.kind) << " " << c.text;
+    const db::Recordset all = coding::caseRateList(db(), "1");
+    EXPECT_EQ(all.recordCount(), 3);
+    for (const db::Row &r : all.rows())
+        EXPECT_EQ(db::Recordset::toText(r.value(0)), QStringLiteral("45 ")) << "the package's ID as stored, for Select";
+}
+
 TEST_P(CaseRateLists, OpeningListStopsAtAHundredASearchDoesNot)
 {
     package(db(), {"40", "URINARY TRACT INFECTION", 8000, 2400, 5600});

@@ -46,6 +46,16 @@ TEST_P(PaddedPackageId, EveryReaderFindsThePackageItsIdNames)
     EXPECT_EQ(followup::packageHospitalShare(db(), 45), 5600);
     EXPECT_EQ(followup::claimPackage(db(), QStringLiteral("1002"))->amount, num::Currency::fromWhole(1000))
         << "another claim its own package";
+
+    // The New schedule's list always holds the row of no package, however
+    // its ID is stored.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, Status) VALUES (' 1', 'NONE', 0)"));
+    for (const bool withCaseRates : {true, false}) {
+        QStringList ids;
+        for (const computation::PackageEntry &e : computation::packageList(db(), withCaseRates))
+            ids << e.packageId;
+        EXPECT_TRUE(ids.contains(QStringLiteral(" 1"))) << withCaseRates;
+    }
 }
 
 } // namespace
