@@ -98,6 +98,16 @@ TEST_P(CaseRateActions, ALookupPickOfAPackageStoredWithABlank)
     EXPECT_FALSE(w->rows[0].applied());
     EXPECT_TRUE(w->enabled(QStringLiteral("fraCompute(0)")));
     EXPECT_FALSE(w->enabled(QStringLiteral("cmbpackage(1)")));
+
+    // Picked from the row's list likewise: no case rate is priced, and the
+    // covers of the case rates' cells come off.
+    w->ComputePackage(0, QStringLiteral("11"));
+    w->cmbpackage_Click(0, static_cast<int>(w->rows[0].packageId.list.indexOf(QStringLiteral("1 "))));
+    EXPECT_EQ(w->rows[0].caption, QStringLiteral("NONE"));
+    EXPECT_EQ(w->rows[0].amount.text, QStringLiteral("0"));
+    EXPECT_TRUE(w->enabled(QStringLiteral("fraCompute(0)")));
+    w->cmbpackage_Click(1, -1);
+    EXPECT_FALSE(w->masksShown);
 }
 
 TEST_P(CaseRateActions, TheSeventhPackageIsACataract)

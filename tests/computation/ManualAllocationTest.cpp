@@ -130,6 +130,7 @@ TEST_P(ManualAllocation, TheClaimsCentresAndItems)
     allocated("LB", "L1", "", 10);
     allocated("RA", "R1", "", 10);
     EXPECT_EQ(window(10000, "1")->grdRevenueCenters.rows(), 2);
+    EXPECT_EQ(window(10000, "1 ")->grdRevenueCenters.rows(), 2) << "no package, however its ID is stored";
 }
 
 // Enter holds a raise to the package: 10,000 with 6,000 allocated elsewhere.

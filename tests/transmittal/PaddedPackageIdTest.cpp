@@ -53,6 +53,8 @@ TEST_P(PaddedPackageId, TheBatchesOfADateAndTheirClaims)
     claimOf("1001", "8", "12", true);
     claimOf("1002", "7", "13", true);
     claimOf("1003", "1 ", "14", true);
+    claimOf("1004", " 1", "15", true);
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = '5' WHERE IDNum = '1004'"));
     BatchList b;
     b.site = QStringLiteral("DEMO");
     b.pbefDate = QDate(2030, 1, 1);
@@ -75,6 +77,10 @@ TEST_P(PaddedPackageId, TheBatchesOfADateAndTheirClaims)
     EXPECT_EQ(numbers(batchNumbers(shared(), b)), (QStringList{"12", "13"}));
     b.patientOption = 0;
     EXPECT_EQ(numbers(batchNumbers(shared(), b)), QStringList{"14"});
+    // An operation of a member of type 5 without a package is of the third
+    // group, however the ID of no package is stored.
+    b.inputs.CaseType = 2;
+    EXPECT_EQ(numbers(batchNumbers(shared(), b)), QStringList{"15"});
 }
 
 TEST_P(PaddedPackageId, ClaimsReadyForATransmittalByTheirPackagesCaseType)
