@@ -1,5 +1,6 @@
 #include "coding/CaseRateLookup.h"
 
+#include "platform/components/PackageKey.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/NumError.h"
 #include "platform/num/Rounding.h"
@@ -18,7 +19,8 @@ QString listed(bool first)
 }
 
 // The rows of one code table: the code, then as Package the code's
-// description or, with packageName, the package's name.
+// description or, with packageName, the package's name. A code is listed
+// with the package its ID names, blanks aside.
 QString codeRows(bool first, bool icd, bool packageName = false)
 {
     const QString table =
@@ -26,10 +28,9 @@ QString codeRows(bool first, bool icd, bool packageName = false)
     const QString code = icd ? QStringLiteral("B.ICDCode") : QStringLiteral("B.RVSCode");
     return QStringLiteral(
                "SELECT A.PackageID AS PackageID, %1 AS Code, %2 AS Package, %3, A.canMultiple AS canMultiple "
-               "FROM Medicare.tbMedPackage A JOIN %4 B ON A.PackageID = B.PackageID "
-               "WHERE %1 IS NOT NULL AND %5")
+               "FROM %4 B JOIN %5 WHERE %1 IS NOT NULL AND %6")
         .arg(code, packageName ? QStringLiteral("A.Package") : QStringLiteral("B.Description"), pricing::caseRateShares(first), table,
-             listed(first));
+             packages::packageNamedBy(QStringLiteral("A"), QStringLiteral("B.PackageID")), listed(first));
 }
 
 QString bothCodeTables(bool first)

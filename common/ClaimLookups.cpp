@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "common/Lookup.h"
 #include "platform/components/MembershipTypes.h"
+#include "platform/components/PackageKey.h"
 #include "platform/db/DbError.h"
 
 #include <limits>
@@ -93,8 +94,9 @@ QString GetPackageName(db::Database &db, const QString &idNum)
 {
     return lookup::text(db,
                         QStringLiteral("SELECT COALESCE(b.Package, 'NONE') AS Package FROM Medicare.tbMedActual a "
-                                       "LEFT OUTER JOIN Medicare.tbMedPackage b ON a.PackageID = b.PackageID "
-                                       "WHERE a.IDNum = ?"),
+                                       "LEFT OUTER JOIN ") +
+                            packages::packageNamedBy(QStringLiteral("b"), QStringLiteral("a.PackageID")) +
+                            QStringLiteral(" WHERE a.IDNum = ?"),
                         {idNum}, QStringLiteral("Package"));
 }
 

@@ -362,7 +362,7 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         LoadSavedFirstCaseRate(QString::number(mdlMembers::GetPackageID(db_, bannerKey())));
     });
     step("second case rate", [this] {
-        if (rows[0].packageId.text != QLatin1String("1")) {
+        if (rows[0].applied()) {
             enable(QStringLiteral("cmbpackage(1)"));
             enable(QStringLiteral("cmdLookPackage(1)"));
         }
@@ -884,7 +884,7 @@ void CaseRateComputation::ComputePackage(int index, const QString &package)
     CaseRateRow &row = rows[static_cast<size_t>(index)];
     const QString admissionDate = mdlMembers::GetAdmissionDate(db_, IdNum);
     const QString before = row.packageId.text;
-    row.packageId.setText(fmt::numberText(fmt::leadingNumber(package) + 1));
+    selectPackageId(row.packageId, fmt::numberText(fmt::leadingNumber(package) + 1));
     // The row's list shows the case rate applied, as a pick from it does.
     row.package.setPosition(row.packageId.position);
     row.slashing.setPosition(row.packageId.position);
@@ -892,7 +892,7 @@ void CaseRateComputation::ComputePackage(int index, const QString &package)
     lblPackageAmount =
         fmt::formatNumber(fmt::leadingNumber(rows[0].amount.text) + fmt::leadingNumber(rows[1].amount.text), kTotal);
     if (admittedAfterBenefits(admissionDate)) {
-        if (row.packageId.text != QLatin1String("1")) {
+        if (row.applied()) {
             enable(QStringLiteral("fraCompute(0)"), false);
             if (isSite(site::KSV))
                 ResetPHICColumn();
@@ -955,7 +955,7 @@ void CaseRateComputation::cmbpackage_Click(int k, int position)
         return; // no admission date: the pick ends here
     if (admitted && *admitted > globals().settings.BenefitsImplementationDate) {
         const bool byHand = rules_.packages.ksvAllocatesByHand && isSite(site::KSV);
-        if (row.packageId.text != QLatin1String("1")) {
+        if (row.applied()) {
             enable(QStringLiteral("fraCompute(0)"), false);
             if (byHand)
                 ResetPHICColumn();
@@ -1128,7 +1128,7 @@ void CaseRateComputation::ResetPHICColumn()
 void CaseRateComputation::ShowHidePackage()
 {
     geCompute.moveTo(geCompute.row, kMedicareCol);
-    masksShown = rows[0].packageId.text != QLatin1String("1");
+    masksShown = rows[0].applied();
     show(QStringLiteral("txtHidePackage"), masksShown);
     // Laying each box over its cell leaves the last charge row current.
     if (masksShown)

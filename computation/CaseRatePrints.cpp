@@ -81,7 +81,7 @@ void CaseRateComputation::showPart34(bool tentative)
         } else if (settings.isAllowDistributeSlashing && rules.part34ByDistribution) {
             const bool distributed = CheckisDistribute();
             const bool txav = isSite(site::TXAV);
-            const bool package4 = rows[0].packageId.text == QLatin1String("4");
+            const bool package4 = packages::key(rows[0].packageId.text) == QLatin1String("4");
             if (txav && distributed) {
                 report = package4 ? 2 : 61;
                 reportType = package4 ? 1 : 0;

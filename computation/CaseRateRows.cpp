@@ -19,6 +19,19 @@ void ComboText::setPosition(int index)
     text = position >= 0 ? list[position] : QString();
 }
 
+void selectPackageId(ComboText &ids, const QString &id)
+{
+    ids.setText(id);
+    if (ids.position >= 0)
+        return;
+    const QString key = packages::key(id);
+    for (qsizetype i = 0; i < ids.list.size(); ++i)
+        if (packages::key(ids.list[i]) == key) {
+            ids.setPosition(static_cast<int>(i));
+            return;
+        }
+}
+
 namespace {
 
 QString listedPackages(int k)
@@ -57,9 +70,9 @@ std::vector<PackageEntry> caseRateList(db::Database &db, int k)
 std::vector<PackageEntry> packageList(db::Database &db, bool withCaseRates)
 {
     // A package whose kind is unset (isACR Null) is no All Case Rates case rate.
-    return listed(db, withCaseRates
-                          ? QStringLiteral("A.Status = 1 OR A.PackageID = '1'")
-                          : QStringLiteral("(A.Status = 1 AND COALESCE(A.isACR, 0) <> 1) OR A.PackageID = '1'"));
+    const QString none = packages::keyOf(QStringLiteral("A.PackageID")) + QStringLiteral(" = '1'");
+    return listed(db, withCaseRates ? QStringLiteral("A.Status = 1 OR ") + none
+                                    : QStringLiteral("(A.Status = 1 AND COALESCE(A.isACR, 0) <> 1) OR ") + none);
 }
 
 std::optional<PackageEntry> activePackage(db::Database &db, const QString &packageId)

@@ -11,6 +11,7 @@
 // percentages of the package amount (HCIPercentage, PFPercentage), or the
 // package's hospital amount (MedRoomBoard) and PF when the percentage is
 // 100; each times the row's multiplier.
+#include "platform/components/PackageKey.h"
 #include "platform/db/Database.h"
 #include "platform/num/Currency.h"
 
@@ -51,9 +52,14 @@ struct CaseRateRow {
     qint16 multiplier = 1;
     QString icdRvs;      // FirstICDRVS / SecondICDRVS
 
-    // cmbPackageID(k) holds a case rate ("1": none).
-    bool applied() const { return packageId.text != QLatin1String("1"); }
+    // cmbPackageID(k) holds a case rate ("1": none, blanks around it aside).
+    bool applied() const { return packages::key(packageId.text) != QLatin1String("1"); }
 };
+
+// Selects the entry of a row's package ID list that names the package of
+// `id`, its ID read blanks aside (the list holds IDs as stored); the text
+// `id`, selecting none, when the list holds none.
+void selectPackageId(ComboText &ids, const QString &id);
 
 // The list of row k's packages, in list order.
 std::vector<PackageEntry> caseRateList(db::Database &db, int k);

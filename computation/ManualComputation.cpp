@@ -3,6 +3,7 @@
 #include "common/SaveTurns.h"
 #include "common/AmountLookups.h"
 #include "common/Globals.h"
+#include "platform/components/PackageKey.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Rounding.h"
 #include "platform/prompt/Prompt.h"
@@ -54,7 +55,7 @@ void ManualComputation::Form_Load()
     mark_.note(db_, allocationsPart());
     mark_.note(db_, {QStringLiteral("Medicare.tbMedSOA"), {QStringLiteral("*")}, QStringLiteral("IDNum = ?"), {key}});
     db::Recordset centres;
-    if (PackageID != u"1") {
+    if (packages::key(PackageID) != u"1") {
         db_.call(QStringLiteral("Medicare..Medic_LoadDumpTable"), {key});
         centres = db_.query(QStringLiteral(
             "SELECT a.RevenueID, MAX(b.ItemName) AS ItemName FROM Medicare.medic_dumptable a "
@@ -93,11 +94,14 @@ void ManualComputation::loadPackage()
 {
     const db::Recordset rs = db_.query(
         QStringLiteral("SELECT COALESCE(a.PackageID, '1') AS PackageID, COALESCE(b.Package, '') AS Package "
-                       "FROM Medicare.tbMedActual a LEFT JOIN Medicare.tbMedPackage b ON a.PackageID = b.PackageID "
-                       "WHERE a.IDNum = ?"),
+                       "FROM Medicare.tbMedActual a LEFT JOIN ") +
+            packages::packageNamedBy(QStringLiteral("b"), QStringLiteral("a.PackageID")) +
+            QStringLiteral(" WHERE a.IDNum = ?"),
         {IdNum.trimmed()});
     lblPackageName = Package;
-    if (!rs.isEmpty() && rs.text(QStringLiteral("PackageID")) != PackageID) {
+    // The package stored and the one the computation took are one however
+    // either pads its ID.
+    if (!rs.isEmpty() && packages::key(rs.text(QStringLiteral("PackageID"))) != packages::key(PackageID)) {
         if (ui::msgBox(QStringLiteral("The type of package has been changed. Do you want to delete previous allocations?"),
                        ui::Buttons::YesNo | ui::Icon::Question) == ui::Answer::Yes) {
             ClaimUnit t(db_, IdNum);

@@ -170,12 +170,12 @@ QStringList paidOn(db::Database &db, const QDate &day)
 
 std::optional<Package> claimPackage(db::Database &db, const QString &idNum)
 {
+    // Package '1' is none, however the claim stores its ID.
     const auto row = lookup::firstRow(db,
-                                      QStringLiteral("SELECT p.Amount, p.PF FROM Medicare.tbMedPackage p "
-                                                     "JOIN Medicare.tbMedActual a ON ") +
-                                          packages::sameKey(QStringLiteral("a.PackageID"),
-                                                            QStringLiteral("p.PackageID")) +
-                                          QStringLiteral(" WHERE a.IDNum = ? AND a.PackageID <> '1'"),
+                                      QStringLiteral("SELECT p.Amount, p.PF FROM Medicare.tbMedActual a JOIN ") +
+                                          packages::packageNamedBy(QStringLiteral("p"), QStringLiteral("a.PackageID")) +
+                                          QStringLiteral(" WHERE a.IDNum = ? AND %1 <> '1'")
+                                              .arg(packages::keyOf(QStringLiteral("a.PackageID"))),
                                       {idNum.trimmed()});
     if (!row)
         return std::nullopt;

@@ -1,5 +1,6 @@
 // The claims of a period by the kind of benefit they availed of, for the
 // third viewer's list of availments per patient type.
+#include "platform/components/PackageKey.h"
 #include "platform/db/Procedures.h"
 #include "procedures/FollowUpSupport.h"
 #include "procedures/ReportPeriods.h"
@@ -53,12 +54,13 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_AvailmentsPerType)
                        "COALESCE(ad.IsHemodialysis, 0) AS AdmissionHemo "
                        "FROM Medicare.tbMedPatient p %3 %4 "
                        "LEFT JOIN Medicare.tbMedActual a ON a.IDNum = p.IDNum "
-                       "LEFT JOIN Medicare.tbMedPackage k1 ON k1.PackageID = TRIM(a.PackageID) "
-                       "LEFT JOIN Medicare.tbMedPackage k2 ON k2.PackageID = TRIM(a.PackageIDSecondary) "
+                       "LEFT JOIN %5 LEFT JOIN %6 "
                        "LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = p.IDNum "
                        "LEFT JOIN Patient_Data.tbPatient ad ON ad.IDNum = p.IDNum "
                        "WHERE p.dcrdate >= ? AND p.dcrdate < ? ORDER BY p.dcrdate, p.IDNum")
-            .arg(namesColumns(), memberTypeNameColumn(), namesJoins(), memberTypeJoin()),
+            .arg(namesColumns(), memberTypeNameColumn(), namesJoins(), memberTypeJoin(),
+                 packages::packageNamedBy(QStringLiteral("k1"), QStringLiteral("a.PackageID")),
+                 packages::packageNamedBy(QStringLiteral("k2"), QStringLiteral("a.PackageIDSecondary"))),
         {span.from, span.before});
     db::Recordset::Builder out({QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("MemberTypeName"),
                                 QStringLiteral("AdmDate"), QStringLiteral("DcrDate"), QStringLiteral("CaseRate"),

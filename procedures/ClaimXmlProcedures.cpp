@@ -13,6 +13,7 @@
 // ('L', 'R', 'B', 'N' none). A stored code that is none of the insurer's is
 // sent as nothing rather than made up. Where nothing is known the value is
 // NULL; a date picker left at 01/01/1900 counts as no date.
+#include "platform/components/PackageKey.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
@@ -583,22 +584,25 @@ db::Recordset caseRates(db::Database &db, const QString &idNum)
                              "ACRICDCode2", "ACRRVSCode2", "ACRCaseRateAmount2"}));
     // The case rates of the computation: the package and the ICD or RVS code
     // it was chosen by (its case type '2' is by RVS code), the whole case
-    // rate times its multiplier. A second package '1' means none.
+    // rate times its multiplier. A second package '1' means none. A package
+    // is named as every reader reads its ID, blanks aside.
     db::Recordset rs = db.query(
         QStringLiteral("SELECT X.PackageID, X.PackageIDSecondary, X.FirstICDRVS, X.SecondICDRVS, X.FirstMultiplier, "
                        "X.SecondMultiplier, K.CaseType AS CaseType1, K.Amount AS Amount1, "
                        "S.CaseType AS CaseType2, S.Amount AS Amount2 FROM Medicare.tbMedActual X "
-                       "LEFT JOIN Medicare.tbMedPackage K ON K.PackageID = X.PackageID "
-                       "LEFT JOIN Medicare.tbMedPackage S ON S.PackageID = X.PackageIDSecondary "
-                       "WHERE X.IDNum = ? AND COALESCE(X.PackageID, '1') <> '1'"),
+                       "LEFT JOIN %1 LEFT JOIN %2 WHERE X.IDNum = ? AND COALESCE(%3, '1') <> '1'")
+            .arg(packages::packageNamedBy(QStringLiteral("K"), QStringLiteral("X.PackageID")),
+                 packages::packageNamedBy(QStringLiteral("S"), QStringLiteral("X.PackageIDSecondary")),
+                 packages::keyOf(QStringLiteral("X.PackageID"))),
         {idNum});
     for (; !rs.eof(); rs.moveNext()) {
         out.startRow();
         auto rate = [&](const char *codeColumn, const char *package, const char *byCode, const char *caseType,
                         const char *amount, const char *multiplier, const char *icd, const char *rvs,
                         const char *amountColumn) {
-            out.set(codeColumn, value(rs, package));
-            if (rs.isNull(QLatin1String(package)) || text(rs, package) == u"1") {
+            const QString id = packages::key(text(rs, package));
+            out.set(codeColumn, rs.isNull(QLatin1String(package)) ? QVariant() : QVariant(id));
+            if (rs.isNull(QLatin1String(package)) || id == u"1") {
                 out.set(icd, QString());
                 out.set(rvs, QString());
                 out.set(amountColumn, QString());

@@ -3,6 +3,7 @@
 // patient's confinements, the claim's automatic relative value, the saved
 // case type, doctors' fees and credit memo, the tentative print's work row,
 // and the review of compensable items done again.
+#include "platform/components/PackageKey.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
@@ -35,17 +36,19 @@ struct CaseRatePrice {
 };
 
 // One case rate priced: only an active All Case Rates package has a price;
-// package "1" is none.
+// package "1" is none. The package is the one its ID names, blanks aside;
+// an ID naming more than one prices none.
 CaseRatePrice priceOf(db::ProcedureCall &call, const QString &packageId, bool first, qint64 times)
 {
-    const QString id = packageId.trimmed();
+    const QString id = packages::key(packageId);
     if (id.isEmpty() || id == QLatin1String("1"))
         return {};
     const db::Recordset rs = call.db.query(QStringLiteral("SELECT %1 FROM Medicare.tbMedPackage A "
-                                                          "WHERE A.PackageID = ? AND A.Status = 1 AND A.isACR = 1")
-                                               .arg(pricing::caseRateShares(first)),
+                                                          "WHERE %2 AND A.Status = 1 AND A.isACR = 1")
+                                               .arg(pricing::caseRateShares(first),
+                                                    packages::keyIs(QStringLiteral("A.PackageID"))),
                                            {id});
-    if (rs.isEmpty())
+    if (rs.recordCount() != 1)
         return {};
     return {num::Currency::fromDouble(rs.number(QStringLiteral("Hospital"))) * times,
             num::Currency::fromDouble(rs.number(QStringLiteral("PF"))) * times};

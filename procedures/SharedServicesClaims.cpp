@@ -1,6 +1,7 @@
 // The server procedures behind the shared lookups of claims, users, doctors'
 // fees, charges, the late-submission mark and the service class.
 #include "platform/components/ClaimRecord.h"
+#include "platform/components/PackageKey.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
@@ -335,20 +336,23 @@ CLAIMSDESK_PROCEDURE(Medic_UpdatePaymentRoomDrugOthers)
 }
 
 // Packages by code: the package of exactly that code, else those whose code
-// or name begins with the text typed; every package for an empty text.
+// or name begins with the text typed; every package for an empty text. A
+// code is read blanks aside, as every reader of a package reads it.
 // Columns: Description, code.
 CLAIMSDESK_READING_PROCEDURE(sp_Adm_SearchPackage)
 {
     const QString typed = call.text(0).trimmed();
     const QString select = QStringLiteral("SELECT Package AS Description, PackageID AS code FROM Medicare.tbMedPackage ");
+    const QString code = packages::keyOf(QStringLiteral("PackageID"));
     if (!typed.isEmpty()) {
-        db::Recordset exact = call.db.query(select + QStringLiteral("WHERE PackageID = ?"), {typed});
+        db::Recordset exact = call.db.query(select + QStringLiteral("WHERE ") + packages::keyIs(QStringLiteral("PackageID")),
+                                            {typed});
         if (!exact.isEmpty())
             return exact;
     }
     const QString pattern = cd::shared::startsWithPattern(typed);
-    return call.db.query(select + QStringLiteral("WHERE PackageID LIKE ? ESCAPE '!' OR %1 ESCAPE '!' ORDER BY Package")
-                                      .arg(call.db.sql().ciLike(QStringLiteral("Package"), QStringLiteral("?"))),
+    return call.db.query(select + QStringLiteral("WHERE %1 LIKE ? ESCAPE '!' OR %2 ESCAPE '!' ORDER BY Package")
+                                      .arg(code, call.db.sql().ciLike(QStringLiteral("Package"), QStringLiteral("?"))),
                          {pattern, pattern});
 }
 

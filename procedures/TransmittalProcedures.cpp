@@ -9,6 +9,7 @@
 // transmittal recorded are kept once per claim, date, kind and number in
 // Medicare.tbMedTransmittal; the rows of the user's letter in
 // Medicare.tbMedTransmittalReport.
+#include "platform/components/PackageKey.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Upsert.h"
@@ -450,8 +451,9 @@ db::Recordset claimsOfBatch(db::ProcedureCall &call, Grouping grouping, bool pbe
     db::Recordset rs = call.db.query(
         QStringLiteral("SELECT %1, K.CaseType AS PackageCaseType FROM %2 "
                        "LEFT JOIN Medicare.tbMedActual B ON B.IDNum = A.IDNum "
-                       "LEFT JOIN Medicare.tbMedPackage K ON K.PackageID = B.PackageID WHERE %3 ORDER BY A.IDNum")
-            .arg(kClaimColumns, kClaimTables, where),
+                       "LEFT JOIN %4 WHERE %3 ORDER BY A.IDNum")
+            .arg(kClaimColumns, kClaimTables, where,
+                 packages::packageNamedBy(QStringLiteral("K"), QStringLiteral("B.PackageID"))),
         params);
     std::vector<db::Row> rows;
     for (; !rs.eof(); rs.moveNext())
@@ -519,9 +521,11 @@ db::Recordset readyClaims(db::ProcedureCall &call, const ReadyFor &r)
         where += QStringLiteral(" AND A.MemberType = ?");
         params.push_back(call.text(0).trimmed());
     }
-    const QString caseType = QStringLiteral(
-        "COALESCE((SELECT k.CaseType FROM Medicare.tbMedActual d JOIN Medicare.tbMedPackage k "
-        "ON k.PackageID = d.PackageID WHERE d.IDNum = A.IDNum AND d.PackageID <> '1'), '')");
+    const QString caseType =
+        QStringLiteral("COALESCE((SELECT k.CaseType FROM Medicare.tbMedActual d JOIN %1 "
+                       "WHERE d.IDNum = A.IDNum AND %2 <> '1'), '')")
+            .arg(packages::packageNamedBy(QStringLiteral("k"), QStringLiteral("d.PackageID")),
+                 packages::keyOf(QStringLiteral("d.PackageID")));
     if (r.period) {
         where += QStringLiteral(" AND A.dcrdate >= ? AND A.dcrdate <= ?");
         params.push_back(dayStart(dayArgument(call, 1)));

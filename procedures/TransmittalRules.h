@@ -13,6 +13,7 @@
 //                        (a claim without charges is in neither group)
 //   group 2 (surgical)   an operation, except member type 5 without package
 //   group 3              an operation of member type 5 without package
+#include "platform/components/PackageKey.h"
 #include "platform/db/Dialect.h"
 
 #include <QString>
@@ -35,10 +36,12 @@ inline QString operation()
     return QStringLiteral("(%1 OR %2)").arg(orRecord(), orCharge(QStringLiteral("> 0")));
 }
 
-// The package of the claim's computation, '1' when it has none.
+// The package of the claim's computation, '1' when it has none, blanks
+// around its ID aside.
 inline QString package()
 {
-    return QStringLiteral("COALESCE((SELECT d.PackageID FROM Medicare.tbMedActual d WHERE d.IDNum = A.IDNum), '1')");
+    return QStringLiteral("COALESCE((SELECT %1 FROM Medicare.tbMedActual d WHERE d.IDNum = A.IDNum), '1')")
+        .arg(packages::keyOf(QStringLiteral("d.PackageID")));
 }
 
 inline QString caseTypeGroup(const QString &code)

@@ -3,6 +3,7 @@
 #include "common/Sites.h"
 #include "common/RecordMark.h"
 #include "common/SaveTurns.h"
+#include "platform/components/PackageKey.h"
 #include "platform/fmt/Format.h"
 #include "procedures/TransmittalRules.h"
 
@@ -39,12 +40,13 @@ std::vector<QString> batchNumbers(db::Database &db, const BatchList &b)
     const QString carried = rules::carriedNumber(QStringLiteral("A.") + number);
     QString sql = QStringLiteral("SELECT A.IDNum, %1 AS Number FROM Medicare.tbMedPatient A "
                                  "LEFT JOIN Medicare.tbMedActual B ON A.IDNum = B.IDNum "
-                                 "LEFT JOIN Medicare.tbMedPackage C ON B.PackageID = C.PackageID "
+                                 "LEFT JOIN %3 "
                                  "WHERE A.%2 >= ? AND A.%2 <= ? AND %1 <> ''")
-                      .arg(carried, date);
+                      .arg(carried, date, packages::packageNamedBy(QStringLiteral("C"), QStringLiteral("B.PackageID")));
     if (byCaseType(b)) {
-        const QString packageFilter =
-            package ? QStringLiteral(" AND B.PackageID <> '1'") : QStringLiteral(" AND B.PackageID = '1'");
+        const QString packageId = packages::keyOf(QStringLiteral("B.PackageID"));
+        const QString packageFilter = (package ? QStringLiteral(" AND %1 <> '1'") : QStringLiteral(" AND %1 = '1'"))
+                                          .arg(packageId);
         if (in.CaseType == 2)
             sql += QStringLiteral(" AND ") + rules::caseTypeGroup(QStringLiteral("3"));
         else if (in.CaseType == 1)

@@ -1,6 +1,7 @@
 #include "transmittal/ClaimXmlFiles.h"
 
 #include "common/RecordMark.h"
+#include "platform/components/PackageKey.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 #include "procedures/TransmittalRules.h"
@@ -207,11 +208,11 @@ db::Recordset xmlBatchList(db::Database &db, int medicType, const QString &trans
     return db.query(QStringLiteral("SELECT DISTINCT '' AS Blank, %1 AS TransNum "
                                    "FROM Medicare.tbMedPatient A "
                                    "LEFT JOIN Medicare.tbMedActual B ON A.IDNum = B.IDNum "
-                                   "LEFT JOIN Medicare.tbMedPackage C ON B.PackageID = C.PackageID "
+                                   "LEFT JOIN %2 "
                                    "WHERE A.TransDate >= ? AND A.TransDate <= ? AND A.MemberType = ? "
                                    "AND %1 <> '' AND C.CaseType <> '0' "
                                    "ORDER BY TransNum")
-                        .arg(carriedNumber()),
+                        .arg(carriedNumber(), packages::packageNamedBy(QStringLiteral("C"), QStringLiteral("B.PackageID"))),
                     params);
 }
 

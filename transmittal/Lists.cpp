@@ -1,6 +1,7 @@
 #include "transmittal/Lists.h"
 
 #include "common/Sites.h"
+#include "platform/components/PackageKey.h"
 #include "platform/fmt/Format.h"
 #include "procedures/TransmittalRules.h"
 
@@ -47,8 +48,11 @@ Call serverList(const Choices &c, bool pbefLoader)
 
 namespace {
 
-const QString kNoPackage = QStringLiteral("COALESCE(a.PackageID, '1') = '1' AND COALESCE(a.TrackingNumber, '') = ''");
-const QString kPackage = QStringLiteral("COALESCE(a.PackageID, '1') <> '1' AND COALESCE(a.TrackingNumber, '') = ''");
+// A staged claim of package '1' has none, however its row pads the ID.
+const QString kNoPackage = QStringLiteral("COALESCE(%1, '1') = '1' AND COALESCE(a.TrackingNumber, '') = ''")
+                               .arg(packages::keyOf(QStringLiteral("a.PackageID")));
+const QString kPackage = QStringLiteral("COALESCE(%1, '1') <> '1' AND COALESCE(a.TrackingNumber, '') = ''")
+                             .arg(packages::keyOf(QStringLiteral("a.PackageID")));
 
 // The condition of the stored index, with its effect on "&Case Rate"; an
 // empty condition for an index that has none.

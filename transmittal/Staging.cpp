@@ -5,6 +5,7 @@
 #include "common/PatientLookups.h"
 #include "common/SaveTurns.h"
 #include "common/Sites.h"
+#include "platform/components/PackageKey.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
 #include "transmittal/Generation.h"
@@ -135,13 +136,16 @@ ClaimFacts claimFacts(db::Database &db, const Choices &c, const QString &idNum)
                        "COALESCE(B.PackageID, '1') AS PackageID, COALESCE(C.CaseType, '0') AS CaseType, "
                        "COALESCE(A.isPBEF, '0') AS isPBEF FROM Medicare.tbMedPatient A "
                        "LEFT JOIN Medicare.tbMedActual B ON A.IDNum = B.IDNum "
-                       "LEFT JOIN Medicare.tbMedPackage C ON B.PackageID = C.PackageID WHERE A.IDNum = ?"),
+                       "LEFT JOIN ") +
+            packages::packageNamedBy(QStringLiteral("C"), QStringLiteral("B.PackageID")) +
+            QStringLiteral(" WHERE A.IDNum = ?"),
         {idNum.trimmed()});
     ClaimFacts f;
     if (rs.isEmpty())
         return f;
     f.found = true;
-    f.packageId = rs.text(QStringLiteral("PackageID"));
+    // Staged, and told a package or none, as every reader reads the ID.
+    f.packageId = packages::key(rs.text(QStringLiteral("PackageID")));
     f.trackingNumber = rs.text(QStringLiteral("TrackingNumber"));
     f.caseType = rs.text(QStringLiteral("CaseType"));
     f.memberType5 = rs.text(QStringLiteral("MemberType")).trimmed() == QLatin1String("5");

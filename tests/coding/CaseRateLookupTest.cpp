@@ -33,6 +33,23 @@ QStringList listed(const db::Recordset &rs)
     return out;
 }
 
+// A search of the lookup: the case rate, the kind, the text, and the rows
+// it lists.
+struct SearchCase {
+    const char *strCase;
+    SearchKind kind;
+    const char *text;
+    QStringList rows;
+};
+
+template <size_t N>
+void expectSearches(db::Database &db, const SearchCase (&cases)[N])
+{
+    for (const SearchCase &c : cases)
+        EXPECT_EQ(listed(coding::searchCaseRates(db, c.strCase, c.kind, c.text)), c.rows)
+            << c.strCase << " " << int(c.kind) << " " << c.text;
+}
+
 void caseRates(db::Database &db)
 {
     package(db, {"31", "PNEUMONIA I", 15000, 4500, 10500, 50, 50});
@@ -71,13 +88,7 @@ TEST_P(CaseRateLists, ActiveCaseRatesByEveryCodeWithTheirSharesAsFirstAndSecond)
 TEST_P(CaseRateLists, SearchesByKindAndCase)
 {
     caseRates(db());
-    struct Case {
-        const char *strCase;
-        SearchKind kind;
-        const char *text;
-        QStringList rows;
-    };
-    const Case cases[] = {
+    const SearchCase cases[] = {
         {"1", SearchKind::Desc, "uri", {"N39.0|URINARY TRACT INFECTION, SITE NOT SPECIFIED|5600|2400"}},
         {"1", SearchKind::Desc, "HEMO", {"90935|HEMODIALYSIS, ONE SESSION|2250|350"}},
         {"1", SearchKind::Desc, "CYSTITIS", {}}, // the beginning of the description only
@@ -93,9 +104,36 @@ TEST_P(CaseRateLists, SearchesByKindAndCase)
                                      "N30.0|ACUTE CYSTITIS|4000|4000", "N39.0|URINARY TRACT INFECTION, SITE NOT SPECIFIED|4000|4000"}},
         {"2", SearchKind::RVS, "66", {"66984|CATARACT SURGERY|6400|4800"}},
     };
-    for (const Case &c : cases)
-        EXPECT_EQ(listed(coding::searchCaseRates(db(), c.strCase, c.kind, c.text)), c.rows)
-            << c.strCase << " " << int(c.kind) << " " << c.text;
+    expectSearches(db(), cases);
+}
+
+// A code is listed with the package its ID names, blanks aside in the code
+// and in the package; under an ID stored twice so it names none and is not
+// listed.
+TEST_P(CaseRateLists, ACodeIsListedWithThePackageItsIdNames)
+{
+    package(db(), {"45 ", "APPENDICITIS", 24000, 8400, 15600, 50, 50, true, true, true});
+    package(db(), {"46", "TWIN", 9000, 2700, 6300, 50, 50, true, true, true});
+    package(db(), {"46 ", "PADDED TWIN", 9000, 2700, 6300, 50, 50, true, true, true});
+    icdCode(db(), "K35.8", "ACUTE APPENDICITIS", "45");
+    icdCode(db(), "K35.2", "ACUTE APPENDICITIS WITH PERITONITIS", " 45 ");
+    icdCode(db(), "K36", "OTHER APPENDICITIS", "46");
+    rvsCode(db(), "44950", "APPENDECTOMY", "45");
+    const SearchCase cases[] = {
+        {"1", SearchKind::ICD, "K3", {"K35.2|ACUTE APPENDICITIS WITH PERITONITIS|15600|8400",
+                                      "K35.8|ACUTE APPENDICITIS|15600|8400"}},
+        {"2", SearchKind::ICD, "K3", {"K35.2|ACUTE APPENDICITIS WITH PERITONITIS|12000|12000",
+                                      "K35.8|ACUTE APPENDICITIS|12000|12000"}},
+        {"1", SearchKind::RVS, "449", {"44950|APPENDICITIS|15600|8400"}},
+        {"1", SearchKind::Desc, "ACUTE APP", {"K35.2|ACUTE APPENDICITIS WITH PERITONITIS|15600|8400",
+                                              "K35.8|ACUTE APPENDICITIS|15600|8400"}},
+        {"1", SearchKind::Desc, "OTHER APP", {}},
+    };
+    expectSearches(db(), cases);
+    const db::Recordset all = coding::caseRateList(db(), "1");
+    EXPECT_EQ(all.recordCount(), 3);
+    for (const db::Row &r : all.rows())
+        EXPECT_EQ(db::Recordset::toText(r.value(0)), QStringLiteral("45 ")) << "the package's ID as stored, for Select";
 }
 
 TEST_P(CaseRateLists, OpeningListStopsAtAHundredASearchDoesNot)

@@ -98,6 +98,19 @@ TEST_P(ClaimLookups, PackagesMultipliersAndNames)
     EXPECT_EQ(GetPackageName(db(), "A"), QStringLiteral("Pneumonia"));
     EXPECT_EQ(GetPackageName(db(), "C"), QStringLiteral("NONE")) << "a code without a name";
     EXPECT_THROW(GetPackageID(db(), "D"), db::DbError) << "a code that is not a number is an error";
+
+    // An ID with a blank around it, in the claim or in the package, names
+    // the package all the same; one stored twice so names none.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package) VALUES ('45 ', 'Padded'), "
+                                "('46', 'Twin'), ('46 ', 'Padded twin')"));
+    const std::pair<const char *, const char *> named[] = {
+        {"45", "Padded"}, {" 45 ", "Padded"}, {"25 ", "Pneumonia"}, {"46", "NONE"}, {"46 ", "NONE"}};
+    for (const auto &[id, name] : named) {
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual WHERE IDNum = 'P'"));
+        actual("P", QString::fromLatin1(id), "1", 1, 1);
+        EXPECT_EQ(GetPackageName(db(), "P"), QString::fromLatin1(name)) << "'" << id << "'";
+        EXPECT_EQ(GetPackageID(db(), "P"), QString::fromLatin1(id).trimmed().toInt()) << "'" << id << "'";
+    }
 }
 
 TEST_P(ClaimLookups, ClaimUserIsOverwrittenForEveryClaim)

@@ -75,6 +75,41 @@ TEST_P(CaseRateActions, ALookupPickIsPricedSplitAndTotalled)
     EXPECT_EQ(w->picks(), 3);
 }
 
+// A package stored with a blank around its ID is the one the lookup's pick
+// names: the row's lists show it and it is priced.
+TEST_P(CaseRateActions, ALookupPickOfAPackageStoredWithABlank)
+{
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET PackageID = ' 12 ' WHERE PackageID = '12'"));
+    auto w = window();
+    w->ComputePackage(0, QStringLiteral("11"));
+    EXPECT_EQ(w->rows[0].packageId.text, QStringLiteral(" 12 ")) << "as the list holds it";
+    EXPECT_EQ(w->rows[0].package.text, QStringLiteral("URINARY TRACT INFECTION"));
+    EXPECT_EQ(w->rows[0].amount.text, QStringLiteral("5600"));
+    EXPECT_EQ(w->geCompute.text(5, 2), QStringLiteral("5600.00"));
+    EXPECT_FALSE(w->enabled(QStringLiteral("fraCompute(0)")));
+
+    // The row of no package stored so too: picked, it applies none.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, Status, isACR, "
+                                "isAllowSecondCR, IsAllowSlashing, isZBenefit) VALUES ('1 ', 'NO PACKAGE', 0, 0, 1, 1, 0, 0, 0)"));
+    w = window();
+    w->ComputePackage(0, QStringLiteral("11"));
+    w->ComputePackage(0, QStringLiteral("0"));
+    EXPECT_EQ(w->rows[0].package.text, QStringLiteral("NO PACKAGE"));
+    EXPECT_FALSE(w->rows[0].applied());
+    EXPECT_TRUE(w->enabled(QStringLiteral("fraCompute(0)")));
+    EXPECT_FALSE(w->enabled(QStringLiteral("cmbpackage(1)")));
+
+    // Picked from the row's list likewise: no case rate is priced, and the
+    // covers of the case rates' cells come off.
+    w->ComputePackage(0, QStringLiteral("11"));
+    w->cmbpackage_Click(0, static_cast<int>(w->rows[0].packageId.list.indexOf(QStringLiteral("1 "))));
+    EXPECT_EQ(w->rows[0].caption, QStringLiteral("NONE"));
+    EXPECT_EQ(w->rows[0].amount.text, QStringLiteral("0"));
+    EXPECT_TRUE(w->enabled(QStringLiteral("fraCompute(0)")));
+    w->cmbpackage_Click(1, -1);
+    EXPECT_FALSE(w->masksShown);
+}
+
 TEST_P(CaseRateActions, TheSeventhPackageIsACataract)
 {
     auto w = window();

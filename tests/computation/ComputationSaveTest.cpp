@@ -762,6 +762,27 @@ TEST_P(ComputationSave, TheWindowsFlags)
     EXPECT_EQ(nav.take().size(), 3) << "the distribution, the tentative print and one Part 3 and 4";
 }
 
+// At the site whose Part 3 and 4 of package 4 print their own variant, the
+// case rate chosen is package 4 however its ID is stored.
+TEST_P(ComputationSave, ThePartsVariantOfAPackageStoredWithABlank)
+{
+    package(db(), {"4 ", "NORMAL DELIVERY", 8000, 2400, 5600, 50, 50, true, true, true});
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET IsAllowSlashing = 0, isZBenefit = 0"));
+    site(site::TXAV);
+    globals().settings.isAllowDistributeSlashing = true;
+    RecordingNavigator nav;
+    auto w = ready();
+    w->approve = [](const QString &) { return true; };
+    w->cmbpackage_Click(0, static_cast<int>(w->rows[0].packageId.list.indexOf(QStringLiteral("4 "))));
+    ASSERT_EQ(w->rows[0].packageId.text, QStringLiteral("4 "));
+    ui_.expectMessage(QStringLiteral("Patient's bill was closed last"));
+    w->cmdPrint34_Click();
+    ui_.verify();
+    const QStringList requests = nav.take();
+    ASSERT_FALSE(requests.isEmpty());
+    EXPECT_TRUE(requests.last().contains(QLatin1String("ReportType=1"))) << requests.last().toStdString();
+}
+
 // The doctors grid as saved: rows without a code passed over, a header
 // alone deleting the doctors, and a doctor taken off the computation losing
 // his fee unless it was paid.

@@ -130,6 +130,7 @@ TEST_P(ManualAllocation, TheClaimsCentresAndItems)
     allocated("LB", "L1", "", 10);
     allocated("RA", "R1", "", 10);
     EXPECT_EQ(window(10000, "1")->grdRevenueCenters.rows(), 2);
+    EXPECT_EQ(window(10000, "1 ")->grdRevenueCenters.rows(), 2) << "no package, however its ID is stored";
 }
 
 // Enter holds a raise to the package: 10,000 with 6,000 allocated elsewhere.
@@ -337,6 +338,35 @@ TEST_P(ManualAllocation, RecomputeAndTheChangedPackage)
     ui_.verify();
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedSOA")).toInt(), 0);
     EXPECT_EQ(rows().size(), 1) << "the allocations stay";
+}
+
+// The package the computation took and the one its claim stores are one
+// however either pads its ID: the allocations are not offered for deletion;
+// another package is, named as its own ID reads.
+TEST_P(ManualAllocation, APackageIdWithABlankIsTheSamePackage)
+{
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET PackageID = '12 ' WHERE PackageID = '12'"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedSOA (IDNum, UserID, Phicamount) VALUES ('1001', 'E009', 5)"));
+    allocated("DR", "BIG", "", 500);
+    struct Case {
+        const char *stored, *taken;
+        bool changed;
+    } cases[] = {{"12", "12 ", false}, {" 12 ", "12", false}, {"11 ", "11", false}, {"12", "11", true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(QStringLiteral("stored '%1', taken '%2'").arg(c.stored, c.taken).toStdString());
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual"));
+        Saved s;
+        s.packageId = c.stored;
+        saved("1001", s);
+        if (c.changed)
+            ui_.expectMessage(QStringLiteral("The type of package has been changed. Do you want to delete previous "
+                                             "allocations?"),
+                              ui::Answer::No);
+        const auto w = window(10000, c.taken);
+        ui_.verify();
+        EXPECT_EQ(w->lblPackageName, c.changed ? QStringLiteral("URINARY TRACT INFECTION") : QStringLiteral("PNEUMONIA I"));
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedSOA")).toInt(), 1);
+    }
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(ManualAllocation);

@@ -46,6 +46,24 @@ TEST_P(PaddedPackageId, EveryReaderFindsThePackageItsIdNames)
     EXPECT_EQ(followup::packageHospitalShare(db(), 45), 5600);
     EXPECT_EQ(followup::claimPackage(db(), QStringLiteral("1002"))->amount, num::Currency::fromWhole(1000))
         << "another claim its own package";
+    // A claim of package '1' has none however it stores the ID; an ID
+    // stored twice names none.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF) VALUES "
+                                "('1', 'NONE', 0, 0), ('46', 'TWIN', 9000, 2700), ('46 ', 'PADDED TWIN', 9000, 2700)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1003', ' 1'), "
+                                "('1004', '46')"));
+    EXPECT_FALSE(followup::claimPackage(db(), QStringLiteral("1003")).has_value());
+    EXPECT_FALSE(followup::claimPackage(db(), QStringLiteral("1004")).has_value());
+
+    // The New schedule's list always holds the row of no package, however
+    // its ID is stored.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET PackageID = ' 1', Status = 0 WHERE PackageID = '1'"));
+    for (const bool withCaseRates : {true, false}) {
+        QStringList ids;
+        for (const computation::PackageEntry &e : computation::packageList(db(), withCaseRates))
+            ids << e.packageId;
+        EXPECT_TRUE(ids.contains(QStringLiteral(" 1"))) << withCaseRates;
+    }
 }
 
 } // namespace

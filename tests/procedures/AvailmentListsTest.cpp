@@ -121,6 +121,27 @@ TEST_P(AvailmentLists, ARowCarriesThePatientTheCaseRatesAndTheShares)
     EXPECT_EQ(rs.money(QStringLiteral("PF")), num::Currency::fromRaw(3001000));
 }
 
+// A package ID with a blank around it, in the claim or in the package,
+// names that package; one stored twice so names none, and its claim is
+// listed once, on no case rate.
+TEST_P(AvailmentLists, APackageIdIsReadBlanksAside)
+{
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET PackageID = '40 ' WHERE PackageID = '40'"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, isACR, isZBenefit) VALUES "
+                                "('46', 'TWIN', 1, 0), ('46 ', 'PADDED TWIN', 1, 0)"));
+    claim(QStringLiteral("1001"), 3, "40");
+    claim(QStringLiteral("1002"), 4, " 31", "40 ");
+    claim(QStringLiteral("1003"), 5, "46", "31");
+    claim(QStringLiteral("1004"), 6, "46");
+    const db::Recordset rs = db().call(QStringLiteral("MedicRep_AvailmentsPerType"),
+                                       {QStringLiteral("03/01/2024"), QStringLiteral("03/31/2024"), QStringLiteral("1")});
+    QStringList rows;
+    for (int r = 0; r < rs.recordCount(); ++r)
+        rows << rs.valueAt(r, 0).toString() + QStringLiteral(": ") + rs.valueAt(r, 5).toString();
+    EXPECT_EQ(rows, (QStringList{"1001: URINARY TRACT INFECTION", "1002: PNEUMONIA I / URINARY TRACT INFECTION",
+                                 "1003: PNEUMONIA I"}));
+}
+
 } // namespace
 
 CLAIMSDESK_ON_BOTH_ENGINES(AvailmentLists);

@@ -247,6 +247,24 @@ TEST_P(ClaimXmlProcedures, ASecondCaseRateOfNoneAndAClaimWithout)
     EXPECT_TRUE(list(QStringLiteral("1001"), "4").isEmpty());
 }
 
+// A package ID with a blank around it, in the claim or in the package, is
+// sent as the ID alone, with its package's case type and amount; package
+// '1' so padded is none.
+TEST_P(ClaimXmlProcedures, PackageIdsAreReadBlanksAside)
+{
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET PackageID = '9 ' WHERE PackageID = '9'"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = ' 8 ' WHERE IDNum = '1001'"));
+    expectRow(list(QStringLiteral("1001"), "4"), 0,
+              {{"ACRCaseRateCode1", "8"}, {"ACRICDCode1", "A09"}, {"ACRRVSCode1", ""}, {"ACRCaseRateAmount1", "6000.00"},
+               {"ACRCaseRateCode2", "9"}, {"ACRICDCode2", ""}, {"ACRRVSCode2", "47562"},
+               {"ACRCaseRateAmount2", "20000.00"}});
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageIDSecondary = '1 ' WHERE IDNum = '1001'"));
+    expectRow(list(QStringLiteral("1001"), "4"), 0,
+              {{"ACRCaseRateCode2", "1"}, {"ACRICDCode2", ""}, {"ACRRVSCode2", ""}, {"ACRCaseRateAmount2", ""}});
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = '1 ' WHERE IDNum = '1001'"));
+    EXPECT_TRUE(list(QStringLiteral("1001"), "4").isEmpty());
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(ClaimXmlProcedures);
 
 // The values the insurer's file format fixes, each rule as a table: what is

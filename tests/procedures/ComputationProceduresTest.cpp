@@ -54,6 +54,10 @@ TEST_P(ComputationProcedures, CaseRatesPricedAsTheLookupShowsThem)
     package(db(), {"60", "HEMODIALYSIS", 2600, 350, 2250, 100, 100, true, true, true});
     package(db(), {"70", "WITHDRAWN", 12000, 3600, 8400, 50, 50, false, true, true});
     package(db(), {"80", "NEW SCHEDULE", 5000, 1000, 4000, 50, 50, true, false, true});
+    // Older rows pad some IDs with a blank; one stored twice so names none.
+    package(db(), {"45 ", "PADDED", 8000, 2400, 5600, 50, 50, true, true, true});
+    package(db(), {"46", "TWIN", 8000, 2400, 5600, 50, 50, true, true, true});
+    package(db(), {"46 ", "PADDED TWIN", 9000, 2700, 6300, 50, 50, true, true, true});
     struct Case {
         const char *what;
         db::Params args;
@@ -68,6 +72,8 @@ TEST_P(ComputationProcedures, CaseRatesPricedAsTheLookupShowsThem)
         {"a withdrawn or older package has no price", {"70", "80", "1", "1"}, "0", "0", "0"},
         {"none", {"1", "1", "1", "1"}, "0", "0", "0"},
         {"a multiplier that is no number counts once", {"31", "1", "", "1"}, "15000", "4500", "10500"},
+        {"an ID read blanks aside", {"45", " 31 ", "1", "1"}, "23000", "9900", "13100"},
+        {"an ID stored twice has no price", {"46", "46 ", "1", "1"}, "0", "0", "0"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

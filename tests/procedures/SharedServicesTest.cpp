@@ -390,6 +390,15 @@ TEST_P(SharedServices, PackageSearchExactPrefixAndQuotes)
     EXPECT_EQ(codes("Child's"), QStringList{"130"});
     EXPECT_EQ(codes("").size(), 4);
     EXPECT_EQ(codes("' OR '1'='1"), QStringList{});
+
+    // A code stored with a blank around it is that code exactly, and begins
+    // with what it begins with.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package) VALUES "
+                                "('14 ', 'Padded'), ('140', 'Fourteenth'), (' 15', 'Led'), (' 160', 'Led too')"));
+    EXPECT_EQ(codes("14"), QStringList{"14 "});
+    EXPECT_EQ(codes("15"), QStringList{" 15"});
+    EXPECT_EQ(codes("16"), QStringList{" 160"});
+    EXPECT_EQ(codes("").size(), 8);
 }
 
 // The purge as the purging window runs it: the claim's rows noted as the
