@@ -638,14 +638,12 @@ bool saveClaimParts(const SaveContext &x, EntryForm &f, Operation operation)
     const EntryRules &rules = x.rules;
     const bool headerMade = saveClaimRecord(x, f, x.idNum);
     if (operation == Operation::Save) {
-        SaveDiagnosis(x.db, admissionNo, c.geDx, rules);
         SavePhysician(x.db, admissionNo, c.geDoctors, rules);
         SaveCardiologist(x.db, admissionNo, c.geDoctors, rules);
         if (rules.specialConsiderations)
             SaveConfinementInfo(x.db, admissionNo, f.special);
     } else {
         SavePhysician(x.db, admissionNo, c.geDoctors, rules);
-        SaveDiagnosis(x.db, admissionNo, c.geDx, rules);
         if (rules.specialConsiderations)
             SaveConfinementInfo(x.db, admissionNo, f.special);
         SaveCardiologist(x.db, admissionNo, c.geDoctors, rules);

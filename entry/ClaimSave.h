@@ -296,10 +296,10 @@ void SaveEntries(const SaveContext &context, EntryForm &form);
 bool saveClaimRecord(const SaveContext &context, EntryForm &form, const QString &key);
 
 // The parts that Save and the print write alike.
-// The claim record, then the claim's parts saved apart from it (diagnoses,
-// the slots saved apart, and where the window has them the special
-// considerations and the consent), in the order of the operation. True
-// where the save made the claim's header.
+// The claim record (the diagnoses with their details among it), then the
+// claim's parts saved apart from it (the slots saved apart, and where the
+// window has them the special considerations and the consent), in the
+// order of the operation. True where the save made the claim's header.
 bool saveClaimParts(const SaveContext &context, EntryForm &form, Operation operation);
 // The claim's header codes: cash medicines, illness code and RVS, the case
 // rates and, where it applies, the PBEF answer; with a header the save made

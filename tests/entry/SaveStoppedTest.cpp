@@ -88,7 +88,6 @@ protected:
             mark.ensureUnchanged(db());
         LoadSaveInfo(db(), f, claim, doctor, {QStringLiteral("1001"), QStringLiteral("E001")}, *rules);
         claim.SaveClaim();
-        SaveDiagnosis(db(), f.txtPatInfo[0], f.geDx, *rules);
         SavePhysician(db(), f.txtPatInfo[0], f.geDoctors, *rules);
         SaveCardiologist(db(), f.txtPatInfo[0], f.geDoctors, *rules);
         SaveConfinementInfo(db(), f.txtPatInfo[0], s);
