@@ -740,14 +740,19 @@ bool ClaimRecord::AmountsObject::Save(const QString &idNumber, const QString &ho
 namespace {
 
 const QString kDiagnosisTable = QStringLiteral("Medicare.tbMedDiagnosis");
-const QStringList kDiagnosisColumns = {QStringLiteral("Diagnosis"),        QStringLiteral("ICDCode"),
-                                       QStringLiteral("Laterality"),       QStringLiteral("RVSCode"),
-                                       QStringLiteral("RelatedOperation"), QStringLiteral("DateOfOperation")};
 
-QStringList diagnosisTexts(const ClaimRecord::DiagnosisValues &v)
-{
-    return {v.Diagnosis, v.ICDCode, v.Laterality, v.RVSCode, v.RelatedOperation, v.DateOfOperation};
-}
+// The values of a diagnosis, each with its column; the text and the code
+// first, the details after them.
+const struct {
+    const char *column;
+    QString ClaimRecord::DiagnosisValues::*value;
+} kDiagnosisValues[] = {{"Diagnosis", &ClaimRecord::DiagnosisValues::Diagnosis},
+                        {"ICDCode", &ClaimRecord::DiagnosisValues::ICDCode},
+                        {"Laterality", &ClaimRecord::DiagnosisValues::Laterality},
+                        {"RVSCode", &ClaimRecord::DiagnosisValues::RVSCode},
+                        {"RelatedOperation", &ClaimRecord::DiagnosisValues::RelatedOperation},
+                        {"DateOfOperation", &ClaimRecord::DiagnosisValues::DateOfOperation}};
+constexpr size_t kDetailsFrom = 2;
 
 // Where a row stored without a number is written: the first such row of
 // the claim, in the order they were stored, that holds what was read (two
@@ -756,10 +761,9 @@ QString unnumberedRow(db::Database &db, const QString &key, const ClaimRecord::D
 {
     QString condition = QStringLiteral("IDNum = ? AND DiagID IS NULL");
     args.push_back(key);
-    const QStringList texts = diagnosisTexts(read);
-    for (qsizetype c = 0; c < kDiagnosisColumns.size(); ++c) {
-        condition += QStringLiteral(" AND COALESCE(%1, '') = COALESCE(?, '')").arg(kDiagnosisColumns[c]);
-        args.push_back(texts[c]);
+    for (const auto &v : kDiagnosisValues) {
+        condition += QStringLiteral(" AND COALESCE(%1, '') = COALESCE(?, '')").arg(QLatin1String(v.column));
+        args.push_back(read.*v.value);
     }
     const QString place = db.sql().rowPlace();
     return QStringLiteral("%1 IN (SELECT %1 FROM %2 WHERE %3 ORDER BY %1%4)")
@@ -787,20 +791,19 @@ std::vector<ClaimRecord::DiagnosisRow> ClaimRecord::DiagnosisList::read(db::Data
     // A number NULL sorts first on one engine and last on the other: the
     // order says where, and the rows without one keep the order they were
     // stored in.
+    QStringList columns;
+    for (const auto &v : kDiagnosisValues)
+        columns << QLatin1String(v.column);
     db::Recordset rs = db.query(
         QStringLiteral("SELECT DiagID, %1 FROM %2 WHERE IDNum = ? "
                        "ORDER BY CASE WHEN DiagID IS NULL THEN 1 ELSE 0 END, DiagID, %3")
-            .arg(kDiagnosisColumns.join(QStringLiteral(", ")), kDiagnosisTable, db.sql().rowPlace()),
+            .arg(columns.join(QStringLiteral(", ")), kDiagnosisTable, db.sql().rowPlace()),
         {idNum.trimmed()});
     std::vector<DiagnosisRow> rows;
     for (; !rs.eof(); rs.moveNext()) {
         DiagnosisRow row;
-        row.Diagnosis = rs.text(QStringLiteral("Diagnosis"));
-        row.ICDCode = rs.text(QStringLiteral("ICDCode"));
-        row.Laterality = rs.text(QStringLiteral("Laterality"));
-        row.RVSCode = rs.text(QStringLiteral("RVSCode"));
-        row.RelatedOperation = rs.text(QStringLiteral("RelatedOperation"));
-        row.DateOfOperation = rs.text(QStringLiteral("DateOfOperation"));
+        for (const auto &v : kDiagnosisValues)
+            row.*v.value = rs.text(QLatin1String(v.column));
         if (rs.isNull(QStringLiteral("DiagID")))
             row.unnumbered = static_cast<const DiagnosisValues &>(row);
         else
@@ -865,37 +868,39 @@ void ClaimRecord::DiagnosisList::save(db::Database &db, const QString &idNum)
 
     // The rows stored without a number take the next ones, in the order
     // shown, so that each is written by its number and shows where it did.
-    for (size_t i = 0; i < rows_.size(); ++i) {
-        DiagnosisRow &r = rows_[i];
-        if (!stillUnnumbered[i])
-            continue;
+    const auto number = [&last](DiagnosisRow &r) {
         if (!r.DiagID)
             r.DiagID = ++last;
-        db::Params args{*r.DiagID};
+        return *r.DiagID;
+    };
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (!stillUnnumbered[i])
+            continue;
+        DiagnosisRow &r = rows_[i];
+        db::Params args{number(r)};
         const QString where = unnumberedRow(db, key, *r.unnumbered, args);
         if (db.execute(QStringLiteral("UPDATE %1 SET DiagID = ? WHERE %2").arg(kDiagnosisTable, where), args) != 1)
             throw db::DbError(QStringLiteral("The diagnosis \"%1\" of claim %2 stored without a number was not found.")
                                   .arg(r.unnumbered->Diagnosis, key));
     }
     for (size_t i = 0; i < rows_.size(); ++i) {
-        DiagnosisRow &r = rows_[i];
         if (!writes[i])
             continue;
-        if (!r.DiagID)
-            r.DiagID = ++last;
+        DiagnosisRow &r = rows_[i];
+        const int id = number(r);
         // A new row takes the details it has; those it has not stay none.
+        const bool stored = stillUnnumbered[i] || numbered.contains(id);
         QStringList columns;
         db::Params values;
-        const QStringList texts = diagnosisTexts(r);
-        const bool stored = stillUnnumbered[i] || numbered.contains(*r.DiagID);
-        for (qsizetype c = 0; c < kDiagnosisColumns.size(); ++c) {
-            if (!stored && c >= 2 && texts[c].isEmpty())
-                continue;
-            columns << kDiagnosisColumns[c];
-            values.push_back(texts[c]);
+        for (size_t c = 0; c < std::size(kDiagnosisValues); ++c) {
+            const QString &value = r.*kDiagnosisValues[c].value;
+            if (stored || c < kDetailsFrom || !value.isEmpty()) {
+                columns << QLatin1String(kDiagnosisValues[c].column);
+                values.push_back(value);
+            }
         }
-        db::writeChanged(db, kDiagnosisTable, {QStringLiteral("IDNum"), QStringLiteral("DiagID")}, {key, *r.DiagID},
-                         columns, values);
+        db::writeChanged(db, kDiagnosisTable, {QStringLiteral("IDNum"), QStringLiteral("DiagID")}, {key, id}, columns,
+                         values);
     }
 }
 

@@ -6,8 +6,6 @@
 #include "entry/ChargesTab.h"
 #include "entry/ClaimSave.h"
 #include "entry/DoctorSlots.h"
-#include "entry/ui/DirectFiling.h"
-#include "entry/ui/EntryACR.h"
 #include "platform/num/Currency.h"
 #include "tests/entry/EntryWindowFixture.h"
 
@@ -60,43 +58,16 @@ TEST(AmountsToTheCentavo, EveryAmountCellOfBothGridsIsRead)
     }
 }
 
-class AmountsTyped : public EntryWindow {
-protected:
-    ClaimEntryWindow &open(int column, const QString &key)
-    {
-        switch (column) {
-        case 0:
-            return openedAs<frmEntryACR>(key);
-        case 1:
-            return openedAs<frmEntry>(key);
-        case 2:
-            return openedAs<frmOldEntry>(key);
-        default:
-            return openedAs<frmDirect>(key);
-        }
-    }
-    static bool isOpen(int column)
-    {
-        switch (column) {
-        case 0:
-            return ui::isInstantiated<frmEntryACR>();
-        case 1:
-            return ui::isInstantiated<frmEntry>();
-        case 2:
-            return ui::isInstantiated<frmOldEntry>();
-        default:
-            return ui::isInstantiated<frmDirect>();
-        }
-    }
-};
+class AmountsTyped : public EntryWindow {};
 
 // Typed in the Drugs row's Hospital Claim: refused in words, nothing
 // written and the window kept; typed to the centavo, stored as shown.
 TEST_P(AmountsTyped, EachWindowRefusesAChargeBeyondTheCentavo)
 {
-    for (int column = 0; column < 4; ++column) {
-        SCOPED_TRACE(column);
-        const QString key = QString::number(1001 + column);
+    int n = 0;
+    for (const Column column : kEveryColumn) {
+        SCOPED_TRACE(columnName(column));
+        const QString key = QString::number(1001 + n++);
         admission(key);
         ClaimEntryWindow &w = open(column, key);
         w.geCharges->setTextMatrix(2, entry::charges::Hospital, QStringLiteral("4000.005"));
@@ -119,13 +90,13 @@ TEST_P(AmountsTyped, EachWindowRefusesAChargeBeyondTheCentavo)
     }
     // A doctor's fee likewise.
     admission(QStringLiteral("1005"));
-    ClaimEntryWindow &w = open(0, QStringLiteral("1005"));
+    ClaimEntryWindow &w = open(Column::AllCaseRates, QStringLiteral("1005"));
     w.geDoctors->setTextMatrix(1, entry::doc::Actual, QStringLiteral("1000.005"));
     ui.expectMessage(QStringLiteral("The Actual fee of Physician 1 (1000.005) has more than two decimals"))
         .withTitle(QStringLiteral("MESSAGE"));
     w.cmdSave_Click();
     ui.verify();
-    EXPECT_TRUE(isOpen(0));
+    EXPECT_TRUE(isOpen(Column::AllCaseRates));
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedClaimDoctor WHERE IDNum = '1005'")).toInt(), 0);
     ui::unloadAll();
 }

@@ -5,8 +5,6 @@
 // number it was read with, or the one after the claim's last.
 #include "common/Globals.h"
 #include "entry/DiagnosisData.h"
-#include "entry/ui/DirectFiling.h"
-#include "entry/ui/EntryACR.h"
 #include "tests/entry/EntryWindowFixture.h"
 
 #include <optional>
@@ -18,23 +16,6 @@ using namespace cd::test;
 
 namespace {
 
-enum class Column { AllCaseRates, NewSchedule, OldSchedule, DirectFiling };
-
-const char *columnName(Column c)
-{
-    switch (c) {
-    case Column::AllCaseRates:
-        return "All Case Rates";
-    case Column::NewSchedule:
-        return "New schedule";
-    case Column::OldSchedule:
-        return "old schedule";
-    case Column::DirectFiling:
-        break;
-    }
-    return "direct filing";
-}
-
 // A stored row: "DiagID|Diagnosis|ICDCode|Laterality|RVSCode", NULL as "-".
 struct Stored {
     std::optional<int> id;
@@ -43,27 +24,11 @@ struct Stored {
 
 class DiagnosisNumbers : public EntryWindow {
 protected:
-    ClaimEntryWindow &open(Column c, const QString &key)
-    {
-        switch (c) {
-        case Column::AllCaseRates:
-            return openedAs<frmEntryACR>(key);
-        case Column::NewSchedule:
-            return openedAs<frmEntry>(key);
-        case Column::OldSchedule:
-            return openedAs<frmOldEntry>(key);
-        case Column::DirectFiling:
-            break;
-        }
-        return openedAs<frmDirect>(key);
-    }
-    void saved(ClaimEntryWindow &w)
+    void saved(Column c, ClaimEntryWindow &w)
     {
         w.cmdSave_Click();
         ui.verify();
-        EXPECT_FALSE(ui::isInstantiated<frmEntryACR>() || ui::isInstantiated<frmEntry>() ||
-                     ui::isInstantiated<frmOldEntry>() || ui::isInstantiated<frmDirect>())
-            << "saved and closed";
+        EXPECT_FALSE(isOpen(c)) << "saved and closed";
     }
     void store(const QString &key, const std::vector<Stored> &rows)
     {
@@ -140,17 +105,17 @@ TEST_P(DiagnosisNumbers, EveryWindowWritesADiagnosisUnderTheNumberItWasReadWith)
          {"1|D1|C1|-|-", "2|D2|C2|-|-", "3|D3|C3|-|-", "4|D4|C4|-|-", "5|D5 2|C5|-|-", "7|D7|C7|-|-"}},
     };
     int n = 0;
-    for (const Column column : {Column::AllCaseRates, Column::NewSchedule, Column::OldSchedule, Column::DirectFiling}) {
+    for (const Column column : kEveryColumn) {
         for (const auto &c : cases) {
             SCOPED_TRACE(QStringLiteral("%1; %2").arg(QLatin1String(columnName(column)), QLatin1String(c.what))
                              .toStdString());
             const QString key = QString::number(1001 + n++);
             admission(key);
-            saved(open(column, key)); // the claim's header and rows
+            saved(column, open(column, key)); // the claim's header and rows
             store(key, c.stored);
             const QStringList stored = rowsOf(key);
 
-            saved(open(column, key));
+            saved(column, open(column, key));
             EXPECT_EQ(rowsOf(key), stored) << "a Save with nothing changed writes nothing";
 
             // Shown in the order stored, numbers first, each with its own details.
@@ -171,7 +136,7 @@ TEST_P(DiagnosisNumbers, EveryWindowWritesADiagnosisUnderTheNumberItWasReadWith)
                 }
                 w.geDx->setTextMatrix(row, entry::dx::FinalDiagnosis, QLatin1String(typed));
             }
-            saved(w);
+            saved(column, w);
             EXPECT_EQ(rowsOf(key), everyRow ? c.changed : c.changedInFive);
             ui::unloadAll();
         }
