@@ -146,10 +146,11 @@ std::optional<QString> amountsRefusal(const ClaimFields &c, const EntryRules &ru
 {
     using namespace charges;
     static const char *const kChargeColumns[] = {"", "Actual Charges", "Hospital Claim", "Patient Claim"};
+    // Each amount as the save reads it.
     for (int row = 1; row <= Outside; ++row)
         for (int col = Actual; col <= Patient; ++col)
             if (const QString &cell = c.geCharges.textMatrix(row, col);
-                num::beyondCentavo(fmt::readNumber(cell).value_or(0)))
+                num::beyondCentavo(chargeAmount(c.geCharges, row, col).toDouble()))
                 return QStringLiteral("The %1 of %2 (%3) has more than two decimals: an amount is kept to the "
                                       "centavo; nothing was saved.")
                     .arg(QLatin1String(kChargeColumns[col]), chargeRowCaptions().value(row - 1), cell.trimmed());

@@ -7,7 +7,9 @@
 #include "entry/ClaimSave.h"
 #include "entry/DoctorSlots.h"
 #include "platform/num/Currency.h"
+#include "platform/ui/GridEntry.h"
 #include "tests/entry/EntryWindowFixture.h"
+#include "tests/support/StoredRows.h"
 
 #include <optional>
 
@@ -39,6 +41,8 @@ TEST(AmountsToTheCentavo, EveryAmountCellOfBothGridsIsRead)
          QStringLiteral("The Patient Claim of e. Meds bought & Lab performed outside hosp. during conf'nt (12.345) has "
                         "more than two decimals: an amount is kept to the centavo; nothing was saved.")},
         {false, 2, Hospital, "4000.010", std::nullopt},
+        // Stored to four decimals as 1500.0000, which is what the window shows.
+        {false, 3, Hospital, "1500.00004", std::nullopt},
         {false, 2, Hospital, "4000.01", std::nullopt},
         {false, 1, Actual, "-", std::nullopt},
         {true, 1, entry::doc::Actual, "1000.005",
@@ -60,24 +64,49 @@ TEST(AmountsToTheCentavo, EveryAmountCellOfBothGridsIsRead)
 
 class AmountsTyped : public EntryWindow {};
 
-// Typed in the Drugs row's Hospital Claim: refused in words, nothing
-// written and the window kept; typed to the centavo, stored as shown.
-TEST_P(AmountsTyped, EachWindowRefusesAChargeBeyondTheCentavo)
+// A charge (the Drugs row's Hospital Claim) and a doctor's fee typed beyond
+// the centavo, in each window, on Save and on the print's save: refused in
+// words, nothing written or printed and the window kept; the charge typed
+// to the centavo is then saved as shown.
+TEST_P(AmountsTyped, EachWindowRefusesAChargeOrAFeeBeyondTheCentavo)
 {
+    const struct {
+        const char *what;
+        ui::GridEntry *ClaimEntryWindow::*grid;
+        int row, col;
+        const char *value;
+        QString refusal;
+    } typed[] = {
+        {"a charge", &ClaimEntryWindow::geCharges, 2, entry::charges::Hospital, "4000.005", kDrugs},
+        {"a fee", &ClaimEntryWindow::geDoctors, 1, entry::doc::Actual, "1000.005",
+         QStringLiteral("The Actual fee of Physician 1 (1000.005) has more than two decimals: an amount is kept to the "
+                        "centavo; nothing was saved.")},
+    };
     int n = 0;
     for (const Column column : kEveryColumn) {
         SCOPED_TRACE(columnName(column));
         const QString key = QString::number(1001 + n++);
         admission(key);
         ClaimEntryWindow &w = open(column, key);
-        w.geCharges->setTextMatrix(2, entry::charges::Hospital, QStringLiteral("4000.005"));
-        ui.expectMessage(kDrugs).withTitle(QStringLiteral("MESSAGE")).withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
-        w.cmdSave_Click();
-        ui.verify();
-        EXPECT_TRUE(isOpen(column)) << "the window stays";
-        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient WHERE IDNum = '%1'").arg(key)).toInt(),
-                  0)
-            << "nothing written";
+        const StoredRows before = storedRows(db());
+        for (const auto &t : typed) {
+            SCOPED_TRACE(t.what);
+            ui::GridEntry &grid = *(w.*t.grid);
+            const QString shown = grid.textMatrix(t.row, t.col);
+            grid.setTextMatrix(t.row, t.col, QLatin1String(t.value));
+            for (const bool print : {false, true}) {
+                ui.expectMessage(t.refusal)
+                    .withTitle(QStringLiteral("MESSAGE"))
+                    .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+                print ? w.cmdPrint_Click() : w.cmdSave_Click();
+                ui.verify();
+                EXPECT_TRUE(isOpen(column)) << "the window stays";
+                EXPECT_FALSE(w.isSaved());
+                EXPECT_EQ(storedChanges(before, storedRows(db())), QStringList()) << "nothing written";
+                EXPECT_TRUE(navigator.take().isEmpty()) << "nothing printed";
+            }
+            grid.setTextMatrix(t.row, t.col, shown);
+        }
 
         w.geCharges->setTextMatrix(2, entry::charges::Hospital, QStringLiteral("4000.01"));
         w.cmdSave_Click();
@@ -87,18 +116,8 @@ TEST_P(AmountsTyped, EachWindowRefusesAChargeBeyondTheCentavo)
                       value(QStringLiteral("SELECT MedDrug FROM Medicare.tbMedClaim WHERE IDNum = '%1'").arg(key)))
                       .toDecimalText(),
                   QStringLiteral("4000.0100"));
+        ui::unloadAll();
     }
-    // A doctor's fee likewise.
-    admission(QStringLiteral("1005"));
-    ClaimEntryWindow &w = open(Column::AllCaseRates, QStringLiteral("1005"));
-    w.geDoctors->setTextMatrix(1, entry::doc::Actual, QStringLiteral("1000.005"));
-    ui.expectMessage(QStringLiteral("The Actual fee of Physician 1 (1000.005) has more than two decimals"))
-        .withTitle(QStringLiteral("MESSAGE"));
-    w.cmdSave_Click();
-    ui.verify();
-    EXPECT_TRUE(isOpen(Column::AllCaseRates));
-    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedClaimDoctor WHERE IDNum = '1005'")).toInt(), 0);
-    ui::unloadAll();
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(AmountsTyped);
