@@ -17,6 +17,14 @@ const QString kChargesMask = QStringLiteral("######0.00");
 
 } // namespace
 
+const QStringList &chargeRowCaptions()
+{
+    static const QStringList captions = {QStringLiteral("a. Room and Board"), QStringLiteral("b. Drugs & Medicines"),
+                                         QStringLiteral("c. Xray/Lab/Others"), QStringLiteral("d. O.R. Fee"),
+                                         QStringLiteral("e. Meds bought & Lab performed outside hosp. during conf'nt")};
+    return captions;
+}
+
 bool recomputesPatientClaim(bool ptbYes, bool cashMedsChecked, const RecomputeSettings &s, const EntryRules &rules)
 {
     if (!rules.patientClaimWorkedOut)

@@ -6,6 +6,7 @@
 #include "entry/Grid.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace cd {
 class ClaimRecord;
@@ -21,6 +22,9 @@ namespace charges {
 inline constexpr int Actual = 1, Hospital = 2, Patient = 3;
 inline constexpr int Outside = 5, Total = 6;
 } // namespace charges
+
+// The captions of rows a to e.
+const QStringList &chargeRowCaptions();
 
 // The settings that decide whether the patient's part is worked out.
 struct RecomputeSettings {

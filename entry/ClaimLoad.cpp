@@ -121,7 +121,7 @@ void showDiagnoses(const LoadContext &x, const ClaimRecord &claim, int shown, En
         g.setTextMatrix(i, dx::FinalDiagnosis, d.Diagnosis);
         g.setTextMatrix(i, dx::ICDCode, d.ICDCode);
         if (details)
-            GetDiagnosisLaterality(x.db, f.claim.txtPatInfo[0], QString::number(d.DiagID), i, g);
+            showDiagnosisDetails(d, i, g);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "common/Sites.h"
 #include "common/Switches.h"
 #include "common/TextUtils.h"
+#include "entry/ChargesTab.h"
 #include "entry/ClaimLoadParts.h"
 #include "entry/Consent.h"
 #include "entry/DiagnosisData.h"
@@ -139,6 +140,29 @@ std::optional<QString> datesRefusal(const ClaimFields &c, const QDate &today)
     const QString time = QStringLiteral("hh:nn:ss AM/PM");
     return QStringLiteral("The Time Discharged (%1) is before the Time Admitted (%2) of %3; nothing was saved.")
         .arg(fmt::formatDate(discharged, time), fmt::formatDate(admitted, time), fmt::formatDate(admitted, mdy));
+}
+
+std::optional<QString> amountsRefusal(const ClaimFields &c, const EntryRules &rules)
+{
+    using namespace charges;
+    static const char *const kChargeColumns[] = {"", "Actual Charges", "Hospital Claim", "Patient Claim"};
+    // Each amount as the save reads it.
+    for (int row = 1; row <= Outside; ++row)
+        for (int col = Actual; col <= Patient; ++col)
+            if (const QString &cell = c.geCharges.textMatrix(row, col);
+                num::beyondCentavo(chargeAmount(c.geCharges, row, col).toDouble()))
+                return QStringLiteral("The %1 of %2 (%3) has more than two decimals: an amount is kept to the "
+                                      "centavo; nothing was saved.")
+                    .arg(QLatin1String(kChargeColumns[col]), chargeRowCaptions().value(row - 1), cell.trimmed());
+    static const char *const kFeeColumns[] = {"Actual", "Medicare", "Patient"};
+    for (int row = 1; row < c.geDoctors.rows(); ++row)
+        for (int col = doc::Actual; col <= doc::Patient; ++col)
+            if (const QString &cell = c.geDoctors.textMatrix(row, col); num::beyondCentavo(fmt::leadingNumber(cell)))
+                return QStringLiteral("The %1 fee of %2 (%3) has more than two decimals: an amount is kept to the "
+                                      "centavo; nothing was saved.")
+                    .arg(QLatin1String(kFeeColumns[col - doc::Actual]), rules.doctorRowCaptions.value(row - 1).trimmed(),
+                         cell.trimmed());
+    return std::nullopt;
 }
 
 std::optional<Refusal> daysRefusal(bool isEntryValid, const QString &strInvalidEntry)
@@ -571,6 +595,9 @@ bool saveClaimRecord(const SaveContext &x, EntryForm &f, const QString &key)
     // Dates that run backwards are never stored, whichever window saves.
     if (const std::optional<QString> refusal = datesRefusal(f.claim, x.db.serverNow().date()))
         throw EntryError::refusal(*refusal);
+    // Nor an amount beyond the centavo that the window worked out to it.
+    if (const std::optional<QString> refusal = amountsRefusal(f.claim, x.rules))
+        throw EntryError::refusal(*refusal);
     // An employer's name or address without its number would be stored
     // nowhere while the window says saved.
     if (employerDetailsStranded(f.claim.txtEmplrNumber, {f.claim.txtMember[5], f.claim.txtMember[6]}))
@@ -638,14 +665,12 @@ bool saveClaimParts(const SaveContext &x, EntryForm &f, Operation operation)
     const EntryRules &rules = x.rules;
     const bool headerMade = saveClaimRecord(x, f, x.idNum);
     if (operation == Operation::Save) {
-        SaveDiagnosis(x.db, admissionNo, c.geDx, rules);
         SavePhysician(x.db, admissionNo, c.geDoctors, rules);
         SaveCardiologist(x.db, admissionNo, c.geDoctors, rules);
         if (rules.specialConsiderations)
             SaveConfinementInfo(x.db, admissionNo, f.special);
     } else {
         SavePhysician(x.db, admissionNo, c.geDoctors, rules);
-        SaveDiagnosis(x.db, admissionNo, c.geDx, rules);
         if (rules.specialConsiderations)
             SaveConfinementInfo(x.db, admissionNo, f.special);
         SaveCardiologist(x.db, admissionNo, c.geDoctors, rules);

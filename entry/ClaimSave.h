@@ -56,6 +56,13 @@ std::optional<Refusal> pbefRefusal(const EntryForm &form, const QString &siteCod
 // the field; none when the dates stand. Every save of every entry window
 // asks (saveClaimRecord), before anything is written.
 std::optional<QString> datesRefusal(const ClaimFields &fields, const QDate &today);
+// An amount of the charges grid or a doctor's fee typed beyond the centavo
+// (num::beyondCentavo), which the window shows and works out to the
+// centavo: refused with a message naming the cell, so that what is stored
+// adds up as the window showed it; none where every amount stands. Every
+// save of every entry window asks (saveClaimRecord), before anything is
+// written.
+std::optional<QString> amountsRefusal(const ClaimFields &fields, const EntryRules &rules);
 
 // The codes the save writes: the member's sex of the option chosen ("M"
 // for "Male", "F" for "Female", empty for neither, which keeps the stored
@@ -271,6 +278,7 @@ void SaveEntries(const SaveContext &context, EntryForm &form);
 // header counts one more save, by this clerk now, on the count it holds in
 // the claim's turn. Dates that datesRefusal refuses, on the
 // server's date, refuse the save (EntryError) before anything else, and so
+// do amounts that amountsRefusal refuses, and so
 // does an employer's name or address without the employer's number, which
 // the record could store nowhere (kEmployerNumberNeeded), and a member
 // number with a blank inside (memberNumberRefusal). Then it
@@ -296,10 +304,10 @@ void SaveEntries(const SaveContext &context, EntryForm &form);
 bool saveClaimRecord(const SaveContext &context, EntryForm &form, const QString &key);
 
 // The parts that Save and the print write alike.
-// The claim record, then the claim's parts saved apart from it (diagnoses,
-// the slots saved apart, and where the window has them the special
-// considerations and the consent), in the order of the operation. True
-// where the save made the claim's header.
+// The claim record (the diagnoses with their details among it), then the
+// claim's parts saved apart from it (the slots saved apart, and where the
+// window has them the special considerations and the consent), in the
+// order of the operation. True where the save made the claim's header.
 bool saveClaimParts(const SaveContext &context, EntryForm &form, Operation operation);
 // The claim's header codes: cash medicines, illness code and RVS, the case
 // rates and, where it applies, the PBEF answer; with a header the save made

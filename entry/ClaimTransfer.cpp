@@ -1,5 +1,6 @@
 #include "entry/ClaimTransfer.h"
 
+#include "entry/DiagnosisData.h"
 #include "entry/EntryError.h"
 #include "common/StoredMoments.h"
 #include "platform/components/ClaimRecord.h"
@@ -258,20 +259,7 @@ void LoadSaveInfo(db::Database &db, ClaimFields &f, ClaimRecord &claim, DoctorCo
     claim.Member.Employer.KeepStoredName = f.txtMember[5] == f.employerShown[0];
     claim.Member.Employer.KeepStoredAddress = f.txtMember[6] == f.employerShown[1];
 
-    // Every grid row, empty ones too; no row of the list is removed.
-    auto &list = claim.Diagnoses.List;
-    const int diagnoses = rules.transferredDiagnoses > 0 ? std::min(rules.transferredDiagnoses + 1, f.geDx.rows())
-                                                         : f.geDx.rows();
-    for (int i = 1; i < diagnoses; ++i) {
-        const QString &text = f.geDx.textMatrix(i, 1);
-        const QString &code = f.geDx.textMatrix(i, 2);
-        if (list.Count() < i) {
-            list.Add(i, text, QString()).ICDCode = code;
-        } else {
-            list.Item(i).Diagnosis = text;
-            list.Item(i).ICDCode = code;
-        }
-    }
+    transferDiagnoses(f.geDx, claim.Diagnoses.List, rules);
 
     auto &s = claim.Charges.Summary;
     const Grid &c = f.geCharges;

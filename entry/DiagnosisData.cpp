@@ -4,7 +4,8 @@
 #include "entry/EntryError.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
-#include "platform/db/Upsert.h"
+
+#include <algorithm>
 
 namespace cd::entry {
 
@@ -42,24 +43,45 @@ bool GetDiagnosis(db::Database &db, const QString &idNum)
     }
 }
 
-void GetDiagnosisLaterality(db::Database &db, const QString &idNum, const QString &diagId, int row, Grid &geDx)
+void showDiagnosisDetails(const ClaimRecord::DiagnosisValues &diagnosis, int row, Grid &geDx)
 {
-    bool number = false;
-    const int id = diagId.trimmed().toInt(&number);
-    if (!number)
-        return; // no diagnosis has a number that is not one
-    const db::Recordset rs = db.query(QStringLiteral("SELECT Laterality, RVSCode, RelatedOperation, DateOfOperation "
-                                                     "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
-                                      {idNum.trimmed(), id});
-    if (rs.isEmpty())
-        return;
-    geDx.setTextMatrix(row, dx::RVSCode, rs.text(QStringLiteral("RVSCode")));
-    geDx.setTextMatrix(row, dx::RelatedProcedures, rs.text(QStringLiteral("RelatedOperation")));
-    geDx.setTextMatrix(row, dx::DateOfOperation, rs.text(QStringLiteral("DateOfOperation")));
-    const QString side = rs.text(QStringLiteral("Laterality"));
+    geDx.setTextMatrix(row, dx::RVSCode, diagnosis.RVSCode);
+    geDx.setTextMatrix(row, dx::RelatedProcedures, diagnosis.RelatedOperation);
+    geDx.setTextMatrix(row, dx::DateOfOperation, diagnosis.DateOfOperation);
+    const QString &side = diagnosis.Laterality;
     const int col = side == u"L" ? dx::Left : side == u"R" ? dx::Right : side == u"B" ? dx::Both : -1;
     if (col >= 0)
         geDx.setTextMatrix(row, col, QStringLiteral("X"));
+}
+
+void takeDiagnosisDetails(const Grid &geDx, int row, ClaimRecord::DiagnosisValues &diagnosis)
+{
+    diagnosis.RVSCode = geDx.textMatrix(row, dx::RVSCode);
+    diagnosis.RelatedOperation = geDx.textMatrix(row, dx::RelatedProcedures);
+    diagnosis.DateOfOperation = geDx.textMatrix(row, dx::DateOfOperation);
+    const QString &stored = diagnosis.Laterality;
+    const bool marked = stored == u"L" || stored == u"R" || stored == u"B";
+    const QString shown = lateralityOf(geDx, row);
+    if (shown != (marked ? stored : QString()))
+        diagnosis.Laterality = shown;
+}
+
+void transferDiagnoses(const Grid &geDx, ClaimRecord::DiagnosisList &list, const EntryRules &rules)
+{
+    const int rows = rules.transferredDiagnoses > 0 ? std::min(rules.transferredDiagnoses + 1, geDx.rows())
+                                                    : geDx.rows();
+    for (int i = 1; i < rows; ++i) {
+        ClaimRecord::DiagnosisRow &d = i <= list.Count() ? list.Item(i) : list.Add(QString(), QString());
+        d.Diagnosis = geDx.textMatrix(i, dx::FinalDiagnosis);
+        d.ICDCode = geDx.textMatrix(i, dx::ICDCode);
+        if (rules.diagnosisDetails)
+            takeDiagnosisDetails(geDx, i, d);
+    }
+    const auto &[first, last] = rules.emptiedDiagnoses;
+    for (int i = std::max(first, geDx.rows()); i <= std::min(last, list.Count()); ++i) {
+        list.Item(i).Diagnosis.clear();
+        list.Item(i).ICDCode.clear();
+    }
 }
 
 bool WithICDCode(const Grid &geDx)
@@ -79,36 +101,6 @@ QString lateralityOf(const Grid &geDx, int row)
     if (geDx.textMatrix(row, dx::Both) == u"X")
         return QStringLiteral("B");
     return {};
-}
-
-void SaveDiagnosis(db::Database &db, const QString &admissionNo, const Grid &geDx, const EntryRules &rules)
-{
-    const QString key = admissionNo.trimmed();
-    auto cell = [&geDx](int row, int col) { return row < geDx.rows() ? geDx.textMatrix(row, col) : QString(); };
-    db::Params args{key};
-    for (const auto &[first, last] : rules.savedDiagnosisGroups) {
-        for (int r = first; r <= last; ++r)
-            args.push_back(cell(r, dx::FinalDiagnosis));
-        for (int r = first; r <= last; ++r)
-            args.push_back(cell(r, dx::ICDCode));
-    }
-    db.call(QStringLiteral("Medicare..Medic_SaveDiagnosis"), args);
-
-    // Each filled row's detail on the claim's row of that row's number, also
-    // where the "No." cell is empty and on the claim's first save.
-    if (!rules.diagnosisDetails)
-        return;
-    for (int r = 1; r < geDx.rows(); ++r) {
-        if (geDx.textMatrix(r, dx::FinalDiagnosis).isEmpty() && geDx.textMatrix(r, dx::ICDCode).isEmpty() &&
-            geDx.textMatrix(r, dx::RVSCode).isEmpty() && geDx.textMatrix(r, dx::RelatedProcedures).isEmpty())
-            continue;
-        db::upsert(db, QStringLiteral("Medicare.tbMedDiagnosis"), {QStringLiteral("IDNum"), QStringLiteral("DiagID")},
-                   {key, r},
-                   {QStringLiteral("RVSCode"), QStringLiteral("RelatedOperation"), QStringLiteral("DateOfOperation"),
-                    QStringLiteral("Laterality")},
-                   {geDx.textMatrix(r, dx::RVSCode), geDx.textMatrix(r, dx::RelatedProcedures),
-                    geDx.textMatrix(r, dx::DateOfOperation), lateralityOf(geDx, r)});
-    }
 }
 
 void GetRVSInfo(db::Database &db, const QString &idNum, bool found, QString &txtRVS, QString &txtIllnessCode)

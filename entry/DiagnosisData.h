@@ -5,6 +5,7 @@
 // relative value scale and illness codes, and the footer remarks.
 #include "entry/EntryRules.h"
 #include "entry/Grid.h"
+#include "platform/components/ClaimRecord.h"
 
 #include <QString>
 
@@ -24,11 +25,22 @@ inline constexpr int No = 0, FinalDiagnosis = 1, ICDCode = 2, RVSCode = 3, Relat
 // on as a ServiceError from "frmEntry.GetDiagnosis".
 bool GetDiagnosis(db::Database &db, const QString &idNum);
 
-// Puts the saved RVS code, related procedure, date of operation and
-// laterality mark of diagnosis diagId into grid row `row`; nothing when the
-// claim has no such row. Laterality "L", "R", "B" marks "X" in Left, Right
-// or Both; any other leaves the three cells as they are.
-void GetDiagnosisLaterality(db::Database &db, const QString &idNum, const QString &diagId, int row, Grid &geDx);
+// A diagnosis's RVS code, related procedure and date of operation into grid
+// row `row`, and its laterality "L", "R" or "B" as an "X" in Left, Right or
+// Both; any other leaves the three cells as they are.
+void showDiagnosisDetails(const ClaimRecord::DiagnosisValues &diagnosis, int row, Grid &geDx);
+// The grid row's details into the diagnosis it shows: the cells as they
+// stand, and the laterality of the marks, but where the marks are those the
+// diagnosis's own laterality shows (a stored text of no mark shows none),
+// which it keeps.
+void takeDiagnosisDetails(const Grid &geDx, int row, ClaimRecord::DiagnosisValues &diagnosis);
+// Grid row i into the list's i-th diagnosis (a row past the list's last a
+// new one), from row 1 to the grid's last, or to the column's
+// `transferredDiagnoses`; with the details where the column's grid has
+// them. A diagnosis of the column's `emptiedDiagnoses` whose row the grid
+// no longer has (an import left fewer rows) is emptied. No diagnosis of the
+// list is removed.
+void transferDiagnoses(const Grid &geDx, ClaimRecord::DiagnosisList &list, const EntryRules &rules);
 
 // A row of the grid has an ICD-10 code (blanks count as one).
 bool WithICDCode(const Grid &geDx);
@@ -36,13 +48,6 @@ bool WithICDCode(const Grid &geDx);
 // "L", "R", "B" for the first column of Left, Right, Both holding exactly
 // "X"; "" when none does.
 QString lateralityOf(const Grid &geDx, int row);
-
-// Sends the diagnoses 6 to 20 to Medic_SaveDiagnosis, then, where the
-// window's grid carries them, the detail of every row with a text, a code,
-// an RVS code or a related procedure to the claim's diagnosis row of that
-// row's number, adding the row when the claim has none. Runs in the
-// caller's transaction.
-void SaveDiagnosis(db::Database &db, const QString &admissionNo, const Grid &geDx, const EntryRules &rules);
 
 // The RVS and illness codes of a saved claim (found), or the RVS code of the
 // computation of a new one; boxes without a row keep their texts.

@@ -3,6 +3,7 @@
 #include "common/ChargeWorkRows.h"
 #include "common/ClaimLookups.h"
 #include "common/Sites.h"
+#include "entry/ChargesTab.h"
 #include "entry/EntryRules.h"
 #include "platform/db/Database.h"
 #include "platform/num/Rounding.h"
@@ -101,9 +102,7 @@ GridLayout chargesGridLayout(int widthTwips, int actualColumnWidthTwips, const Q
     l.colMaxLength = {0, 12, 12, 12};
     l.colInputType = {0, 2, 2, 2};
     l.colLocked = {false, false, false, false};
-    l.rowCaptions = {QStringLiteral("a. Room and Board"), QStringLiteral("b. Drugs & Medicines"),
-                     QStringLiteral("c. Xray/Lab/Others"), QStringLiteral("d. O.R. Fee"),
-                     QStringLiteral("e. Meds bought & Lab performed outside hosp. during conf'nt")};
+    l.rowCaptions = chargeRowCaptions();
     if (!endsInDigit(idNum))
         l.lockedRows.push_back(1);
     l.lockedRows.push_back(l.rows - 1);

@@ -80,9 +80,7 @@ EntryRules allCaseRates()
     r.diagnosisRows = 29;
     r.numberedDiagnosisRows = 25;
     r.leastRowsAfterImport = 6;
-    // Diagnoses 1 to 5 travel in the claim record; 6 to 20 also reach the
-    // server procedure, ten and then five.
-    r.savedDiagnosisGroups = {{6, 15}, {16, 20}};
+    r.emptiedDiagnoses = {6, 20};
     r.doctorRowCaptions = {
         QStringLiteral("Physician 1"),  QStringLiteral("Surgeon 1 "),     QStringLiteral("Cardiologist 1"),
         QStringLiteral("Anesthesiologist 1"), QStringLiteral("Physician 2"), QStringLiteral("Surgeon 2"),
@@ -212,7 +210,7 @@ EntryRules directFiling()
     r.numberedDiagnosisRows = 5;
     r.diagnosisTextLength = 100;
     r.leastRowsAfterImport = 5;
-    r.savedDiagnosisGroups = {};
+    r.emptiedDiagnoses = {0, -1}; // none
     r.doctorRowCaptions = names({"Physician 1", "Surgeon 1 ", "Anesthesiologist 1", "Physician 2", "Surgeon 2",
                                  "Anesthesiologist 2", "Surgeon 3", "Anesthesiologist 3", "Surgeon 4",
                                  "Anesthesiologist 4"});

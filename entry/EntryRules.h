@@ -99,9 +99,10 @@ struct EntryRules {
     // The longest final diagnosis a row takes.
     int diagnosisTextLength = 250;
     int leastRowsAfterImport;
-    // The diagnoses that Medic_SaveDiagnosis takes, in its groups of rows:
-    // each group sends its texts, then its codes.
-    std::vector<std::pair<int, int>> savedDiagnosisGroups;
+    // The diagnoses (by their place in the claim's list) whose text and
+    // code a save empties where the grid no longer has their rows, as an
+    // import from the medical records leaves fewer.
+    std::pair<int, int> emptiedDiagnoses;
 
     // The doctors grid: its rows' captions (row 1 first), the families the
     // claim record carries, and the rows saved apart.

@@ -311,7 +311,7 @@ void Fill::diagnoses()
             s_.diagnoses.description[static_cast<size_t>(k)] = item.Diagnosis;
             s_.diagnoses.code[static_cast<size_t>(k)] = item.ICDCode;
             if (period_ == Period::AllCaseRates)
-                LoadDiagnosisSlot(db_, key_, item.DiagID, k, s_.diagnoses);
+                LoadDiagnosisSlot(item, k, s_.diagnoses);
         }
     }
     if (period_ == Period::AllCaseRates) {
@@ -469,7 +469,7 @@ void FillForm2(const FillContext &context, FormFields &form, Form2State &state, 
     Fill(context, form, state, claim).run(fillDetails, hideDoctor);
 }
 
-void FillDiagnosisPage(db::Database &db, FormFields &form, const ClaimRecord &claim, const QString &idNum, int page)
+void FillDiagnosisPage(FormFields &form, const ClaimRecord &claim, int page)
 {
     if (page <= 10)
         return;
@@ -482,7 +482,7 @@ void FillDiagnosisPage(db::Database &db, FormFields &form, const ClaimRecord &cl
         const ClaimRecord::DiagnosisRow &item = list.Item(index);
         dx.description[static_cast<size_t>(k)] = item.Diagnosis;
         dx.code[static_cast<size_t>(k)] = item.ICDCode;
-        LoadDiagnosisSlot(db, idNum, item.DiagID, k, dx);
+        LoadDiagnosisSlot(item, k, dx);
     }
     for (int k = 1; k <= 4; ++k) {
         const size_t i = static_cast<size_t>(k);
@@ -495,21 +495,15 @@ void FillDiagnosisPage(db::Database &db, FormFields &form, const ClaimRecord &cl
     }
 }
 
-void LoadDiagnosisSlot(db::Database &db, const QString &idNum, int diagId, int slot, DiagnosisSlots &dx)
+void LoadDiagnosisSlot(const ClaimRecord::DiagnosisValues &diagnosis, int slot, DiagnosisSlots &dx)
 {
     if (slot < 1 || slot > DiagnosisSlots::kSlots)
         return;
-    const auto row = lookup::firstRow(db,
-                                      QStringLiteral("SELECT Laterality, RelatedOperation, DateOfOperation, RVSCode "
-                                                     "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND DiagID = ?"),
-                                      {idNum.trimmed(), diagId});
-    if (!row)
-        return;
     const size_t k = static_cast<size_t>(slot);
-    dx.laterality[k] = row->text(QStringLiteral("Laterality"));
-    dx.relatedOperation[k] = row->text(QStringLiteral("RelatedOperation"));
-    dx.rvsCode[k] = row->text(QStringLiteral("RVSCode"));
-    dx.operationDate[k] = row->text(QStringLiteral("DateOfOperation"));
+    dx.laterality[k] = diagnosis.Laterality;
+    dx.relatedOperation[k] = diagnosis.RelatedOperation;
+    dx.rvsCode[k] = diagnosis.RVSCode;
+    dx.operationDate[k] = diagnosis.DateOfOperation;
 }
 
 } // namespace cd::printing

@@ -13,6 +13,7 @@
 // The fill keeps no state of its own. A failure (a lookup, a position the
 // template lacks, an admission date that is no date) ends it at that step
 // and reaches the caller; the positions set before keep their values.
+#include "platform/components/ClaimRecord.h"
 #include "printing/Form2State.h"
 
 #include <QDate>
@@ -20,7 +21,6 @@
 #include <QString>
 
 namespace cd {
-class ClaimRecord;
 struct HospitalSettings;
 namespace db {
 class Database;
@@ -62,16 +62,16 @@ struct FillContext {
 void FillForm2(const FillContext &context, FormFields &form, Form2State &state, const ClaimRecord &claim,
                bool fillDetails, bool hideDoctor);
 
-// The four All Case Rates details of one diagnosis into slot `slot` (1 to
-// 40) from the claim's saved diagnosis row; nothing when the claim has no
-// row of that diagnosis number or the slot is out of range.
-void LoadDiagnosisSlot(db::Database &db, const QString &idNum, int diagId, int slot, DiagnosisSlots &dx);
+// The four All Case Rates details of one diagnosis of the claim, as the
+// claim record read it with its text and code, into slot `slot` (1 to 40);
+// nothing when the slot is out of range.
+void LoadDiagnosisSlot(const ClaimRecord::DiagnosisValues &diagnosis, int slot, DiagnosisSlots &dx);
 
 // The All Case Rates form shows four diagnoses a page and holds slots for
 // ten pages; a page after the tenth reads slots 1 to 4. Fills those slots
 // with the page's diagnoses (4p-3 to 4p of the claim's list), so a claim
 // with more than 40 diagnoses prints every one. Nothing for pages 1 to 10.
-void FillDiagnosisPage(db::Database &db, FormFields &form, const ClaimRecord &claim, const QString &idNum, int page);
+void FillDiagnosisPage(FormFields &form, const ClaimRecord &claim, int page);
 
 // A text cut to the 255 characters a form field holds.
 QString cut(const QString &text);

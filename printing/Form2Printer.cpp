@@ -281,7 +281,7 @@ void Sequence::sheet(const QString &templateName, int doctorNo, const QString &s
     }
     if (rules_.pageNumber && dates_.admittedFromAcr()) {
         form.set(196, sheetText);
-        FillDiagnosisPage(db_, form, *claim_, idNum_, sheetText.toInt());
+        FillDiagnosisPage(form, *claim_, sheetText.toInt());
     }
 
     sheetsPHICPF_ += state_.totalPHICPF;

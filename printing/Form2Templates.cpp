@@ -1,6 +1,6 @@
 #include "printing/Form2Templates.h"
 
-#include "common/Lookup.h"
+#include "platform/components/ClaimRecord.h"
 
 namespace cd::printing {
 
@@ -93,13 +93,13 @@ int diagnosisPages(qint64 diagnoses)
 
 QString GetDiagnosisPageCount(db::Database &db, const QString &idNum)
 {
-    // The entry saves every row of its grid, most of them empty: the pages
-    // run to the last diagnosis that holds a text or a code.
-    const qint64 total = lookup::integer(
-        db,
-        QStringLiteral("SELECT COALESCE(MAX(DiagID), 0) AS Total FROM Medicare.tbMedDiagnosis WHERE IDNum = ? AND "
-                       "(TRIM(COALESCE(Diagnosis, '')) <> '' OR TRIM(COALESCE(ICDCode, '')) <> '')"),
-        {idNum}, QStringLiteral("Total"));
+    // The diagnoses in the order the form prints them, which holds empty
+    // rows too: the pages run to the last one that holds a text or a code.
+    const std::vector<ClaimRecord::DiagnosisRow> rows = ClaimRecord::DiagnosisList::read(db, idNum);
+    qint64 total = 0;
+    for (size_t k = 0; k < rows.size(); ++k)
+        if (!rows[k].Diagnosis.trimmed().isEmpty() || !rows[k].ICDCode.trimmed().isEmpty())
+            total = static_cast<qint64>(k) + 1;
     return QString::number(diagnosisPages(total));
 }
 

@@ -1,8 +1,8 @@
-// The claim data's procedures of diagnoses: the claim's diagnoses 6 to 20,
-// and the diagnoses that the hospital's medical records hold for the
-// admission or visit of a claim.
+// The claim data's procedures of diagnoses: the diagnoses that the
+// hospital's medical records hold for the admission or visit of a claim.
+// The claim's own diagnoses are written by the claim record alone
+// (ClaimRecord::DiagnosisList::save), each under the number it was read with.
 #include "platform/db/Procedures.h"
-#include "platform/db/Upsert.h"
 #include "procedures/SharedServicesSupport.h"
 
 namespace {
@@ -40,35 +40,6 @@ db::Recordset codedDiagnoses(db::Database &db, const QString &key)
 }
 
 } // namespace
-
-// The claim's diagnoses 6 to 20 where the forms read them, the claim's
-// diagnosis rows by their numbers: claim key, the texts of 6 to 15, their
-// codes, the texts of 16 to 20, their codes. A diagnosis with a text or a
-// code is stored; an empty one empties a row the claim has and adds none.
-CLAIMSDESK_PROCEDURE(Medic_SaveDiagnosis)
-{
-    const QString key = call.text(0).trimmed();
-    const struct {
-        int first, last, textArg;
-    } groups[] = {{6, 15, 1}, {16, 20, 21}};
-    for (const auto &g : groups) {
-        const int count = g.last - g.first + 1;
-        for (int i = 0; i < count; ++i) {
-            const int diagId = g.first + i;
-            const QString text = call.text(g.textArg + i);
-            const QString code = call.text(g.textArg + count + i);
-            if (text.isEmpty() && code.isEmpty())
-                call.db.execute(QStringLiteral("UPDATE Medicare.tbMedDiagnosis SET Diagnosis = ?, ICDCode = ? "
-                                               "WHERE IDNum = ? AND DiagID = ?"),
-                                {text, code, key, diagId});
-            else
-                db::upsert(call.db, QStringLiteral("Medicare.tbMedDiagnosis"),
-                           {QStringLiteral("IDNum"), QStringLiteral("DiagID")}, {key, diagId},
-                           {QStringLiteral("Diagnosis"), QStringLiteral("ICDCode")}, {text, code});
-        }
-    }
-    return {};
-}
 
 // The diagnoses the medical records hold for the claim: those coded for its
 // admission or visit, in order; when none is coded, its written final

@@ -695,7 +695,7 @@ void MainWindow::printClaimForm2(int formType, const QString &status)
     auto &diagnoses = g.gClaim->Diagnoses.List;
     for (int i = 1; i <= 5; ++i)
         if (i > diagnoses.Count())
-            diagnoses.Add(i, QString(), QString());
+            diagnoses.Add(QString(), QString());
     Busy busy(*status_, status);
     nav::navigator().printClaimForm2(claim.trimmed(), formType, false);
     writeClaim([&] {

@@ -9,6 +9,7 @@
 #include "platform/fmt/Format.h"
 
 #include <algorithm>
+#include <map>
 
 namespace cd {
 
@@ -338,12 +339,7 @@ bool ClaimRecord::LoadClaim(const QString &idNum)
     IsRefunded = h.flag(QStringLiteral("isRefunded"));
     RefundDate = h.dateTime(QStringLiteral("RefundDate"));
 
-    db::Recordset dx = db().query(QStringLiteral("SELECT DiagID, Diagnosis, ICDCode FROM Medicare.tbMedDiagnosis "
-                                                 "WHERE IDNum = ? ORDER BY DiagID"),
-                                  {key});
-    for (; !dx.eof(); dx.moveNext())
-        Diagnoses.List.Add(static_cast<int>(dx.integer(QStringLiteral("DiagID"))), dx.text(QStringLiteral("Diagnosis")),
-                           dx.text(QStringLiteral("ICDCode")));
+    Diagnoses.List.load(db(), key);
 
     db::Recordset docs = db().query(
         QStringLiteral("SELECT GridRow, DocCode, DoctorName, ServicePerformed, DatePerformed, ActualPF, MedicarePF, "
@@ -567,12 +563,7 @@ void ClaimRecord::SaveClaim()
                          columns, values);
     }
 
-    for (int i = 1; i <= Diagnoses.List.Count(); ++i) {
-        const DiagnosisRow &r = Diagnoses.List.Item(i);
-        db::upsert(d, QStringLiteral("Medicare.tbMedDiagnosis"), {QStringLiteral("IDNum"), QStringLiteral("DiagID")},
-                   {key, r.DiagID}, {QStringLiteral("Diagnosis"), QStringLiteral("ICDCode")},
-                   {r.Diagnosis, r.ICDCode});
-    }
+    Diagnoses.List.save(d, key);
 
     const SummaryObject &s = Charges.Summary;
     if (s.Held) {
@@ -742,11 +733,175 @@ bool ClaimRecord::AmountsObject::Save(const QString &idNumber, const QString &ho
     return true;
 }
 
-ClaimRecord::DiagnosisRow &ClaimRecord::DiagnosisList::Add(int diagId, const QString &diagnosis,
-                                                            const QString &icdCode)
+// ---------------------------------------------------------------------------
+// The diagnoses
+// ---------------------------------------------------------------------------
+
+namespace {
+
+const QString kDiagnosisTable = QStringLiteral("Medicare.tbMedDiagnosis");
+
+// The values of a diagnosis, each with its column; the text and the code
+// first, the details after them.
+const struct {
+    const char *column;
+    QString ClaimRecord::DiagnosisValues::*value;
+} kDiagnosisValues[] = {{"Diagnosis", &ClaimRecord::DiagnosisValues::Diagnosis},
+                        {"ICDCode", &ClaimRecord::DiagnosisValues::ICDCode},
+                        {"Laterality", &ClaimRecord::DiagnosisValues::Laterality},
+                        {"RVSCode", &ClaimRecord::DiagnosisValues::RVSCode},
+                        {"RelatedOperation", &ClaimRecord::DiagnosisValues::RelatedOperation},
+                        {"DateOfOperation", &ClaimRecord::DiagnosisValues::DateOfOperation}};
+constexpr size_t kDetailsFrom = 2;
+
+// Where a row stored without a number is written: the first such row of
+// the claim, in the order they were stored, that holds what was read (two
+// alike are one as good as the other).
+QString unnumberedRow(db::Database &db, const QString &key, const ClaimRecord::DiagnosisValues &read, db::Params &args)
 {
-    rows_.push_back({diagId, diagnosis, icdCode});
+    QString condition = QStringLiteral("IDNum = ? AND DiagID IS NULL");
+    args.push_back(key);
+    for (const auto &v : kDiagnosisValues) {
+        condition += QStringLiteral(" AND COALESCE(%1, '') = COALESCE(?, '')").arg(QLatin1String(v.column));
+        args.push_back(read.*v.value);
+    }
+    const QString place = db.sql().rowPlace();
+    return QStringLiteral("%1 IN (SELECT %1 FROM %2 WHERE %3 ORDER BY %1%4)")
+        .arg(place, kDiagnosisTable, condition, db.sql().limit(1));
+}
+
+} // namespace
+
+bool ClaimRecord::DiagnosisValues::held() const
+{
+    return !Diagnosis.isEmpty() || !ICDCode.isEmpty() || !RVSCode.isEmpty() || !RelatedOperation.isEmpty();
+}
+
+ClaimRecord::DiagnosisRow &ClaimRecord::DiagnosisList::Add(const QString &diagnosis, const QString &icdCode)
+{
+    DiagnosisRow row;
+    row.Diagnosis = diagnosis;
+    row.ICDCode = icdCode;
+    rows_.push_back(std::move(row));
     return rows_.back();
+}
+
+std::vector<ClaimRecord::DiagnosisRow> ClaimRecord::DiagnosisList::read(db::Database &db, const QString &idNum)
+{
+    // A number NULL sorts first on one engine and last on the other: the
+    // order says where, and the rows without one keep the order they were
+    // stored in.
+    QStringList columns;
+    for (const auto &v : kDiagnosisValues)
+        columns << QLatin1String(v.column);
+    db::Recordset rs = db.query(
+        QStringLiteral("SELECT DiagID, %1 FROM %2 WHERE IDNum = ? "
+                       "ORDER BY CASE WHEN DiagID IS NULL THEN 1 ELSE 0 END, DiagID, %3")
+            .arg(columns.join(QStringLiteral(", ")), kDiagnosisTable, db.sql().rowPlace()),
+        {idNum.trimmed()});
+    std::vector<DiagnosisRow> rows;
+    for (; !rs.eof(); rs.moveNext()) {
+        DiagnosisRow row;
+        for (const auto &v : kDiagnosisValues)
+            row.*v.value = rs.text(QLatin1String(v.column));
+        if (rs.isNull(QStringLiteral("DiagID")))
+            row.unnumbered = static_cast<const DiagnosisValues &>(row);
+        else
+            row.DiagID = static_cast<int>(rs.integer(QStringLiteral("DiagID")));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void ClaimRecord::DiagnosisList::load(db::Database &db, const QString &idNum)
+{
+    rows_ = read(db, idNum);
+}
+
+void ClaimRecord::DiagnosisList::save(db::Database &db, const QString &idNum)
+{
+    const QString key = idNum.trimmed();
+    // What is stored now, in the save's unit: the rows as the list read
+    // them, or as an earlier save of the list left them.
+    std::map<int, DiagnosisValues> numbered;
+    std::vector<DiagnosisValues> unnumbered;
+    int last = 0;
+    for (const DiagnosisRow &s : read(db, key)) {
+        if (s.DiagID) {
+            numbered.emplace(*s.DiagID, s);
+            last = std::max(last, *s.DiagID);
+        } else {
+            unnumbered.push_back(s);
+        }
+    }
+    for (const DiagnosisRow &r : rows_)
+        last = std::max(last, r.DiagID.value_or(0));
+
+    // A new row is written up to the last that holds a diagnosis: the empty
+    // ones before it keep their places, those after it are none.
+    size_t placesKept = 0;
+    for (size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].held())
+            placesKept = i + 1;
+
+    // Each row: still stored without a number, and whether the save writes it.
+    std::vector<bool> stillUnnumbered(rows_.size(), false), writes(rows_.size(), false);
+    bool any = false;
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const DiagnosisRow &r = rows_[i];
+        if (r.unnumbered && !(r.DiagID && numbered.contains(*r.DiagID))) {
+            const auto found = std::find(unnumbered.begin(), unnumbered.end(), *r.unnumbered);
+            if (found != unnumbered.end()) {
+                unnumbered.erase(found);
+                stillUnnumbered[i] = true;
+                writes[i] = static_cast<const DiagnosisValues &>(r) != *r.unnumbered;
+                any = any || writes[i];
+                continue;
+            }
+        }
+        const auto stored = r.DiagID ? numbered.find(*r.DiagID) : numbered.end();
+        writes[i] = stored == numbered.end() ? i < placesKept : static_cast<const DiagnosisValues &>(r) != stored->second;
+        any = any || writes[i];
+    }
+    if (!any)
+        return;
+
+    // The rows stored without a number take the next ones, in the order
+    // shown, so that each is written by its number and shows where it did.
+    const auto number = [&last](DiagnosisRow &r) {
+        if (!r.DiagID)
+            r.DiagID = ++last;
+        return *r.DiagID;
+    };
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (!stillUnnumbered[i])
+            continue;
+        DiagnosisRow &r = rows_[i];
+        db::Params args{number(r)};
+        const QString where = unnumberedRow(db, key, *r.unnumbered, args);
+        if (db.execute(QStringLiteral("UPDATE %1 SET DiagID = ? WHERE %2").arg(kDiagnosisTable, where), args) != 1)
+            throw db::DbError(QStringLiteral("The diagnosis \"%1\" of claim %2 stored without a number was not found.")
+                                  .arg(r.unnumbered->Diagnosis, key));
+    }
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (!writes[i])
+            continue;
+        DiagnosisRow &r = rows_[i];
+        const int id = number(r);
+        // A new row takes the details it has; those it has not stay none.
+        const bool stored = stillUnnumbered[i] || numbered.contains(id);
+        QStringList columns;
+        db::Params values;
+        for (size_t c = 0; c < std::size(kDiagnosisValues); ++c) {
+            const QString &value = r.*kDiagnosisValues[c].value;
+            if (stored || c < kDetailsFrom || !value.isEmpty()) {
+                columns << QLatin1String(kDiagnosisValues[c].column);
+                values.push_back(value);
+            }
+        }
+        db::writeChanged(db, kDiagnosisTable, {QStringLiteral("IDNum"), QStringLiteral("DiagID")}, {key, id}, columns,
+                         values);
+    }
 }
 
 ClaimRecord::DoctorRow &ClaimRecord::DoctorCollection::Add(DoctorRow row)

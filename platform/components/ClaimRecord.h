@@ -94,14 +94,15 @@ public:
 
     // Loads a saved claim; false (and an empty record) when the claim has no
     // header. Reads the header, the member and employer of the claim's
-    // member number, the diagnoses in their order, the doctors of the claim
+    // member number, the diagnoses in their order (DiagnosisList::read) with
+    // their details, the doctors of the claim
     // form (physicians 1 to 4, surgeons and anesthesiologists 1 to 4, by
     // their slots: item j of a role is its doctor j, an empty slot an empty
     // row) and the computation's amounts (Charges.Amounts).
     bool LoadClaim(const QString &idNum);
     // Stores the record: the header row (created when the claim has none),
-    // the member and employer rows of their numbers, one diagnosis row per
-    // diagnosis number, the charges table and the doctors' slots of
+    // the member and employer rows of their numbers, the diagnoses by the
+    // numbers they were read with (DiagnosisList::save), the charges table and the doctors' slots of
     // physicians 1 and 2, surgeons 1 to 4 and anesthesiologists 1 to 4.
     // Physicians 3 and 4 and the cardiologists keep what their own saves
     // stored. The employer's row is written by its number, with or without a
@@ -203,10 +204,30 @@ public:
         EmployerObject Employer;
     } Member{*this};
 
-    struct DiagnosisRow {
-        int DiagID = 0;
+    // What a diagnosis holds: its text and ICD code, and the details the All
+    // Case Rates window keeps beside them (laterality "L", "R", "B" or
+    // another text as stored, the related procedure's RVS code and text,
+    // the date of operation as typed). A NULL is read as an empty text.
+    struct DiagnosisValues {
         QString Diagnosis;
         QString ICDCode;
+        QString Laterality;
+        QString RVSCode;
+        QString RelatedOperation;
+        QString DateOfOperation;
+        bool operator==(const DiagnosisValues &) const = default;
+        // A text, a code, an RVS code or a related procedure: a row with
+        // only a date or a laterality holds no diagnosis.
+        bool held() const;
+    };
+    struct DiagnosisRow : DiagnosisValues {
+        // The number the row is stored under. None for a row not stored yet,
+        // and for one stored without a number (older records and imports
+        // hold such rows), until a save that writes the claim's diagnoses
+        // gives it one.
+        std::optional<int> DiagID;
+        // A row stored without a number, as read: the save finds it by this.
+        std::optional<DiagnosisValues> unnumbered;
     };
     class DiagnosisList {
     public:
@@ -214,8 +235,27 @@ public:
         // Rows counted from 1.
         DiagnosisRow &Item(int index) { return rows_.at(static_cast<size_t>(index - 1)); }
         const DiagnosisRow &Item(int index) const { return rows_.at(static_cast<size_t>(index - 1)); }
-        DiagnosisRow &Add(int diagId, const QString &diagnosis, const QString &icdCode);
+        // A row not stored yet: the save gives it the number after the
+        // claim's last.
+        DiagnosisRow &Add(const QString &diagnosis, const QString &icdCode);
         void clear() { rows_.clear(); }
+
+        // The claim's stored diagnoses in the one order every reader shows
+        // them in, on both engines: by number, then those without one in
+        // the order they were stored.
+        static std::vector<DiagnosisRow> read(db::Database &db, const QString &idNum);
+        // Reads them into the list.
+        void load(db::Database &db, const QString &idNum);
+        // Writes each row under the number it was read with (one stored
+        // without a number is found by what it held), a new row under the
+        // number after the claim's last, up to the last row that holds a
+        // diagnosis (the empty ones before it keep their places), and of
+        // each only the values that differ from the stored ones: a list
+        // saved as it was read writes nothing. A save that
+        // writes any row first gives the rows stored without a number the
+        // next numbers, in the order shown, so that the order stays. Runs in
+        // the caller's transaction, in the claim's turn.
+        void save(db::Database &db, const QString &idNum);
 
     private:
         std::vector<DiagnosisRow> rows_;

@@ -154,4 +154,9 @@ std::strong_ordering compareToCentavo(Currency a, Currency b)
     return std::strong_ordering::equal;
 }
 
+bool beyondCentavo(double amount)
+{
+    return std::isfinite(amount) && Decimal::fromDouble(amount).hasDigitsBeyond(2);
+}
+
 } // namespace cd::num

@@ -152,7 +152,7 @@ TEST_P(ClaimTransfer, EveryFieldReachesTheDatabaseAndComesBackAsTyped)
     EXPECT_EQ(back.Member.Employer.EmployerName, f.txtMember[5]);
     EXPECT_EQ(back.Member.Employer.EmployerAddress, test::kNasty);
     EXPECT_EQ(back.Diagnoses.AdmittingDiagnosis, QStringLiteral("FEVER 'R/O' DENGUE"));
-    ASSERT_EQ(back.Diagnoses.List.Count(), 29); // every grid row
+    ASSERT_EQ(back.Diagnoses.List.Count(), 2); // the rows typed; an empty one is no diagnosis
     EXPECT_EQ(back.Diagnoses.List.Item(1).ICDCode, QStringLiteral("A90"));
     EXPECT_EQ(back.Diagnoses.List.Item(2).Diagnosis, test::kNasty);
     EXPECT_EQ(back.Encoder.User.EmployeeCode, QStringLiteral("E001"));
@@ -368,26 +368,37 @@ TEST_P(ClaimTransfer, DoctorsAreTheDoctorComponentsAndCodesAsTyped)
     EXPECT_TRUE(p.Item(2).DoctorNumber1.isEmpty());
 }
 
+// Grid row i is the list's i-th diagnosis; none is removed, but those of 6
+// to 20 that a grid an import shrank no longer shows are emptied. A row
+// past the list's is a new one, numbered by the save after the claim's
+// last up to the last that holds a diagnosis.
 TEST_P(ClaimTransfer, EveryDiagnosisRowIsTransferredAndNoneRemoved)
 {
-    for (int i = 1; i <= 8; ++i)
-        claim.Diagnoses.List.Add(i, QStringLiteral("old %1").arg(i), QStringLiteral("X%1").arg(i));
+    for (int i = 1; i <= 22; ++i)
+        claim.Diagnoses.List.Add(QStringLiteral("old %1").arg(i), QStringLiteral("X%1").arg(i));
     ClaimFields f = fields();
     f.geDx.setRows(6); // an import left five diagnosis rows
     transfer(f);
-    ASSERT_EQ(claim.Diagnoses.List.Count(), 8);
+    ASSERT_EQ(claim.Diagnoses.List.Count(), 22);
     EXPECT_EQ(claim.Diagnoses.List.Item(1).Diagnosis, QStringLiteral("Dengue fever"));
     EXPECT_EQ(claim.Diagnoses.List.Item(3).Diagnosis, QString());
     EXPECT_EQ(claim.Diagnoses.List.Item(3).ICDCode, QString());
-    EXPECT_EQ(claim.Diagnoses.List.Item(6).Diagnosis, QStringLiteral("old 6"));
+    EXPECT_EQ(claim.Diagnoses.List.Item(6).Diagnosis, QString());
+    EXPECT_EQ(claim.Diagnoses.List.Item(20).ICDCode, QString());
+    EXPECT_EQ(claim.Diagnoses.List.Item(21).Diagnosis, QStringLiteral("old 21"));
 
     claim.Diagnoses.List.clear();
     f.geDx.setRows(33);
     f.geDx.setTextMatrix(32, 2, QStringLiteral("Z99"));
     transfer(f);
     ASSERT_EQ(claim.Diagnoses.List.Count(), 32);
-    EXPECT_EQ(claim.Diagnoses.List.Item(32).DiagID, 32);
+    EXPECT_FALSE(claim.Diagnoses.List.Item(32).DiagID) << "not stored yet";
     EXPECT_EQ(claim.Diagnoses.List.Item(32).ICDCode, QStringLiteral("Z99"));
+    claim.Diagnoses.List.Add(QString(), QString());
+    saveClaim(f);
+    EXPECT_EQ(claim.Diagnoses.List.Item(32).DiagID, 32);
+    EXPECT_EQ(claim.Diagnoses.List.Item(31).DiagID, 31) << "an empty row before it keeps its place";
+    EXPECT_FALSE(claim.Diagnoses.List.Item(33).DiagID) << "an empty row after the last is stored nowhere";
 }
 
 TEST_P(ClaimTransfer, TheComputationTakesTheCaseChosen)

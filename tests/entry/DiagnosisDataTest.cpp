@@ -1,12 +1,13 @@
-// The diagnoses beyond their text and code: the server's diagnoses 6 to 20,
-// each row's detail and laterality, the codes of the claim, the history
-// import with both splitters, and the footer remarks.
+// The diagnoses beyond their text and code: the diagnoses a shrunk grid
+// empties, each row's detail and laterality, the codes of the claim, the
+// history import with both splitters, and the footer remarks.
 #include "common/ServiceError.h"
 #include "common/Sites.h"
 #include "entry/DiagnosisData.h"
 #include "entry/EntryError.h"
 #include "tests/entry/EntryFixtures.h"
 #include "tests/entry/OpenedWindows.h"
+#include "tests/support/StoredRows.h"
 
 #include <gtest/gtest.h>
 
@@ -144,11 +145,15 @@ TEST(DiagnosisGridReads, CodesAndLaterality)
 
 class DiagnosisData : public test::EntryTest {
 protected:
-    // Saved as the window's save writes them, measured first.
+    // The grid saved as the window's save writes its diagnoses: the claim's
+    // list as the window read it, the grid transferred into it, the list
+    // written, measured first.
     void saveDiagnosis(const QString &key, const Grid &g, const EntryRules &rules)
     {
-        test::asTheWindowSaves(SaveContext{db(), rules, claim, doctor, key},
-                               [&] { SaveDiagnosis(db(), key, g, rules); });
+        ClaimRecord::DiagnosisList list;
+        list.load(db(), key);
+        transferDiagnoses(g, list, rules);
+        test::asTheWindowSaves(SaveContext{db(), rules, claim, doctor, key}, [&] { list.save(db(), key); });
     }
     void saveFooterRemarks(const QString &key, const QString &remarks)
     {
@@ -214,40 +219,45 @@ TEST(DiagnosisGridFill, TheNewSchedulesSplitterBesideTheAllCaseRatesOne)
     EXPECT_EQ(small.row, 5);
 }
 
-TEST_P(DiagnosisData, DiagnosesSixToTwentyReachTheirRows)
+// Stored rows as "number=text/code", the claim's rows in their order.
+QStringList storedDiagnoses(db::Database &db, const QString &key)
 {
-    Grid g = diagnosisGrid();
-    for (int r = 1; r <= 22; ++r) {
-        g.setTextMatrix(r, dx::FinalDiagnosis, QStringLiteral("Dx %1 '").arg(r));
-        g.setTextMatrix(r, dx::ICDCode, QStringLiteral("C%1").arg(r));
-    }
-    saveDiagnosis(QStringLiteral(" 1001 "), g, acr);
-    db::Recordset rs = db().query(QStringLiteral("SELECT DiagID, Diagnosis, ICDCode FROM Medicare.tbMedDiagnosis "
-                                                 "WHERE IDNum = '1001' AND Diagnosis IS NOT NULL ORDER BY DiagID"));
     QStringList stored;
-    for (; !rs.eof(); rs.moveNext())
-        stored << QStringLiteral("%1=%2/%3").arg(rs.integer(QStringLiteral("DiagID")))
-                      .arg(rs.text(QStringLiteral("Diagnosis")), rs.text(QStringLiteral("ICDCode")));
-    QStringList expected;
-    for (int r = 6; r <= 20; ++r)
-        expected << QStringLiteral("%1=Dx %1 '/C%1").arg(r);
-    EXPECT_EQ(stored, expected);
+    for (const ClaimRecord::DiagnosisRow &d : ClaimRecord::DiagnosisList::read(db, key))
+        stored << QStringLiteral("%1=%2/%3").arg(d.DiagID ? QString::number(*d.DiagID) : QStringLiteral("-"),
+                                                 d.Diagnosis, d.ICDCode);
+    return stored;
+}
 
-    // A grid left with five diagnosis rows sends fifteen empty pairs: the
-    // claim's rows 6 to 20 are emptied, none added.
+// A grid an import left with five diagnosis rows: the claim's diagnoses 6
+// to 20 it no longer shows are emptied, under the numbers they were read
+// with (the sixth skipped among them), none added; the later ones stay.
+TEST_P(DiagnosisData, DiagnosesSixToTwentyAGridNoLongerShowsAreEmptiedByTheirNumbers)
+{
+    QStringList expected;
+    for (int n = 1; n <= 23; ++n) {
+        if (n == 6)
+            continue;
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) "
+                                    "VALUES ('1001', ?, ?, ?)"),
+                     {n, QStringLiteral("Dx %1 '").arg(n), QStringLiteral("C%1").arg(n)});
+        // Places 6 to 20 of the list are numbers 7 to 21.
+        expected << (n >= 7 && n <= 21 ? QStringLiteral("%1=/").arg(n) : QStringLiteral("%1=Dx %1 '/C%1").arg(n));
+    }
     Grid five = diagnosisGrid(6);
-    saveDiagnosis(QStringLiteral("1001"), five, acr);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001' "
-                                         "AND DiagID BETWEEN 6 AND 20 AND COALESCE(Diagnosis, '') = '' "
-                                         "AND COALESCE(ICDCode, '') = ''"))
-                  .toInt(),
-              15);
-    saveDiagnosis(QStringLiteral("2002"), five, acr);
+    for (int r = 1; r <= 5; ++r) {
+        five.setTextMatrix(r, dx::FinalDiagnosis, QStringLiteral("Dx %1 '").arg(r));
+        five.setTextMatrix(r, dx::ICDCode, QStringLiteral("C%1").arg(r));
+    }
+    saveDiagnosis(QStringLiteral(" 1001 "), five, acr);
+    EXPECT_EQ(storedDiagnoses(db(), QStringLiteral("1001")), expected);
+    // A claim without diagnoses gets none.
+    saveDiagnosis(QStringLiteral("2002"), diagnosisGrid(6), acr);
     EXPECT_EQ(rows("Medicare.tbMedDiagnosis", QStringLiteral("2002")), 0);
 }
 
-// The New schedule's grid has text and code only: its save sends rows 6 to
-// 20 and touches no row's detail, and its three columns are all it reads.
+// The New schedule's grid has text and code only: its save touches no
+// row's detail, and its three columns are all it reads.
 TEST_P(DiagnosisData, TheNewSchedulesSaveOnThreeColumns)
 {
     Grid g(30, 3);
@@ -259,34 +269,33 @@ TEST_P(DiagnosisData, TheNewSchedulesSaveOnThreeColumns)
                                 "VALUES ('1001', 2, 'Kept', '66984', 'L')"));
     saveDiagnosis(QStringLiteral("1001"), g, entryRules(EntryWindow::NewSchedule));
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001' "
-                                         "AND DiagID BETWEEN 6 AND 20 AND Diagnosis LIKE 'Dx %'"))
+                                         "AND Diagnosis LIKE 'Dx %'"))
                   .toInt(),
-              15);
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001' "
-                                         "AND (DiagID < 6 OR DiagID > 20)"))
-                  .toInt(),
-              1);
+              22);
+    EXPECT_EQ(detail(2, "Diagnosis").toString(), QStringLiteral("Dx 1 '")) << "the grid's first row is number 2";
     EXPECT_EQ(detail(2, "RVSCode").toString(), QStringLiteral("66984"));
     EXPECT_EQ(detail(2, "Laterality").toString(), QStringLiteral("L"));
+    EXPECT_TRUE(detail(3, "RVSCode").isNull()) << "a new row has no detail";
 }
 
 TEST_P(DiagnosisData, EachFilledRowsDetailLandsOnItsOwnRow)
 {
-    // The claim's first save: no diagnosis rows yet.
+    // The claim's first save: no diagnosis rows yet. Each row to the last
+    // that holds a diagnosis is stored under its own number, those between
+    // with what they show.
     static const QByteArray nasty = test::kNasty.toLatin1();
     Grid g = diagnosisGrid();
     const struct {
         int row;
         const char *text, *rvs, *procedure, *date, *left, *right, *both;
-        bool stored;
         const char *laterality;
     } rowsOf[] = {
-        {1, "Cataract", "66984", "Phaco 'OD'", "03/08/2024", "X", "X", "", true, "L"},
-        {2, "", "", "Appendectomy", "", "", "", "X", true, "B"},
-        {3, "", "", "", "03/09/2024", "", "", "", false, ""}, // only a date
-        {4, "", "", "", "", "", "X", "", false, ""},          // only a mark
-        {5, "Otitis", "", "", "", "x", "", "", true, ""},     // lower-case x is no mark
-        {27, "Beyond the numbers", nasty.constData(), "", "", "", "X", "", true, "R"},
+        {1, "Cataract", "66984", "Phaco 'OD'", "03/08/2024", "X", "X", "", "L"},
+        {2, "", "", "Appendectomy", "", "", "", "X", "B"},
+        {3, "", "", "", "03/09/2024", "", "", "", ""}, // only a date
+        {4, "", "", "", "", "", "X", "", "R"},          // only a mark
+        {5, "Otitis", "", "", "", "x", "", "", ""},     // lower-case x is no mark
+        {27, "Beyond the numbers", nasty.constData(), "", "", "", "X", "", "R"},
     };
     for (const auto &r : rowsOf) {
         g.setTextMatrix(r.row, dx::FinalDiagnosis, QLatin1String(r.text));
@@ -298,44 +307,68 @@ TEST_P(DiagnosisData, EachFilledRowsDetailLandsOnItsOwnRow)
         g.setTextMatrix(r.row, dx::Both, QLatin1String(r.both));
     }
     saveDiagnosis(QStringLiteral("1001"), g, acr);
+    EXPECT_EQ(rows("Medicare.tbMedDiagnosis", QStringLiteral("1001")), 27) << "none after the last";
     for (const auto &r : rowsOf) {
         SCOPED_TRACE(r.row);
-        EXPECT_EQ(!detail(r.row, "IDNum").isNull(), r.stored);
-        if (!r.stored)
-            continue;
+        EXPECT_EQ(detail(r.row, "Diagnosis").toString(), QLatin1String(r.text));
         EXPECT_EQ(detail(r.row, "RVSCode").toString(), QLatin1String(r.rvs));
         EXPECT_EQ(detail(r.row, "RelatedOperation").toString(), QLatin1String(r.procedure));
         EXPECT_EQ(detail(r.row, "DateOfOperation").toString(), QLatin1String(r.date));
         EXPECT_EQ(detail(r.row, "Laterality").toString(), QLatin1String(r.laterality));
     }
-    // A second save updates the same rows; none is added twice.
-    g.setTextMatrix(1, dx::Left, QString());
-    saveDiagnosis(QStringLiteral("1001"), g, acr);
-    EXPECT_EQ(detail(1, "Laterality").toString(), QStringLiteral("R"));
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001' "
-                                         "AND DiagID = 27"))
-                  .toInt(),
-              1);
 
-    // Loading puts each row's detail back, by its number.
+    // Loading puts each diagnosis's detail back in its row, in their order.
     Grid back = diagnosisGrid();
     back.setTextMatrix(1, dx::Both, QStringLiteral("X")); // a mark the load does not clear
-    for (int r : {1, 2, 27})
-        GetDiagnosisLaterality(db(), QStringLiteral("1001"), QString::number(r), r, back);
+    const std::vector<ClaimRecord::DiagnosisRow> read = ClaimRecord::DiagnosisList::read(db(), QStringLiteral("1001"));
+    ASSERT_EQ(read.size(), 27u);
+    for (int i = 1; i <= 27; ++i) {
+        const ClaimRecord::DiagnosisRow &d = read[static_cast<size_t>(i - 1)];
+        back.setTextMatrix(i, dx::FinalDiagnosis, d.Diagnosis);
+        back.setTextMatrix(i, dx::ICDCode, d.ICDCode);
+        showDiagnosisDetails(d, i, back);
+    }
     EXPECT_EQ(back.textMatrix(1, dx::RelatedProcedures), QStringLiteral("Phaco 'OD'"));
-    EXPECT_EQ(back.textMatrix(1, dx::Right), QStringLiteral("X"));
+    EXPECT_EQ(back.textMatrix(1, dx::Left), QStringLiteral("X"));
     EXPECT_EQ(back.textMatrix(1, dx::Both), QStringLiteral("X"));
     EXPECT_EQ(back.textMatrix(2, dx::Both), QStringLiteral("X"));
     EXPECT_EQ(back.textMatrix(27, dx::RVSCode), test::kNasty);
-    // No row, or no number: nothing changes.
-    Grid untouched = diagnosisGrid();
-    GetDiagnosisLaterality(db(), QStringLiteral("1001"), QStringLiteral("3"), 3, untouched);
-    GetDiagnosisLaterality(db(), QStringLiteral("1001"), QString(), 28, untouched);
-    EXPECT_EQ(untouched, diagnosisGrid());
+    EXPECT_EQ(back.textMatrix(27, dx::Right), QStringLiteral("X"));
+
+    // A second save of the rows as loaded writes nothing; one mark taken off
+    // writes that row's laterality alone.
+    const auto all = [this] {
+        QStringList out;
+        const db::Recordset rs = db().query(QStringLiteral("SELECT * FROM Medicare.tbMedDiagnosis ORDER BY DiagID"));
+        for (int r = 0; r < rs.recordCount(); ++r)
+            for (int c = 0; c < rs.fieldCount(); ++c)
+                out << test::storedText(rs.valueAt(r, c));
+        return out;
+    };
+    const QStringList before = all();
+    saveDiagnosis(QStringLiteral("1001"), back, acr);
+    EXPECT_EQ(all(), before);
+    back.setTextMatrix(1, dx::Both, QString());
+    back.setTextMatrix(1, dx::Left, QString());
+    saveDiagnosis(QStringLiteral("1001"), back, acr);
+    EXPECT_EQ(detail(1, "Laterality").toString(), QString());
+    EXPECT_EQ(rows("Medicare.tbMedDiagnosis", QStringLiteral("1001")), 27);
+
+    // A laterality of no mark shows none and stays while the row shows none;
+    // a mark set is written.
     db().execute(QStringLiteral("UPDATE Medicare.tbMedDiagnosis SET Laterality = 'Q' WHERE IDNum = '1001' AND DiagID = 2"));
     Grid other = diagnosisGrid();
-    GetDiagnosisLaterality(db(), QStringLiteral("1001"), QStringLiteral("2"), 2, other);
+    for (const ClaimRecord::DiagnosisRow &d : ClaimRecord::DiagnosisList::read(db(), QStringLiteral("1001")))
+        if (d.DiagID == 2)
+            showDiagnosisDetails(d, 2, other);
     EXPECT_EQ(other.textMatrix(2, dx::Both), QString());
+    ClaimRecord::DiagnosisValues kept;
+    kept.Laterality = QStringLiteral("Q");
+    takeDiagnosisDetails(other, 2, kept);
+    EXPECT_EQ(kept.Laterality, QStringLiteral("Q"));
+    other.setTextMatrix(2, dx::Right, QStringLiteral("X"));
+    takeDiagnosisDetails(other, 2, kept);
+    EXPECT_EQ(kept.Laterality, QStringLiteral("R"));
 }
 
 TEST_P(DiagnosisData, CodesOfTheClaimAndItsComputation)

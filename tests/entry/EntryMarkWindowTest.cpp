@@ -33,25 +33,6 @@ using namespace cd::test;
 
 namespace {
 
-enum class Column { AllCaseRates, NewSchedule, OldSchedule, DirectFiling };
-
-const char *columnName(Column c)
-{
-    switch (c) {
-    case Column::AllCaseRates:
-        return "All Case Rates";
-    case Column::NewSchedule:
-        return "New schedule";
-    case Column::OldSchedule:
-        return "old schedule";
-    case Column::DirectFiling:
-        return "direct filing";
-    }
-    return "";
-}
-
-const Column kEveryColumn[] = {Column::AllCaseRates, Column::NewSchedule, Column::OldSchedule, Column::DirectFiling};
-
 class EntryMark : public EntryWindow {
 protected:
     void SetUp() override
@@ -80,36 +61,7 @@ protected:
                                     "WHERE EmployerNum = 'E-88'"));
     }
 
-    ClaimEntryWindow &open(Column c, const QString &key)
-    {
-        switch (c) {
-        case Column::AllCaseRates:
-            return shown<frmEntryACR>(key);
-        case Column::NewSchedule:
-            return shown<frmEntry>(key);
-        case Column::OldSchedule:
-            return shown<frmOldEntry>(key);
-        case Column::DirectFiling:
-            break;
-        }
-        return shown<frmDirect>(key);
-    }
-
     QVariant of(const QString &statement, const QString &key) { return db().scalar(statement, {key}); }
-    bool isOpen(Column c)
-    {
-        switch (c) {
-        case Column::AllCaseRates:
-            return ui::isInstantiated<frmEntryACR>();
-        case Column::NewSchedule:
-            return ui::isInstantiated<frmEntry>();
-        case Column::OldSchedule:
-            return ui::isInstantiated<frmOldEntry>();
-        case Column::DirectFiling:
-            break;
-        }
-        return ui::isInstantiated<frmDirect>();
-    }
 };
 
 // A window left open on a saved claim while something other than an entry

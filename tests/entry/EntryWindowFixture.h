@@ -6,6 +6,7 @@
 // patient who is the member, with a computation; beside them a neighbouring
 // claim (tests/support/NeighbourClaim.h).
 #include "common/Globals.h"
+#include "entry/ui/DirectFiling.h"
 #include "entry/ui/EntryACR.h"
 #include "platform/ui/Windows.h"
 #include "tests/entry/EntryFixtures.h"
@@ -29,6 +30,25 @@
 #include <gtest/gtest.h>
 
 namespace cd::test {
+
+// The entry windows, each a column of the one claim entry window.
+enum class Column { AllCaseRates, NewSchedule, OldSchedule, DirectFiling };
+inline constexpr Column kEveryColumn[] = {Column::AllCaseRates, Column::NewSchedule, Column::OldSchedule,
+                                          Column::DirectFiling};
+inline const char *columnName(Column c)
+{
+    switch (c) {
+    case Column::AllCaseRates:
+        return "All Case Rates";
+    case Column::NewSchedule:
+        return "New schedule";
+    case Column::OldSchedule:
+        return "old schedule";
+    case Column::DirectFiling:
+        break;
+    }
+    return "direct filing";
+}
 
 class EntryWindow : public ProgramTest {
 protected:
@@ -94,6 +114,35 @@ protected:
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
         return w;
+    }
+    // The window of a column, opened on the claim, shown and active.
+    ClaimEntryWindow &open(Column c, const QString &key)
+    {
+        switch (c) {
+        case Column::AllCaseRates:
+            return shown<frmEntryACR>(key);
+        case Column::NewSchedule:
+            return shown<frmEntry>(key);
+        case Column::OldSchedule:
+            return shown<frmOldEntry>(key);
+        case Column::DirectFiling:
+            break;
+        }
+        return shown<frmDirect>(key);
+    }
+    static bool isOpen(Column c)
+    {
+        switch (c) {
+        case Column::AllCaseRates:
+            return ui::isInstantiated<frmEntryACR>();
+        case Column::NewSchedule:
+            return ui::isInstantiated<frmEntry>();
+        case Column::OldSchedule:
+            return ui::isInstantiated<frmOldEntry>();
+        case Column::DirectFiling:
+            break;
+        }
+        return ui::isInstantiated<frmDirect>();
     }
     static QWidget *focused() { return QApplication::focusWidget(); }
     static void enter(QWidget *box) { QTest::keyClick(box, Qt::Key_Return); }

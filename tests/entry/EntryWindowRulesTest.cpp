@@ -170,7 +170,7 @@ TEST(EntryRulesColumns, TheNewScheduleSharesTheGridsAndDoctorsOfTheAllCaseRatesW
     EXPECT_EQ(newer.window, QStringLiteral("frmEntry"));
     EXPECT_EQ(newer.noDate, acr.noDate);
     EXPECT_EQ(newer.diagnosisRows, acr.diagnosisRows);
-    EXPECT_EQ(newer.savedDiagnosisGroups, acr.savedDiagnosisGroups);
+    EXPECT_EQ(newer.emptiedDiagnoses, acr.emptiedDiagnoses);
     EXPECT_EQ(newer.doctorRowCaptions, acr.doctorRowCaptions);
     EXPECT_EQ(newer.physicianSlotRows, acr.physicianSlotRows);
     EXPECT_EQ(newer.cardiologistSlotRows, acr.cardiologistSlotRows);

@@ -88,7 +88,6 @@ protected:
             mark.ensureUnchanged(db());
         LoadSaveInfo(db(), f, claim, doctor, {QStringLiteral("1001"), QStringLiteral("E001")}, *rules);
         claim.SaveClaim();
-        SaveDiagnosis(db(), f.txtPatInfo[0], f.geDx, *rules);
         SavePhysician(db(), f.txtPatInfo[0], f.geDoctors, *rules);
         SaveCardiologist(db(), f.txtPatInfo[0], f.geDoctors, *rules);
         SaveConfinementInfo(db(), f.txtPatInfo[0], s);
@@ -115,9 +114,10 @@ TEST_P(SaveStopped, AFirstAndASecondSaveStoppedAtEveryWriteLeaveNothingOfThem)
     doctorMaster(QStringLiteral("D01"), QStringLiteral("SANTOS"));
     computation(QStringLiteral("1001"));
     test::WriteStops stops(db(), kWritten);
-    // The claim's first save, then a second that changes it.
+    // The claim's first save (each diagnosis one write, its text with its
+    // details), then a second that changes it.
     const int first = stopAtEveryWrite(stops, test::kNasty, QStringLiteral("Dx "));
-    EXPECT_GT(first, 40);
+    EXPECT_GT(first, 30);
     ASSERT_TRUE(claim.LoadClaim(QStringLiteral("1001")));
     EXPECT_EQ(claim.LastName, test::kNasty);
     const int second = stopAtEveryWrite(stops, QStringLiteral("REYES"), QStringLiteral("Other "));

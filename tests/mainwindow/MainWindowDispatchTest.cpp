@@ -391,7 +391,7 @@ TEST_P(Dispatch, ClaimForm2PadsTheDiagnosesAndRecordsThePrintingUser)
     nav_.whileOpen = [&](const nav::WindowRequest &) { diagnosesWhilePrinting = globals().gClaim->Diagnoses.List.Count(); };
     trigger(w, "mnuStandardForm2");
     EXPECT_EQ(diagnosesWhilePrinting, 5);
-    EXPECT_EQ(globals().gClaim->Diagnoses.List.Item(3).DiagID, 3);
+    EXPECT_FALSE(globals().gClaim->Diagnoses.List.Item(3).DiagID) << "a row added for the print is stored nowhere";
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT UpdateUserID FROM Medicare.tbMedPatient WHERE IDNum = '1002'")).toString(),
               QStringLiteral("E001"));
     // A claim deleted at another workstation since the list was loaded:

@@ -78,9 +78,10 @@ void fill(ClaimRecord &c, const QString &key)
     c.Member.Employer.EmployerName = QStringLiteral("Juan's Rice Mill");
     c.Member.Employer.EmployerAddress = kNasty;
     c.Diagnoses.AdmittingDiagnosis = QStringLiteral("FEVER 'R/O' DENGUE");
-    c.Diagnoses.List.Add(1, QStringLiteral("Dengue fever"), QStringLiteral("A90"));
-    c.Diagnoses.List.Add(2, kNasty, QStringLiteral("D64.9"));
-    c.Diagnoses.List.Add(3, QString(), QString());
+    c.Diagnoses.List.Add(QStringLiteral("Dengue fever"), QStringLiteral("A90"));
+    c.Diagnoses.List.Add(kNasty, QStringLiteral("D64.9"));
+    c.Diagnoses.List.Add(QString(), QStringLiteral("R50.9"));
+    c.Diagnoses.List.Add(QString(), QString()); // an empty row is no diagnosis to store
     auto &s = c.Charges.Summary;
     s.RoomActual = money("1500.25"), s.RoomHospital = money("1000"), s.RoomPatient = money("500.25");
     s.DrugsActual = money("2000"), s.DrugsHospital = money("1200.5"), s.DrugsPatient = money("799.5");
@@ -302,7 +303,8 @@ TEST_P(ClaimRecordTest, AMembershipTypeKeptIsTheStoredOne)
 
 // Two workstations saving one new claim at once: the second save finds the
 // first's uncommitted rows, waits for them, and sets them; both saves
-// succeed and every table holds one row per key.
+// succeed and every table holds one row per key (each save's diagnoses
+// under numbers of their own).
 TEST_P(ClaimRecordTest, TwoWorkstationsSavingOneNewClaimLeaveOneRowPerKey)
 {
     const auto settings = fresh().settings();
@@ -353,7 +355,10 @@ TEST_P(ClaimRecordTest, TwoWorkstationsSavingOneNewClaimLeaveOneRowPerKey)
     EXPECT_EQ(errors[0], "");
     EXPECT_EQ(errors[1], "");
     EXPECT_EQ(count("tbMedPatient", QStringLiteral("1001")), 1);
-    EXPECT_EQ(count("tbMedDiagnosis", QStringLiteral("1001")), 3);
+    // A diagnosis new to a claim takes the number after the claim's last in
+    // the save's turn: both saves' diagnoses are kept, each under its own.
+    EXPECT_EQ(count("tbMedDiagnosis", QStringLiteral("1001")), 6);
+    EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(DISTINCT DiagID) FROM Medicare.tbMedDiagnosis")).toInt(), 6);
     EXPECT_EQ(count("tbMedClaim", QStringLiteral("1001")), 1);
     EXPECT_EQ(count("tbMedClaimDoctor", QStringLiteral("1001")), 10);
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedMember")).toInt(), 1);

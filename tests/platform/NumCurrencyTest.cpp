@@ -192,3 +192,20 @@ TEST(NumCurrency, AmountsCompareToTheCentavo)
         EXPECT_EQ(got < 0 ? -1 : got > 0 ? 1 : 0, c.order) << c.a << " against " << c.b;
     }
 }
+
+// A part smaller than a centavo, of the decimal a double stands for: what
+// a window showing amounts to the centavo must not store unseen.
+TEST(NumCurrency, AnAmountBeyondTheCentavo)
+{
+    const struct {
+        double amount;
+        bool beyond;
+    } cases[] = {
+        {4000.005, true},  {8000.125, true},  {0.001, true},  {-12.345, true}, {1e-9, true},
+        {4000.01, false},  {4000.010, false}, {0.1 + 0.2, false}, {-0.5, false}, {0, false},
+        {922337203685477.0, false}, // fifteen digits, none after the point
+        {std::numeric_limits<double>::infinity(), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cd::num::beyondCentavo(c.amount), c.beyond) << c.amount;
+}

@@ -2,6 +2,7 @@
 // period and the site rules; the diagnosis slots; and the small lookups it
 // calls, with and without rows. On both engines.
 #include "printing/Form2Lookups.h"
+#include "printing/Form2Templates.h"
 #include "tests/printing/Form2Fixture.h"
 
 using namespace cd;
@@ -256,6 +257,42 @@ TEST_P(Form2FillTest, MoreThanFortyDiagnosesCountButFillFortySlots)
     EXPECT_EQ(state.diagnosisCount, 41);
     EXPECT_EQ(f.text(233), QStringLiteral("D40"));
     EXPECT_EQ(f.text(264), QStringLiteral("J49"));
+}
+
+// Diagnoses stored without a number, beside one numbered 0: each prints
+// its own details, in one order on both engines (by number, then those
+// without one as they were stored), and the pages run to the last of them.
+TEST_P(Form2FillTest, EachDiagnosisPrintsItsOwnDetailsInOneOrder)
+{
+    ClaimSetup setup = admittedOn(QDate(2015, 6, 1));
+    setup.diagnoses = {};
+    addClaim(setup);
+    const struct {
+        QVariant id;
+        const char *text, *side, *rvs;
+    } stored[] = {{0, "ZERO DX", "L", "R0"},
+                  {QVariant(), "NULL DX ONE", "R", "RN1"},
+                  {3, "THREE DX", "B", "R3"},
+                  {QVariant(), "NULL DX TWO", nullptr, "RN2"}};
+    for (const auto &d : stored)
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, Laterality, "
+                                    "RVSCode) VALUES ('1001', ?, ?, ?, ?)"),
+                     {d.id, QString::fromLatin1(d.text), d.side ? QVariant(QString::fromLatin1(d.side)) : QVariant(),
+                      QString::fromLatin1(d.rvs)});
+    refill(setup.idNum);
+    QStringList printed;
+    for (size_t k = 1; k <= 4; ++k)
+        printed << QStringLiteral("%1/%2/%3").arg(state.diagnoses.description[k], state.diagnoses.laterality[k],
+                                                  state.diagnoses.rvsCode[k]);
+    EXPECT_EQ(printed, (QStringList{"ZERO DX/L/R0", "THREE DX/B/R3", "NULL DX ONE/R/RN1", "NULL DX TWO//RN2"}));
+    EXPECT_EQ(state.diagnosisCount, 4);
+    EXPECT_EQ(GetDiagnosisPageCount(db(), setup.idNum), QStringLiteral("1"));
+    // Five more numbered, 4 to 8: nine in all, on three pages with the two
+    // without a number last.
+    for (int n = 4; n <= 8; ++n)
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis) VALUES ('1001', ?, ?)"),
+                     {n, QStringLiteral("DX %1").arg(n)});
+    EXPECT_EQ(GetDiagnosisPageCount(db(), setup.idNum), QStringLiteral("3"));
 }
 
 TEST_P(Form2FillTest, WithoutDetailsTheFillEndsAfterTheJoinedDiagnoses)
