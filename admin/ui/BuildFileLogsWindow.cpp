@@ -89,6 +89,7 @@ frmBuildFileLogs::frmBuildFileLogs()
                 key = QChar(key).toUpper().unicode();
             }
         });
+        ui::textKeepsKeyRule(box, fmt::capital);
     }
     resize(ui::twipsToPixels(11000), ui::twipsToPixels(6500));
 }

@@ -60,6 +60,7 @@ BuildFilesWindow::BuildFilesWindow(Variant variant) : variant_(variant)
                 key = QChar(key).toUpper().unicode();
             }
         });
+        ui::textKeepsKeyRule(box, fmt::capital);
         ui::onChange(box, [this, i] {
             if (chkAutoLoad->isChecked())
                 LoadList(i);

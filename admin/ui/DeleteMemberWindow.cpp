@@ -42,6 +42,7 @@ frmDeleteMember::frmDeleteMember()
         if (key >= 32)
             key = QChar(key).toUpper().unicode();
     });
+    ui::textKeepsKeyRule(txtSearch, fmt::capital);
     ui::onKeyDown(txtSearch, [this](int &key, Qt::KeyboardModifiers) {
         if (key == ui::keys::Down && flexMSHList->rows() > 1 && !flexMSHList->textMatrix(1, 0).isEmpty() &&
             !flexMSHList->textMatrix(1, 1).isEmpty())

@@ -113,6 +113,8 @@ frmHospInfo::frmHospInfo()
             if (key >= 32)
                 key = QChar(key).toUpper().unicode();
         });
+    for (int i = AccountNum; i <= PackageID; ++i)
+        ui::textKeepsKeyRule(txtHospInfo[size_t(i)], fmt::capital);
     for (QLineEdit *box : txtHospInfo)
         ui::onGotFocus(box, [box] { box->selectAll(); });
     // The search buttons run the check themselves, so they take no focus

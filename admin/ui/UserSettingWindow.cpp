@@ -102,6 +102,7 @@ frmUserSetting::frmUserSetting()
         if (key >= 32)
             key = QChar(key).toUpper().unicode();
     });
+    ui::textKeepsKeyRule(txtSearch, fmt::capital);
     ui::onChange(txtSearch, [this] { txtSearch_Change(); });
     ui::onKeyDown(txtSearch, [this](int &key, Qt::KeyboardModifiers) {
         if (key != ui::keys::Down)

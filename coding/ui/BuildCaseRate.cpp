@@ -42,6 +42,7 @@ void feeKeys(QLineEdit *box)
         if (ascii != 0)
             ascii = 0;
     });
+    ui::textKeepsKeyRule(box, fmt::amountKey);
 }
 
 } // namespace

@@ -70,6 +70,7 @@ frmCaseRateTypes::frmCaseRateTypes()
             ascii = QChar(ascii).toUpper().unicode();
         }
     });
+    ui::textKeepsKeyRule(txtSearchCaseType, fmt::capital);
     ui::onClick(cmdFind, [this] {
         LoadCaseTypes(true);
         flxPackage->setFocus();

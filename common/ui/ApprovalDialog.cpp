@@ -104,6 +104,7 @@ ApprovalDialog::ApprovalDialog()
             if (key == '\'')
                 key = 0;
         });
+        ui::textKeepsKeyRule(box, [](int key) { return key == '\'' ? 0 : key; });
     }
     ui::onKeyPress(txtUserID, [this](int &key) {
         if (key == ui::keys::Enter) {

@@ -103,6 +103,7 @@ AvailmentHistory::AvailmentHistory(const AvailmentTwin &twin) : twin_(twin)
             ascii = QChar(ascii).toUpper().unicode();
         }
     });
+    ui::textKeepsKeyRule(txtSearch, fmt::capital);
     connect(grdSearch, &ui::ListGrid::cellDblClick, this, [this] { pick(grdSearch->row()); });
 }
 

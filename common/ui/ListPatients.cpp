@@ -81,6 +81,7 @@ frmListPatients::frmListPatients()
         if (ascii > 0 && QChar(ascii).isLower())
             ascii = QChar(ascii).toUpper().unicode();
     });
+    ui::textKeepsKeyRule(txtSearch, fmt::capital);
     ui::onKeyDown(txtSearch, [this](int &key, Qt::KeyboardModifiers) {
         if (key == ui::keys::Down && !flexMSHList->textMatrix(1, 0).isEmpty()
             && !flexMSHList->textMatrix(1, 1).isEmpty())

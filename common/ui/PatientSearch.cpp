@@ -77,6 +77,7 @@ frmSearch::frmSearch()
             ascii = QChar(ascii).toUpper().unicode();
         }
     });
+    ui::textKeepsKeyRule(txtSearch, [](int key) { return key == '\'' ? ' ' : fmt::capital(key); });
     connect(grdAdmInfo, &ui::ListGrid::cellDblClick, this, [this] {
         const int r = grdAdmInfo->row();
         globals().gForm1Key = grdAdmInfo->textMatrix(r, 1);

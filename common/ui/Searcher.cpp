@@ -203,6 +203,7 @@ frmSearcher::frmSearcher()
         if (ascii > 0 && QChar(ascii).isLower())
             ascii = QChar(ascii).toUpper().unicode();
     });
+    ui::textKeepsKeyRule(txtSearchStr, [](int key) { return key == '\'' ? 0 : fmt::capital(key); });
     connect(grdDispWindow, &ui::ListGrid::enterCell, this, [this] {
         txtSearchStr->setText(grdDispWindow->textMatrix(grdDispWindow->row(), 1));
     });

@@ -382,6 +382,9 @@ frmManualComputation::frmManualComputation()
         if (core_ && !core_->acceptsCharacter(QString(QChar(ascii)), txtPHICAmount->text()))
             ascii = 0;
     });
+    ui::textKeepsKeyRule(txtPHICAmount, [this](const QString &text, int, int key) {
+        return core_ && !core_->acceptsCharacter(QString(QChar(key)), text) ? 0 : key;
+    });
     ui::onKeyDown(txtPHICAmount, [this](int &key, Qt::KeyboardModifiers) {
         const int arrow = arrowKey(key);
         if (arrow != Qt::Key_Up && arrow != Qt::Key_Down)
@@ -588,6 +591,7 @@ frmVwCompenseMed::frmVwCompenseMed()
         if (upper.size() == 1)
             ascii = upper.front().unicode();
     });
+    ui::textKeepsKeyRule(txtSearch, fmt::capital);
     ui::onChange(txtSearch, [this] {
         if (!core_)
             return;

@@ -60,6 +60,7 @@ frmDirect::frmDirect() : ClaimEntryWindow(EntryWindow::DirectFiling)
             return;
         key = 0;
     });
+    ui::textKeepsKeyRule(amount, fmt::amountKey);
     ui::enterMovesOn(amount);
     ui::onKeyPress(control<QWidget>(QStringLiteral("dtTransaction")), [this](int &key) {
         if (key == 13)

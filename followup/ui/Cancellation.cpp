@@ -101,7 +101,9 @@ frmCancellation::frmCancellation()
             key = QChar(key).toUpper().unicode();
         }
     });
+    ui::textKeepsKeyRule(txtRemarks, fmt::capital);
     ui::onKeyPress(txtSearch, [](int &key) { key = key == '\'' ? ' ' : QChar(key).toUpper().unicode(); });
+    ui::textKeepsKeyRule(txtSearch, [](int key) { return key == '\'' ? ' ' : fmt::capital(key); });
     ui::onChange(txtSearch, [this] { findRow(txtSearch->text()); });
     ui::onClick(ChkHideShow, [this] { ChkHideShow_Click(); });
     ui::onClick(cmdClose, [this] { unload(); });

@@ -96,6 +96,7 @@ frmPettyCash::frmPettyCash()
         }
         key = QChar(key).toUpper().unicode();
     });
+    ui::textKeepsKeyRule(txtSearch, fmt::capital);
     ui::onChange(txtSearch, [this] { cmdSearch->setEnabled(!txtSearch->text().isEmpty()); });
     ui::onGotFocus(txtSearch, [this] { txtSearch->selectAll(); });
     ui::onGotFocus(txtDateofPayment, [this] { txtDateofPayment->selectAll(); });

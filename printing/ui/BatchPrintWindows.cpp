@@ -88,6 +88,7 @@ BatchPrintWindow::BatchPrintWindow(const BatchRules &rules) : rules_(rules)
             key = QChar(key).toUpper().unicode();
         }
     });
+    ui::textKeepsKeyRule(txtSearch, fmt::capital);
     ui::onChange(txtSearch, [this] { txtSearch_Change(); });
     ui::onClick(cmdSearch, [this] { cmdSearch_Click(); });
     connect(grdPrint, &ui::ListGrid::cellClick, this, [this] { grdPrint_Click(); });

@@ -118,6 +118,7 @@ frmForTransmittal::frmForTransmittal()
         if (key >= ui::keys::Space)
             key = QChar(key).toUpper().unicode();
     });
+    ui::textKeepsKeyRule(txtSearch, fmt::capital);
     ui::onChange(txtSearch, [this] { txtSearch_Change(); });
     auto searchBy = [this] {
         const bool byDate = cmbSearch->currentText() == QLatin1String("Dcr. Date");

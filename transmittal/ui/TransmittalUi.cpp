@@ -114,6 +114,7 @@ void admissionNumberBox(QLineEdit *box, QPushButton *add, const std::function<vo
             key = QChar(key).toUpper().unicode();
         }
     });
+    cd::ui::textKeepsKeyRule(box, cd::fmt::capital);
 }
 
 void entryRowButtons(cd::ui::GridBase &grid, QLineEdit *box, QPushButton *add, QPushButton *remove,
