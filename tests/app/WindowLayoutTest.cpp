@@ -1358,7 +1358,8 @@ TEST_P(WindowLayoutOnDemo, EntryWindowsShowTheStreetFromItsStartAndTheDoctorsTab
 // Every such box of every window, opened on a paid claim of the demo's,
 // takes texts that break the rules the windows' keys keep (capitals, no
 // apostrophe, no blank in a number, digits, one point, no ";" in a list);
-// masked boxes keep to their masks.
+// masked boxes keep to their masks. A text longer than its box is cut to
+// the box's length before the rule holds it, as a paste always was.
 TEST_P(WindowLayoutOnDemo, TextPastedIntoAFilteredBoxLeavesWhatItsKeysWould)
 {
     const QStringList texts = {QStringLiteral("o'n;x"), QStringLiteral("-1e3"), QStringLiteral("2.5.0"),
@@ -1378,7 +1379,8 @@ TEST_P(WindowLayoutOnDemo, TextPastedIntoAFilteredBoxLeavesWhatItsKeysWould)
             const QString shown = box->text();
             for (const QString &text : texts) {
                 box->clear();
-                QTest::keyClicks(box, text);
+                // A paste longer than the box is cut to its length first.
+                QTest::keyClicks(box, text.left(box->maxLength()));
                 const QString typed = box->text();
                 box->clear();
                 QGuiApplication::clipboard()->setText(text);
@@ -1393,7 +1395,6 @@ TEST_P(WindowLayoutOnDemo, TextPastedIntoAFilteredBoxLeavesWhatItsKeysWould)
     walkEveryWindow(paidClaim());
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     EXPECT_GE(boxes.size(), 40) << boxes.join(u' ').toStdString();
-    qWarning("TEMPORARY boxes: %s", qPrintable(boxes.join(u' ')));
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(WindowLayoutOnDemo);

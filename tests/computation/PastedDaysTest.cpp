@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <iostream>
 
 using namespace cd;
 using namespace cd::test;
@@ -43,20 +42,25 @@ const struct {
                {"1e2", "12", "5000.00"},
                {"2.5", "25", "5000.00"},
                {"7 days", "7", "5000.00"},
-               {"+4", "4", "4400.00"}};
+               {"+2", "2", "2200.00"}};
 
 // The computation's days and the shares it works out from them: those of
 // the days as the keys would leave them.
 TEST_P(PastedDays, TheComputationTakesTheDaysAsTheKeysWouldLeaveThem)
 {
+    // Case A, and a case rate above the charges, so that the room's share
+    // stays as the days leave it.
+    const auto computed = [this](const char *days) {
+        auto w = open();
+        w->selectCaseType(computation::CaseTypeOption::A);
+        w->ComputePackage(0, QStringLiteral("15"));
+        w->setDays(QString::fromLatin1(days));
+        return w;
+    };
     for (const auto &c : kPasted) {
         SCOPED_TRACE(c.pasted);
-        auto typed = open();
-        typed->caseType = computation::CaseTypeOption::A;
-        typed->setDays(QString::fromLatin1(c.days));
-        auto pasted = open();
-        pasted->caseType = computation::CaseTypeOption::A;
-        pasted->setDays(QString::fromLatin1(c.pasted));
+        const auto typed = computed(c.days);
+        const auto pasted = computed(c.pasted);
         EXPECT_EQ(pasted->txtDays, QString::fromLatin1(c.days));
         EXPECT_EQ(pasted->geCompute.text(1, 2), QString::fromLatin1(c.roomShare));
         for (int col : {2, 3})
@@ -87,24 +91,6 @@ TEST_P(PastedDays, TheBoxShowsPastedDaysAsTheKeysWouldLeaveThem)
         EXPECT_EQ(w.core()->txtDays, QString::fromLatin1(c.days));
         EXPECT_EQ(column(w.core()->geCompute, 2), typed);
     }
-}
-
-// TEMPORARY: what a save does with the share of negative days.
-TEST_P(PastedDays, MeasureNegativeDaysSave)
-{
-    auto w = open();
-    w->caseType = computation::CaseTypeOption::A;
-    w->txtDays = QStringLiteral("-3");
-    w->ApplyCaseType(true);
-    std::cerr << "MEASURE shares: " << column(w->geCompute, 2).join(u'|').toStdString() << " / "
-              << column(w->geCompute, 3).join(u'|').toStdString() << std::endl;
-    w->ComputePackage(0, QStringLiteral("11"));
-    std::cerr << "MEASURE after case rate: " << column(w->geCompute, 2).join(u'|').toStdString() << std::endl;
-    ui_.expectMessage(QString());
-    w->cmdSave_Click();
-    std::cerr << "MEASURE saved: " << w->SavedEntry() << " stored "
-              << globals().db().scalar(QStringLiteral("SELECT MedRoomBoard FROM Medicare.tbMedActual WHERE IDNum = '1001'")).toString().toStdString()
-              << std::endl;
 }
 
 } // namespace

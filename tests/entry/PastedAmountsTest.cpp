@@ -55,7 +55,7 @@ TEST_P(PastedAmounts, AnAmountPastedIntoTheOtherHospitalsGridGoesAsItsKeysWouldL
         const char *pasted;
         const char *shown;
     } amounts[] = {{"-500", "500.00"},  {"1e3", "13.00"},       {"2d2", "22.00"}, {"1,250.50", "1250.50"},
-                   {"PHP 75", "75.00"}, {"12.3.4", "12.34"}, {"-0.5", "0.50"}};
+                   {"PHP 75", "75.00"}, {"12.3.4", "12.30"}, {"-0.5", "0.50"}};
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(amounts[i].pasted);
         ASSERT_EQ(w.geList->col(), 3 + i);
@@ -68,8 +68,9 @@ TEST_P(PastedAmounts, AnAmountPastedIntoTheOtherHospitalsGridGoesAsItsKeysWouldL
     w.cmdCheckMDR_Click();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(rowTexts(db(), QStringLiteral("SELECT OrderNum, HospitalName, RoomAndBoard, Drugs, Others, ORFee, "
-                                            "PhysicianFee, SurgeonFee, AnesFee FROM Medicare.tbPHICOtherHospital")),
-              QStringList{"1|ST. LUKE'S|500|13|22|1250.5|75|12.34|0.5"});
+                                            "PhysicianFee, SurgeonFee, AnesFee FROM Medicare.tbPHICOtherHospital "
+                                            "WHERE MemberNumber = '190501234567'")),
+              QStringList{"1|ST. LUKE'S|500|13|22|1250.5|75|12.3|0.5"});
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLineEdit>
@@ -315,7 +317,9 @@ TEST(UiEvents, AKeyRuleHoldsForTextPutInWithoutTypingIt)
         if (c.selected)
             box->setSelection(c.cursor, c.selected);
         heard.clear();
-        box->insert(QString::fromUtf8(c.put)); // as a paste or a drop puts it
+        // Pasted as the clerk pastes, after a text the window set silently.
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.put));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(box->text(), QString::fromUtf8(c.becomes));
         EXPECT_EQ(box->cursorPosition(), c.cursorAfter);
         for (const QString &h : heard)
