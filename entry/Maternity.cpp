@@ -111,10 +111,11 @@ void showList(const QString &text, std::array<QString, N> &boxes, const char *ca
     const QStringList values = text.split(u';');
     for (size_t k = 0; k < N && k < static_cast<size_t>(values.size()); ++k)
         boxes[k] = values.at(static_cast<qsizetype>(k));
-    const QStringList rest = valuesIn(values.mid(N - 1));
-    if (rest.size() < 2)
-        return; // no more than one value for the last box: empty ones after it hold nothing
-    boxes[N - 1] = rest.join(QStringLiteral(", "));
+    // Empty values after the last box hold nothing.
+    constexpr auto last = static_cast<qsizetype>(N - 1);
+    if (valuesIn(values.mid(last + 1)).isEmpty())
+        return;
+    boxes[N - 1] = valuesIn(values.mid(last)).join(QStringLiteral(", "));
     note << QStringLiteral("%1 holds %2 values on record for its %3 boxes: its last box shows the values from the "
                            "%3th on, separated by commas.")
                 .arg(QLatin1String(caption))

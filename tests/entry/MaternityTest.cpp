@@ -447,18 +447,22 @@ TEST_P(MaternityWindow, AValuePastedIntoAListBoxStaysInItsBox)
 TEST_P(MaternityWindow, AStoredListLongerThanItsBoxesLosesNoValueUnsaid)
 {
     store(kStoredRecords[0]);
-    db().execute(QStringLiteral("UPDATE Medicare.tbMedMaternity SET PospartumRemarks = ?, Weight = ?, VisitDate = ?"),
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedMaternity SET PospartumRemarks = ?, Weight = ?, CR = ?, "
+                                "VisitDate = ?"),
                  {QStringLiteral("BREASTFED; ROOMING-IN;R2;R3;R4;R5;R6;R7"), QStringLiteral("60;5;;;;;;;;;;"),
-                  QStringLiteral("01/02/24;;;;;;;;;;11/02/24;12/02/24")});
+                  QStringLiteral("80;;;;;;;;;;;82"), QStringLiteral("01/02/24;;;;;;;;;;11/02/24;12/02/24")});
     const db::Recordset printed =
         db().call(QStringLiteral("Medicare..MedicRep_MaternityCarePackage"), {QStringLiteral("1001")});
     EXPECT_EQ(printed.text(QStringLiteral("PospartumRemarks2")), QStringLiteral("ROOMING-IN"));
     EXPECT_EQ(printed.text(QStringLiteral("PospartumRemarks7")), QStringLiteral("R6, R7"));
     EXPECT_EQ(printed.text(QStringLiteral("Weight11")), QString()); // empty values after the last hold nothing
+    EXPECT_EQ(printed.text(QStringLiteral("CR11")), QStringLiteral("82")); // the value beyond, not the empty one
     EXPECT_EQ(printed.text(QStringLiteral("VisitDate11")), QStringLiteral("11/02/24, 12/02/24"));
 
     ui.expectMessage(QStringLiteral("Date of visit holds 12 dates on record for its 11 boxes: 12/02/24 is not shown, "
                                     "and a save leaves it out.\n"
+                                    "Cardiac Rate holds 12 values on record for its 11 boxes: its last box shows "
+                                    "the values from the 11th on, separated by commas.\n"
                                     "Postpartum Care Remarks holds 8 values on record for its 7 boxes: its last box "
                                     "shows the values from the 7th on, separated by commas."));
     frmMaternity &w = opened();
@@ -466,12 +470,15 @@ TEST_P(MaternityWindow, AStoredListLongerThanItsBoxesLosesNoValueUnsaid)
     EXPECT_EQ(w.txtPostPartumRemarks[0]->text(), QStringLiteral("BREASTFED"));
     EXPECT_EQ(w.txtPostPartumRemarks[6]->text(), QStringLiteral("R6, R7"));
     EXPECT_EQ(w.txtWeight[1]->text(), QStringLiteral("5"));
+    EXPECT_EQ(w.txtCR[10]->text(), QStringLiteral("82"));
     EXPECT_EQ(w.txtVisitDate[10]->text(), QStringLiteral("11/02/24"));
     save(w);
     EXPECT_EQ(value(QStringLiteral("SELECT PospartumRemarks FROM Medicare.tbMedMaternity")).toString(),
               QStringLiteral("BREASTFED;ROOMING-IN;R2;R3;R4;R5;R6, R7"));
     EXPECT_EQ(value(QStringLiteral("SELECT Weight FROM Medicare.tbMedMaternity")).toString(),
               QStringLiteral("60;5;;;;;;;;;"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CR FROM Medicare.tbMedMaternity")).toString(),
+              QStringLiteral("80;;;;;;;;;;82"));
     w.cmdExit_Click();
 }
 
