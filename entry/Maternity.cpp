@@ -76,7 +76,7 @@ QString visitDates(const std::array<QString, 11> &boxes)
 {
     QStringList values;
     for (const QString &b : boxes)
-        values << (b == kEmptyVisitDate ? QString() : b);
+        values << (b == kEmptyVisitDate ? QString() : QString(b).remove(u';'));
     return values.join(u';');
 }
 

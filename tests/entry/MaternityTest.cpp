@@ -91,6 +91,21 @@ TEST(MaternityRecord, TheTextsASaveSends)
     EXPECT_EQ(v[18], QStringLiteral("03/08/2024 14:05:19"));
     EXPECT_EQ(v[28], QStringLiteral("03/09/2024 09:30:00"));
 
+    // A value holding the separator, however it came into its box, goes
+    // without it: each value stays in its own place in the list.
+    MaternityForm split = filled();
+    split.txtPostPartumRemarks = {QStringLiteral("BREASTFED; ROOMING-IN"), QStringLiteral("R2"), {}, {}, {}, {},
+                                  QStringLiteral(";R7")};
+    split.txtWeight[0] = QStringLiteral("60;5");
+    split.txtObstetricHist[5] = QStringLiteral("1;");
+    split.txtVisitDate[0] = QStringLiteral("07/15/23;08/15/23");
+    const auto cleaned = entry::maternityValues(split);
+    EXPECT_EQ(cleaned[30], QStringLiteral("BREASTFED ROOMING-IN;R2;;;;;R7"));
+    EXPECT_TRUE(cleaned[13].startsWith(QStringLiteral("605;"))) << cleaned[13].toStdString();
+    EXPECT_EQ(cleaned[13].count(u';'), 10);
+    EXPECT_EQ(cleaned[5], QStringLiteral("2;1;1;0;0;1"));
+    EXPECT_EQ(cleaned[11].count(u';'), 10);
+
     // No date goes as none; a date without its time as the day's start.
     f.dtpLMPDate = f.dtpDcrDate = QDate();
     f.dtpDeliveryTime = QTime();
