@@ -56,8 +56,8 @@ BuildFilesWindow::BuildFilesWindow(Variant variant) : variant_(variant)
                 key = 0;
                 LoadList(i);
                 box->setSelection(0, int(box->text().size()));
-            } else if (key >= 32) {
-                key = QChar(key).toUpper().unicode();
+            } else {
+                key = fmt::capital(key);
             }
         });
         ui::textKeepsKeyRule(box, fmt::capital);

@@ -66,8 +66,8 @@ frmCaseRateTypes::frmCaseRateTypes()
             ascii = 0;
             LoadCaseTypes(true);
             flxPackage->setFocus();
-        } else if (ascii > 0 && QChar(ascii).isLower()) {
-            ascii = QChar(ascii).toUpper().unicode();
+        } else {
+            ascii = fmt::capital(ascii);
         }
     });
     ui::textKeepsKeyRule(txtSearchCaseType, fmt::capital);

@@ -586,12 +586,10 @@ frmVwCompenseMed::frmVwCompenseMed()
     layout->addLayout(bottom);
     resize(ui::twipsToPixels(9000), ui::twipsToPixels(7000));
 
-    ui::onKeyPress(txtSearch, [](int &ascii) {
+    ui::keysFollow(txtSearch, [](int ascii) {
         const QString upper = computation::CompensableMedicines::typed(QString(QChar(ascii)));
-        if (upper.size() == 1)
-            ascii = upper.front().unicode();
+        return upper.size() == 1 ? upper.front().unicode() : ascii;
     });
-    ui::textKeepsKeyRule(txtSearch, fmt::capital);
     ui::onChange(txtSearch, [this] {
         if (!core_)
             return;

@@ -57,7 +57,7 @@ bool siteIs(const char *code)
 
 void capitals(int &key)
 {
-    key = QChar(key).toUpper().unicode();
+    key = fmt::capital(key);
 }
 
 } // namespace

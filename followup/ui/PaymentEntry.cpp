@@ -171,8 +171,7 @@ frmPayment::frmPayment()
             return;
         cancel = !lookUpReceipt(false);
     });
-    ui::onKeyPress(txtAPVNum, [](int &key) { key = QChar(key).toUpper().unicode(); });
-    ui::textKeepsKeyRule(txtAPVNum, fmt::capital);
+    ui::keysFollow(txtAPVNum, fmt::capital);
     for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax}) {
         ui::onKeyPress(box, [this, box](int &key) {
             if (key == ui::keys::Enter) {

@@ -94,7 +94,7 @@ frmPettyCash::frmPettyCash()
             cmdSearch_Click();
             return;
         }
-        key = QChar(key).toUpper().unicode();
+        key = fmt::capital(key);
     });
     ui::textKeepsKeyRule(txtSearch, fmt::capital);
     ui::onChange(txtSearch, [this] { cmdSearch->setEnabled(!txtSearch->text().isEmpty()); });

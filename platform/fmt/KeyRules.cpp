@@ -4,6 +4,11 @@
 
 namespace cd::fmt {
 
+namespace {
+constexpr int Backspace = 8;
+constexpr int Enter = 13;
+} // namespace
+
 KeyRule keyRule(std::function<int(int keyAscii)> rule)
 {
     return [rule = std::move(rule)](const QString &, int, int keyAscii) { return rule(keyAscii); };
@@ -12,7 +17,6 @@ KeyRule keyRule(std::function<int(int keyAscii)> rule)
 QString typedThrough(const KeyRule &rule, const QString &inserted, const QString &before, const QString &after,
                      bool keepLineBreaks)
 {
-    constexpr int Backspace = 8;
     QString out;
     for (const QChar c : inserted) {
         const bool lineBreak = c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
@@ -38,9 +42,14 @@ int capital(int keyAscii)
     return c.isLower() ? c.toUpper().unicode() : keyAscii;
 }
 
+int capitalQuoteAsBlank(int keyAscii)
+{
+    return keyAscii == '\'' ? ' ' : capital(keyAscii);
+}
+
 int amountKey(const QString &text, int, int keyAscii)
 {
-    if (keyAscii >= '0' && keyAscii <= '9')
+    if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == Backspace || keyAscii == Enter)
         return keyAscii;
     return keyAscii == '.' && !text.contains(u'.') ? keyAscii : 0;
 }

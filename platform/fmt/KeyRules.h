@@ -26,8 +26,10 @@ QString typedThrough(const KeyRule &rule, const QString &inserted, const QString
 
 // A letter typed goes in as a capital; any other key as it is.
 int capital(int keyAscii);
+// A search box's keys: a letter as its capital, an apostrophe as a blank.
+int capitalQuoteAsBlank(int keyAscii);
 // An amount's keys: digits, and a decimal point where the text has none
-// yet; any other character is dropped.
+// yet; Enter and Backspace pass; any other key is dropped.
 int amountKey(const QString &text, int cursor, int keyAscii);
 
 } // namespace cd::fmt

@@ -696,6 +696,12 @@ void textKeepsKeyRule(QPlainTextEdit *box, std::function<int(int keyAscii)> rule
     new PlainKeyRules(box, std::move(rule));
 }
 
+void keysFollow(QLineEdit *box, std::function<int(int keyAscii)> rule)
+{
+    onKeyPress(box, [rule](int &key) { key = rule(key); });
+    textKeepsKeyRule(box, std::move(rule));
+}
+
 void onKeyDown(QWidget *control, std::function<void(int &keyCode, Qt::KeyboardModifiers shift)> handler)
 {
     KeyRouter::of(control)->keyDown.push_back(std::move(handler));

@@ -151,8 +151,8 @@ void onKeyPress(QWidget *control, std::function<void(int &keyAscii)> handler);
 // (fmt::typedThrough), so the box holds what the same keys would have left;
 // nothing else of the key handler runs (Enter's look-up). It acts before
 // the box's change handlers hear of the change. A text set from code stands
-// as set (a stored record shows as stored), and a masked box keeps to its
-// mask. Given beside the key filter, with the filter's own rule:
+// as set (a stored record shows as stored), a masked box keeps to its mask,
+// and a text longer than the box is cut to the box's length first. Given beside the key filter, with the filter's own rule:
 //
 //   ui::onKeyPress(txtDays, [](int &key) { key = daysKey(key); });
 //   ui::textKeepsKeyRule(txtDays, daysKey);
@@ -160,6 +160,8 @@ void textKeepsKeyRule(QLineEdit *box, fmt::KeyRule rule);
 void textKeepsKeyRule(QLineEdit *box, std::function<int(int keyAscii)> rule);
 // A box of several lines: its line breaks stay.
 void textKeepsKeyRule(QPlainTextEdit *box, std::function<int(int keyAscii)> rule);
+// Both at once for a box whose key handler is the rule alone.
+void keysFollow(QLineEdit *box, std::function<int(int keyAscii)> rule);
 void onKeyDown(QWidget *control, std::function<void(int &keyCode, Qt::KeyboardModifiers shift)> handler);
 void onGotFocus(QWidget *control, std::function<void()> handler);
 void onLostFocus(QWidget *control, std::function<void()> handler);

@@ -84,8 +84,8 @@ BatchPrintWindow::BatchPrintWindow(const BatchRules &rules) : rules_(rules)
         if (key == ui::keys::Enter) {
             key = 0;
             cmdSearch_Click();
-        } else if (key > 0) {
-            key = QChar(key).toUpper().unicode();
+        } else {
+            key = fmt::capital(key);
         }
     });
     ui::textKeepsKeyRule(txtSearch, fmt::capital);
