@@ -28,6 +28,7 @@
 #include "platform/db/DbError.h"
 #include "platform/fmt/DateText.h"
 #include "platform/fmt/Format.h"
+#include "platform/fmt/KeyRules.h"
 #include "platform/num/Rounding.h"
 #include "platform/prompt/Prompt.h"
 
@@ -1315,9 +1316,12 @@ void CaseRateComputation::optCataract_Click()
 
 void CaseRateComputation::setDays(const QString &text)
 {
-    if (text == txtDays)
+    // The days are what the box's keys would have left, however the text
+    // came: no sign, no point, no exponent.
+    const QString days = fmt::typedThrough(fmt::keyRule(txtDays_KeyPress), text);
+    if (days == txtDays)
         return;
-    txtDays = text;
+    txtDays = days;
     txtDays_Change();
 }
 

@@ -54,12 +54,13 @@ QString flags(const std::array<int, N> &boxes)
     return out;
 }
 
+// A value goes without the separator, however it came into its box.
 template <size_t N>
 QString list(const std::array<QString, N> &boxes)
 {
     QStringList values;
     for (const QString &b : boxes)
-        values << b.trimmed();
+        values << QString(b).remove(u';').trimmed();
     return values.join(u';');
 }
 
@@ -75,7 +76,7 @@ QString visitDates(const std::array<QString, 11> &boxes)
 {
     QStringList values;
     for (const QString &b : boxes)
-        values << (b == kEmptyVisitDate ? QString() : b);
+        values << (b == kEmptyVisitDate ? QString() : QString(b).remove(u';'));
     return values.join(u';');
 }
 
@@ -90,14 +91,58 @@ void showFlags(const QString &text, std::array<int, N> &boxes)
     }
 }
 
-// A list into its boxes: box k takes the k-th value, the last box the rest
-// of the text; a list of fewer values fills as many boxes as it has.
+// The values of a list that hold something, trimmed.
+QStringList valuesIn(const QStringList &values)
+{
+    QStringList out;
+    for (const QString &v : values)
+        if (!v.trimmed().isEmpty())
+            out << v.trimmed();
+    return out;
+}
+
+// A list into its boxes: box k takes the k-th value; a list of fewer values
+// fills as many boxes as it has. A list of more values than boxes (one
+// stored with a value that held the separator) shows in the last box the
+// rest, separated by commas, and says so in `note`.
 template <size_t N>
-void showList(const QString &text, std::array<QString, N> &boxes)
+void showList(const QString &text, std::array<QString, N> &boxes, const char *caption, QStringList &note)
 {
     const QStringList values = text.split(u';');
     for (size_t k = 0; k < N && k < static_cast<size_t>(values.size()); ++k)
-        boxes[k] = k == N - 1 ? values.mid(static_cast<qsizetype>(k)).join(u';') : values.at(static_cast<qsizetype>(k));
+        boxes[k] = values.at(static_cast<qsizetype>(k));
+    // Empty values after the last box hold nothing.
+    constexpr auto last = static_cast<qsizetype>(N - 1);
+    if (valuesIn(values.mid(last + 1)).isEmpty())
+        return;
+    boxes[N - 1] = valuesIn(values.mid(last)).join(QStringLiteral(", "));
+    note << QStringLiteral("%1 holds %2 values on record for its %3 boxes: its last box shows the values from the "
+                           "%3th on, separated by commas.")
+                .arg(QLatin1String(caption))
+                .arg(values.size())
+                .arg(N);
+}
+
+// The visit dates into their boxes, an empty one as the empty mask. A
+// date box holds one date: dates beyond its boxes are not shown, and said.
+void showVisitDates(const QString &text, std::array<QString, 11> &boxes, QStringList &note)
+{
+    const QStringList values = text.split(u';');
+    for (size_t k = 0; k < boxes.size() && k < static_cast<size_t>(values.size()); ++k)
+        boxes[k] = values.at(static_cast<qsizetype>(k));
+    for (QString &v : boxes)
+        if (v.isEmpty())
+            v = kEmptyVisitDate;
+    const QStringList beyond = valuesIn(values.mid(static_cast<qsizetype>(boxes.size())));
+    if (beyond.isEmpty())
+        return;
+    note << QStringLiteral("Date of visit holds %1 dates on record for its %2 boxes: %3 %4 not shown, and a save "
+                           "leaves %5 out.")
+                .arg(values.size())
+                .arg(boxes.size())
+                .arg(beyond.join(QStringLiteral(", ")),
+                     beyond.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                     beyond.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
 }
 
 bool ticked(const db::Recordset &rs, const char *column)
@@ -195,21 +240,20 @@ void showMaternityRecord(const db::Recordset &rs, MaternityForm &f)
     date("PostpartumDate", f.dtpPostpartumDate);
     dateAndTime("DCRDate", f.dtpDcrDate, f.dtpDcrTime);
 
-    showList(raw("ObstetricHist"), f.txtObstetricHist);
+    QStringList note;
+    showList(raw("ObstetricHist"), f.txtObstetricHist, "Obstetric History", note);
     showFlags(raw("ObstetricRisk"), f.chkObstetric);
     showFlags(raw("MedSurgRisk"), f.chkMedSurg);
-    showList(raw("VisitDate"), f.txtVisitDate);
-    for (QString &v : f.txtVisitDate)
-        if (v.isEmpty())
-            v = kEmptyVisitDate;
-    showList(raw("AOG"), f.txtAOG);
-    showList(raw("Weight"), f.txtWeight);
-    showList(raw("CR"), f.txtCR);
-    showList(raw("RR"), f.txtRR);
-    showList(raw("BP"), f.txtBP);
-    showList(raw("Temperature"), f.txtTemperature);
+    showVisitDates(raw("VisitDate"), f.txtVisitDate, note);
+    showList(raw("AOG"), f.txtAOG, "AOG in weeks", note);
+    showList(raw("Weight"), f.txtWeight, "Weight", note);
+    showList(raw("CR"), f.txtCR, "Cardiac Rate", note);
+    showList(raw("RR"), f.txtRR, "Respiratory Rate", note);
+    showList(raw("BP"), f.txtBP, "Blood Pressure", note);
+    showList(raw("Temperature"), f.txtTemperature, "Temperature", note);
     showFlags(raw("PostpartumCare"), f.chkPostPartum);
-    showList(raw("PospartumRemarks"), f.txtPostPartumRemarks);
+    showList(raw("PospartumRemarks"), f.txtPostPartumRemarks, "Postpartum Care Remarks", note);
+    f.listsNote = note.join(u'\n');
 }
 
 bool loadMaternity(db::Database &db, const QString &idNum, MaternityForm &form)

@@ -79,6 +79,10 @@ struct MaternityForm {
         bool operator==(const NullColumns &) const = default;
     } nullAsLoaded;
 
+    // Where a stored list holds more values than its boxes: the words that
+    // say how they show (empty where every list fits).
+    QString listsNote;
+
     bool operator==(const MaternityForm &) const = default;
 };
 
@@ -104,7 +108,9 @@ std::array<QString, 31> maternityValues(const MaternityForm &form, const Materni
 // time, a Null choice as none, a Null flag as clear boxes, remembered in
 // nullAsLoaded); a flag string or a list shorter
 // than its boxes fills as many boxes as it has values and leaves the rest
-// as they were.
+// as they were. A list longer than its boxes shows the rest in its last
+// box, separated by commas (visit dates beyond their boxes not at all), and
+// says so in listsNote.
 void showMaternityRecord(const db::Recordset &row, MaternityForm &form);
 
 // The claim's stored record into the form: false (the form unchanged) when
@@ -122,7 +128,9 @@ void saveMaternity(db::Database &db, const QString &idNum, const MaternityForm &
 
 // A character typed into a box: upper case, except ";" in a box of a list
 // (the obstetric history, the follow-up rows, the postpartum remarks),
-// where it would split the list: dropped (0).
+// where it would split the list: dropped (0). The window holds pasted text
+// to it too, and the save sends a list's values without ";" whatever put it
+// there.
 int maternityTypedKey(bool listBox, int keyAscii);
 
 // The patient banner: name, admission date, discharge date, key

@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/fmt/KeyRules.h"
 
 #include <QChar>
 
@@ -221,8 +222,13 @@ void OtherHospitalGrid::enterText(const QString &typed)
 {
     if (grid.col >= kPeriod && grid.col <= kLastAmount) {
         grid.setText(typed);
-        if (kind(grid.col) == 2)
-            grid.setText(fmt::formatNumber(fmt::leadingNumber(typed), QStringLiteral("0.00")));
+        // An amount is read as its keys would have left it, however it came
+        // into the editor: no sign, no exponent.
+        const int col = grid.col;
+        if (kind(col) == 2)
+            grid.setText(fmt::formatNumber(
+                fmt::leadingNumber(fmt::typedThrough(fmt::keyRule([col](int key) { return typedKey(col, key); }), typed)),
+                QStringLiteral("0.00")));
     }
     MoveToNextCell();
 }

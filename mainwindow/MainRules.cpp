@@ -3,6 +3,7 @@
 #include "common/Sites.h"
 #include "common/WindowRights.h"
 #include "platform/fmt/Format.h"
+#include "platform/fmt/KeyRules.h"
 
 #include <stdexcept>
 
@@ -86,13 +87,7 @@ QString outPatientSearchText(const QString &typed)
 
 int searchKey(int keyAscii)
 {
-    if (keyAscii == '\'')
-        return ' ';
-    if (keyAscii < 32)
-        return keyAscii;
-    const QString typed(QChar(static_cast<char16_t>(keyAscii)));
-    const QString upper = typed.toUpper();
-    return upper.size() == 1 ? upper.at(0).unicode() : keyAscii;
+    return fmt::capitalQuoteAsBlank(keyAscii);
 }
 
 bool searchesByNumber(const QString &text)

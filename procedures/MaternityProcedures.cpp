@@ -135,9 +135,18 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_MaternityCarePackage)
                    name == u"CR" || name == u"RR" || name == u"BP" || name == u"Temperature" ||
                    name == u"PospartumRemarks") {
             const int boxes = name == u"ObstetricHist" ? 6 : name == u"PospartumRemarks" ? 7 : 11;
-            const QStringList values = v.split(u';');
+            QStringList values = v.split(u';');
+            // A list of more values than boxes prints the rest in the last
+            // box, as the window shows it (the empty ones left out).
+            for (QString &value : values)
+                value = value.trimmed();
+            if (values.size() > boxes) {
+                QStringList rest = values.mid(boxes - 1);
+                rest.removeAll(QString());
+                values[boxes - 1] = rest.join(QStringLiteral(", "));
+            }
             for (int k = 0; k < boxes; ++k)
-                add(name + QString::number(k + 1), k < values.size() ? values.at(k).trimmed() : QString());
+                add(name + QString::number(k + 1), k < values.size() ? values.at(k) : QString());
         } else if (name == u"PrenatalVitalSigns" || name == u"PrenatalAscertain") {
             add(name, mark(!v.trimmed().isEmpty() && v.trimmed() != u"0"));
         } else if (name == u"BenefitsAvailment") {

@@ -85,10 +85,11 @@ frmBuildFileLogs::frmBuildFileLogs()
             if (key == ui::keys::Enter) {
                 key = 0;
                 Search(i);
-            } else if (key >= 32) {
-                key = QChar(key).toUpper().unicode();
+            } else {
+                key = fmt::capital(key);
             }
         });
+        ui::textKeepsKeyRule(box, fmt::capital);
     }
     resize(ui::twipsToPixels(11000), ui::twipsToPixels(6500));
 }

@@ -56,10 +56,11 @@ BuildFilesWindow::BuildFilesWindow(Variant variant) : variant_(variant)
                 key = 0;
                 LoadList(i);
                 box->setSelection(0, int(box->text().size()));
-            } else if (key >= 32) {
-                key = QChar(key).toUpper().unicode();
+            } else {
+                key = fmt::capital(key);
             }
         });
+        ui::textKeepsKeyRule(box, fmt::capital);
         ui::onChange(box, [this, i] {
             if (chkAutoLoad->isChecked())
                 LoadList(i);

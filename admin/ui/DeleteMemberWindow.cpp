@@ -38,10 +38,7 @@ frmDeleteMember::frmDeleteMember()
     cmdDelete = buttons[0];
     cmdClose = buttons[1];
 
-    ui::onKeyPress(txtSearch, [](int &key) {
-        if (key >= 32)
-            key = QChar(key).toUpper().unicode();
-    });
+    ui::keysFollow(txtSearch, fmt::capital);
     ui::onKeyDown(txtSearch, [this](int &key, Qt::KeyboardModifiers) {
         if (key == ui::keys::Down && flexMSHList->rows() > 1 && !flexMSHList->textMatrix(1, 0).isEmpty() &&
             !flexMSHList->textMatrix(1, 1).isEmpty())

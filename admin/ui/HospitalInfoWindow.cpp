@@ -109,10 +109,7 @@ frmHospInfo::frmHospInfo()
         txtHospInfo[f]->setFocusPolicy(Qt::NoFocus);
     }
     for (int i = AccountNum; i <= PackageID; ++i)
-        ui::onKeyPress(txtHospInfo[size_t(i)], [](int &key) {
-            if (key >= 32)
-                key = QChar(key).toUpper().unicode();
-        });
+        ui::keysFollow(txtHospInfo[size_t(i)], fmt::capital);
     for (QLineEdit *box : txtHospInfo)
         ui::onGotFocus(box, [box] { box->selectAll(); });
     // The search buttons run the check themselves, so they take no focus

@@ -98,10 +98,7 @@ frmUserSetting::frmUserSetting()
     imgUncheck->setPixmap(checkPicture(false));
     imgUncheck->hide();
 
-    ui::onKeyPress(txtSearch, [this](int &key) {
-        if (key >= 32)
-            key = QChar(key).toUpper().unicode();
-    });
+    ui::keysFollow(txtSearch, fmt::capital);
     ui::onChange(txtSearch, [this] { txtSearch_Change(); });
     ui::onKeyDown(txtSearch, [this](int &key, Qt::KeyboardModifiers) {
         if (key != ui::keys::Down)

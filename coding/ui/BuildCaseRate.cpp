@@ -34,14 +34,8 @@ std::optional<bool> answer(const std::array<QRadioButton *, 2> &p)
 void feeKeys(QLineEdit *box)
 {
     ui::enterMovesOn(box);
-    ui::onKeyPress(box, [box](int &ascii) {
-        if (ascii == ui::keys::Enter || ascii == ui::keys::Backspace || ascii == 127 || (ascii >= '0' && ascii <= '9'))
-            return;
-        if (ascii == '.' && !box->text().contains(u'.'))
-            return;
-        if (ascii != 0)
-            ascii = 0;
-    });
+    ui::onKeyPress(box, [box](int &ascii) { ascii = fmt::amountKey(box->text(), box->cursorPosition(), ascii); });
+    ui::textKeepsKeyRule(box, fmt::amountKey);
 }
 
 } // namespace

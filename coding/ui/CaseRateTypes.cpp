@@ -66,10 +66,11 @@ frmCaseRateTypes::frmCaseRateTypes()
             ascii = 0;
             LoadCaseTypes(true);
             flxPackage->setFocus();
-        } else if (ascii > 0 && QChar(ascii).isLower()) {
-            ascii = QChar(ascii).toUpper().unicode();
+        } else {
+            ascii = fmt::capital(ascii);
         }
     });
+    ui::textKeepsKeyRule(txtSearchCaseType, fmt::capital);
     ui::onClick(cmdFind, [this] {
         LoadCaseTypes(true);
         flxPackage->setFocus();

@@ -99,12 +99,8 @@ ApprovalDialog::ApprovalDialog()
     setTabOrder(txtAccessCode, cmdOK);
 
     // The apostrophe is never typed into either box.
-    for (QLineEdit *box : {txtUserID, txtAccessCode}) {
-        ui::onKeyPress(box, [](int &key) {
-            if (key == '\'')
-                key = 0;
-        });
-    }
+    for (QLineEdit *box : {txtUserID, txtAccessCode})
+        ui::keysFollow(box, [](int key) { return key == '\'' ? 0 : key; });
     ui::onKeyPress(txtUserID, [this](int &key) {
         if (key == ui::keys::Enter) {
             key = 0;

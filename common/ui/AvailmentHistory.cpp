@@ -99,10 +99,11 @@ AvailmentHistory::AvailmentHistory(const AvailmentTwin &twin) : twin_(twin)
         if (ascii == ui::keys::Enter) {
             ascii = 0;
             cmdSearch_Click();
-        } else if (ascii > 0 && QChar(ascii).isLower()) {
-            ascii = QChar(ascii).toUpper().unicode();
+        } else {
+            ascii = fmt::capital(ascii);
         }
     });
+    ui::textKeepsKeyRule(txtSearch, fmt::capital);
     connect(grdSearch, &ui::ListGrid::cellDblClick, this, [this] { pick(grdSearch->row()); });
 }
 

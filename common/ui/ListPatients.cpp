@@ -77,10 +77,7 @@ frmListPatients::frmListPatients()
     ui::onChange(dtEnd, [this] { LoadList(); });
     ui::onClick(chkWithOutPayment, [this] { LoadList(); });
     ui::onGotFocus(txtSearch, [this] { txtSearch->selectAll(); });
-    ui::onKeyPress(txtSearch, [](int &ascii) {
-        if (ascii > 0 && QChar(ascii).isLower())
-            ascii = QChar(ascii).toUpper().unicode();
-    });
+    ui::keysFollow(txtSearch, fmt::capital);
     ui::onKeyDown(txtSearch, [this](int &key, Qt::KeyboardModifiers) {
         if (key == ui::keys::Down && !flexMSHList->textMatrix(1, 0).isEmpty()
             && !flexMSHList->textMatrix(1, 1).isEmpty())

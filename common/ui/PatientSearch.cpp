@@ -68,15 +68,14 @@ frmSearch::frmSearch()
                 runSearch();
         });
     ui::onKeyPress(txtSearch, [this](int &ascii) {
-        if (ascii == u'\'') {
-            ascii = u' ';
-        } else if (ascii == ui::keys::Enter) {
+        if (ascii == ui::keys::Enter) {
             ascii = 0;
             runSearch();
-        } else if (ascii > 0 && QChar(ascii).isLower()) {
-            ascii = QChar(ascii).toUpper().unicode();
+        } else {
+            ascii = fmt::capitalQuoteAsBlank(ascii);
         }
     });
+    ui::textKeepsKeyRule(txtSearch, fmt::capitalQuoteAsBlank);
     connect(grdAdmInfo, &ui::ListGrid::cellDblClick, this, [this] {
         const int r = grdAdmInfo->row();
         globals().gForm1Key = grdAdmInfo->textMatrix(r, 1);

@@ -199,10 +199,9 @@ frmSearcher::frmSearcher()
             selectTyped();
         }
     });
-    ui::onKeyPress(txtSearchStr, [](int &ascii) {
-        if (ascii > 0 && QChar(ascii).isLower())
-            ascii = QChar(ascii).toUpper().unicode();
-    });
+    // Capitals; the apostrophe, which the window's own filter keeps from
+    // the box, is dropped from a paste too.
+    ui::keysFollow(txtSearchStr, [](int key) { return key == '\'' ? 0 : fmt::capital(key); });
     connect(grdDispWindow, &ui::ListGrid::enterCell, this, [this] {
         txtSearchStr->setText(grdDispWindow->textMatrix(grdDispWindow->row(), 1));
     });

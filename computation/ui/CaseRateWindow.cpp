@@ -531,6 +531,7 @@ void CaseRateWindow::wire()
     if (txtDays) {
         ui::onChange(txtDays, [this] { act([this] { core_->setDays(txtDays->text()); }); });
         ui::onKeyPress(txtDays, [](int &key) { key = CaseRateComputation::txtDays_KeyPress(key); });
+        ui::textKeepsKeyRule(txtDays, CaseRateComputation::txtDays_KeyPress);
     }
     // The membership type changes with the mouse only.
     ui::onKeyPress(cmbType, [](int &key) { key = 0; });

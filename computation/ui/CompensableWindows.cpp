@@ -382,6 +382,9 @@ frmManualComputation::frmManualComputation()
         if (core_ && !core_->acceptsCharacter(QString(QChar(ascii)), txtPHICAmount->text()))
             ascii = 0;
     });
+    ui::textKeepsKeyRule(txtPHICAmount, [this](const QString &text, int, int key) {
+        return core_ && !core_->acceptsCharacter(QString(QChar(key)), text) ? 0 : key;
+    });
     ui::onKeyDown(txtPHICAmount, [this](int &key, Qt::KeyboardModifiers) {
         const int arrow = arrowKey(key);
         if (arrow != Qt::Key_Up && arrow != Qt::Key_Down)
@@ -583,10 +586,9 @@ frmVwCompenseMed::frmVwCompenseMed()
     layout->addLayout(bottom);
     resize(ui::twipsToPixels(9000), ui::twipsToPixels(7000));
 
-    ui::onKeyPress(txtSearch, [](int &ascii) {
+    ui::keysFollow(txtSearch, [](int ascii) {
         const QString upper = computation::CompensableMedicines::typed(QString(QChar(ascii)));
-        if (upper.size() == 1)
-            ascii = upper.front().unicode();
+        return upper.size() == 1 ? upper.front().unicode() : ascii;
     });
     ui::onChange(txtSearch, [this] {
         if (!core_)

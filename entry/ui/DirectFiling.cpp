@@ -53,13 +53,8 @@ frmDirect::frmDirect() : ClaimEntryWindow(EntryWindow::DirectFiling)
         ui::onClick(control<QRadioButton>(nameOf("optWaiver", i)), [this] { optWaiver_Click(); });
     // The amount takes digits and one decimal point.
     auto *amount = control<QLineEdit>(QStringLiteral("txtAmount"));
-    ui::onKeyPress(amount, [amount](int &key) {
-        if (key == 13 || key == 8 || (key >= '0' && key <= '9'))
-            return;
-        if (key == '.' && !amount->text().contains(u'.'))
-            return;
-        key = 0;
-    });
+    ui::onKeyPress(amount, [amount](int &key) { key = fmt::amountKey(amount->text(), amount->cursorPosition(), key); });
+    ui::textKeepsKeyRule(amount, fmt::amountKey);
     ui::enterMovesOn(amount);
     ui::onKeyPress(control<QWidget>(QStringLiteral("dtTransaction")), [this](int &key) {
         if (key == 13)

@@ -171,6 +171,7 @@ void ClaimEntryWindow::connectMemberTab()
                 patientZipEntered();
             key = typedKey(name, key, rules_);
         });
+        ui::textKeepsKeyRule(box, [this, name](int key) { return typedKey(name, key, rules_); });
     }
     if (rules_.provinceFollowsTypedZip)
         provinceFollowsZipCode(txtPatInfo[5], txtPatInfo[6]);
@@ -181,6 +182,7 @@ void ClaimEntryWindow::connectMemberTab()
             memberNumberEntered(true);
         key = typedKey(QStringLiteral("txtMemNumber"), key, rules_);
     });
+    ui::textKeepsKeyRule(txtMemNumber, [this](int key) { return typedKey(QStringLiteral("txtMemNumber"), key, rules_); });
     // A number looked up with a blank around it shows without it: the same
     // member, not looked up again over what the clerk typed since. A stored
     // member's number left for a button whose click saves is that save's to
@@ -220,6 +222,7 @@ void ClaimEntryWindow::connectMemberTab()
             }
             key = typedKey(name, key, rules_);
         });
+        ui::textKeepsKeyRule(box, [this, name](int key) { return typedKey(name, key, rules_); });
     }
     if (rules_.provinceFollowsTypedZip)
         provinceFollowsZipCode(txtMember[3], txtMember[4]);
@@ -262,6 +265,7 @@ void ClaimEntryWindow::connectMemberTab()
             employerNumberEntered();
         key = typedKey(QStringLiteral("txtEmplrNumber"), key, rules_);
     });
+    ui::textKeepsKeyRule(txtEmplrNumber, [this](int key) { return typedKey(QStringLiteral("txtEmplrNumber"), key, rules_); });
     ui::onClick(cmdEmployerList, [this] { cmdEmployerList_Click(); });
     ui::onGotFocus(cmdEmployerList, [this] {
         if (!isEmployerFocus_)
@@ -684,6 +688,7 @@ void ClaimEntryWindow::connectChargesTab()
         }
         key = daysKey(txtDays->text(), key);
     });
+    ui::textKeepsKeyRule(txtDays, [](const QString &text, int, int key) { return daysKey(text, key); });
     ui::onClick(cmdCharges, [this] { cmdCharges_Click(); });
 }
 

@@ -431,6 +431,7 @@ void frmForm1Entry::keys(QLineEdit *box, const QString &name)
                 cmdHelp_Click();
         }
     });
+    ui::textKeepsKeyRule(box, [name](int key) { return entry::form1TypedKey(name, key); });
 }
 
 void frmForm1Entry::editorKeys(ui::ListCellEditor *editor, bool period)
@@ -454,6 +455,7 @@ void frmForm1Entry::editorKeys(ui::ListCellEditor *editor, bool period)
         }
         key = oh::typedKey(geList->col(), key);
     });
+    ui::textKeepsKeyRule(editor, [this](int key) { return oh::typedKey(geList->col(), key); });
     ui::onKeyDown(editor, [this](int &key, Qt::KeyboardModifiers) {
         if (key != ui::keys::Up && key != ui::keys::Down && key != ui::keys::Left && key != ui::keys::Right)
             return;

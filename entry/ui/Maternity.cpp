@@ -186,11 +186,13 @@ frmMaternity::frmMaternity()
         }
         key = entry::maternityTypedKey(false, key);
     });
+    ui::textKeepsKeyRule(txtAdmDiagnosis, [](int key) { return entry::maternityTypedKey(false, key); });
 }
 
-void frmMaternity::keys(QWidget *box, bool listBox)
+void frmMaternity::keys(QLineEdit *box, bool listBox)
 {
     ui::onKeyPress(box, [listBox](int &key) { key = entry::maternityTypedKey(listBox, key); });
+    ui::textKeepsKeyRule(box, [listBox](int key) { return entry::maternityTypedKey(listBox, key); });
 }
 
 void frmMaternity::buildPrenatal()
@@ -521,6 +523,8 @@ void frmMaternity::formLoad()
         cmdSave->setEnabled(false);
     }
     writeForm(form);
+    if (!form.listsNote.isEmpty())
+        ui::msgBox(form.listsNote, ui::Buttons::OK | ui::Icon::Information);
 }
 
 void frmMaternity::cmdSave_Click()

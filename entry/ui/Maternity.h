@@ -87,7 +87,7 @@ private:
     void buildDelivery();
     void buildPostpartum();
     // Upper case, and no ";" in the boxes of a list.
-    void keys(QWidget *box, bool listBox);
+    void keys(QLineEdit *box, bool listBox);
 
     // The check boxes the form shown last held no value for: read back with
     // the boxes, so that a save keeps them Null while they stay clear.

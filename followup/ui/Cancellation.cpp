@@ -98,10 +98,11 @@ frmCancellation::frmCancellation()
             key = 0;
             abandon();
         } else {
-            key = QChar(key).toUpper().unicode();
+            key = fmt::capital(key);
         }
     });
-    ui::onKeyPress(txtSearch, [](int &key) { key = key == '\'' ? ' ' : QChar(key).toUpper().unicode(); });
+    ui::textKeepsKeyRule(txtRemarks, fmt::capital);
+    ui::keysFollow(txtSearch, fmt::capitalQuoteAsBlank);
     ui::onChange(txtSearch, [this] { findRow(txtSearch->text()); });
     ui::onClick(ChkHideShow, [this] { ChkHideShow_Click(); });
     ui::onClick(cmdClose, [this] { unload(); });

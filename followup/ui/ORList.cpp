@@ -134,7 +134,7 @@ frmORList::frmORList()
     ui::onClick(optByAPV, [this] { optByAPV_Click(); });
     ui::onClick(OptByDate, [this] { OptByDate_Click(); });
     ui::onChange(txtSearch, [this] { followup::reportingFailure([this] { LoadORList(); }); });
-    ui::onKeyPress(txtSearch, [](int &key) { key = QChar(key).toUpper().unicode(); });
+    ui::keysFollow(txtSearch, fmt::capital);
     ui::onGotFocus(txtSearch, [this] { txtSearch->selectAll(); });
     // Either end of the period reloads the list while "Date" filters it.
     for (ui::DatePicker *picker : {dpStart, dpEnd})

@@ -57,7 +57,7 @@ bool siteIs(const char *code)
 
 void capitals(int &key)
 {
-    key = QChar(key).toUpper().unicode();
+    key = fmt::capital(key);
 }
 
 } // namespace
@@ -186,6 +186,7 @@ frmPaymentBatchEntry::frmPaymentBatchEntry()
             capitals(key);
         }
     });
+    ui::textKeepsKeyRule(txtPayment, fmt::capital);
     ui::onChange(txtPayment, [this] { cmdSave->setEnabled(!txtPayment->text().isEmpty()); });
     ui::onKeyPress(txtSearch, [this](int &key) {
         if (key == ui::keys::Enter) {
@@ -195,6 +196,7 @@ frmPaymentBatchEntry::frmPaymentBatchEntry()
             capitals(key);
         }
     });
+    ui::textKeepsKeyRule(txtSearch, fmt::capital);
     ui::onGotFocus(txtSearch, [this] { txtSearch->selectAll(); });
     ui::onChange(txtSearch, [this] { cmdSearch->setEnabled(!txtSearch->text().isEmpty()); });
     ui::onClick(cmdSearch, [this] {
@@ -217,6 +219,9 @@ frmPaymentBatchEntry::frmPaymentBatchEntry()
         ui::onLostFocus(b, [this] { ComputeTotalEntry(); });
     }
     ui::onKeyPress(txtEntry, [this](int &key) { txtEntry_KeyPress(key); });
+    ui::textKeepsKeyRule(txtEntry, [this](const QString &text, int cursor, int key) {
+        return followup::batchPaymentKey(text, cursor, key, txtEntry->maxLength());
+    });
     ui::onClick(cmdOK, [this] { cmdOK_Click(); });
     ui::onClick(Compute, [this] { Compute_Click(); });
     ui::onClick(cmdSave, [this] { cmdSave_Click(); });

@@ -160,6 +160,9 @@ frmPayment::frmPayment()
         setTabOrder(order[i - 1], order[i]);
 
     ui::onKeyPress(txtPayment, [this](int &key) { txtPayment_KeyPress(key); });
+    ui::textKeepsKeyRule(txtPayment, fmt::capital);
+    // A number pasted waits for its look-up as one typed does.
+    connect(txtPayment, &QLineEdit::textEdited, this, [this] { cmdSave->setEnabled(false); });
     // Left without Enter (Tab, a click on another field), a receipt number
     // not tested yet is tested all the same, as Enter does.
     ui::onValidate(txtPayment, [this](bool &cancel) {
@@ -168,7 +171,7 @@ frmPayment::frmPayment()
             return;
         cancel = !lookUpReceipt(false);
     });
-    ui::onKeyPress(txtAPVNum, [](int &key) { key = QChar(key).toUpper().unicode(); });
+    ui::keysFollow(txtAPVNum, fmt::capital);
     for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax}) {
         ui::onKeyPress(box, [this, box](int &key) {
             if (key == ui::keys::Enter) {
@@ -180,6 +183,7 @@ frmPayment::frmPayment()
             }
             key = followup::entryAmountKey(box->text(), key);
         });
+        ui::textKeepsKeyRule(box, [](const QString &text, int, int key) { return followup::entryAmountKey(text, key); });
     }
     for (QLineEdit *box : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt})
         ui::onChange(box, [this] { groupChanged(); });

@@ -94,8 +94,9 @@ frmPettyCash::frmPettyCash()
             cmdSearch_Click();
             return;
         }
-        key = QChar(key).toUpper().unicode();
+        key = fmt::capital(key);
     });
+    ui::textKeepsKeyRule(txtSearch, fmt::capital);
     ui::onChange(txtSearch, [this] { cmdSearch->setEnabled(!txtSearch->text().isEmpty()); });
     ui::onGotFocus(txtSearch, [this] { txtSearch->selectAll(); });
     ui::onGotFocus(txtDateofPayment, [this] { txtDateofPayment->selectAll(); });

@@ -171,7 +171,7 @@ frmViewTransmittal::frmViewTransmittal()
     ui::onClick(cmdSave, [this] { cmdSave_Click(); });
     // The sent and unsent lists' search boxes type capitals.
     for (QLineEdit *box : {txtSearch, txtSearch2})
-        ui::onKeyPress(box, [](int &key) { key = QChar(key).toUpper().unicode(); });
+        ui::keysFollow(box, fmt::capital);
     ui::onChange(txtSearch, [this] { findName(*grdTransmit, 1, txtSearch->text()); });
     ui::onChange(txtSearch2, [this] { findName(*grdUntransmit, 1, txtSearch2->text()); });
     ui::onChange(txtSearch3, [this] { findName(*grdPHICReceived, 2, txtSearch3->text()); });

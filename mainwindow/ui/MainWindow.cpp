@@ -325,6 +325,7 @@ void MainWindow::buildLists()
                 guarded([this, shown] { cmdSearch_Click(shown); });
             }
         });
+        ui::textKeepsKeyRule(box, searchKey);
         ui::onChange(box, [this, i] { guarded([this, i] { txtSearch_Change(i); }); });
         ui::onClick(cmdSearch[i], [this, i] { guarded([this, i] { cmdSearch_Click(i); }); });
         ui::ListGrid *grid = flexMSHList[i];

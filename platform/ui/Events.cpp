@@ -10,8 +10,12 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
 #include <exception>
 
 namespace cd::ui {
@@ -531,6 +535,171 @@ void textBoxesShowTheirStart(QCoreApplication &app)
 void onKeyPress(QWidget *control, std::function<void(int &keyAscii)> handler)
 {
     KeyRouter::of(control)->keyPress.push_back(std::move(handler));
+}
+
+namespace {
+
+// The key rules of a text box held on what the clerk puts in. The box says
+// textEdited for the clerk's own changes only (a key, a paste, a drop, an
+// undo), before its textChanged, which the window's handlers hear: what
+// was put in is told from the text before, which every change keeps, and
+// every input event takes again (a text set silently says nothing). The
+// box's cursor ends the part put in; of two places the same text could
+// have gone, the cursor's is the one.
+class LineKeyRules : public QObject {
+public:
+    static constexpr const char *Name = "cdLineKeyRules";
+
+    explicit LineKeyRules(QLineEdit *box) : QObject(box), box_(box), before_(box->text())
+    {
+        setObjectName(QLatin1String(Name));
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (!applying_)
+                before_ = box_->text();
+        });
+        connect(box, &QLineEdit::textEdited, this, [this] { edited(); });
+        box->installEventFilter(this);
+    }
+
+    static LineKeyRules *of(QLineEdit *box)
+    {
+        if (auto *r = box->findChild<QObject *>(QLatin1String(Name), Qt::FindDirectChildrenOnly))
+            return static_cast<LineKeyRules *>(r);
+        return new LineKeyRules(box);
+    }
+
+    std::vector<fmt::KeyRule> rules;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::MouseButtonPress:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+            if (!applying_)
+                before_ = box_->text();
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void edited()
+    {
+        if (applying_ || !box_->inputMask().isEmpty())
+            return;
+        const QString now = box_->text();
+        const qsizetype most = std::min(before_.size(), now.size());
+        qsizetype from = 0;
+        while (from < most && before_[from] == now[from])
+            ++from;
+        qsizetype after = 0;
+        while (after < most - from && before_[before_.size() - 1 - after] == now[now.size() - 1 - after])
+            ++after;
+        const qsizetype length = now.size() - from - after;
+        if (length <= 0)
+            return;
+        const qsizetype cursor = box_->cursorPosition();
+        if (cursor - length >= 0 && cursor - length <= from && now.size() - cursor <= after) {
+            from = cursor - length;
+            after = now.size() - cursor;
+        }
+        const QString put = now.mid(from, length);
+        QString kept = put;
+        for (const fmt::KeyRule &rule : rules)
+            kept = fmt::typedThrough(rule, kept, now.left(from), now.right(after));
+        if (kept == put)
+            return;
+        const QString text = now.left(from) + kept + now.right(after);
+        applying_ = true;
+        {
+            // The change the box is saying goes on with this text.
+            const QSignalBlocker quiet(box_);
+            box_->setText(text);
+            box_->setCursorPosition(static_cast<int>(from + kept.size()));
+            box_->setModified(true);
+        }
+        applying_ = false;
+        before_ = text;
+    }
+
+    QLineEdit *box_;
+    QString before_;
+    bool applying_ = false;
+};
+
+// The same for a box of several lines. Its document tells where each change
+// lies; a text set from code (setPlainText) changes it with the undo record
+// off, the clerk's changes with it on. The part put in is held to the rule
+// once the box says it changed.
+class PlainKeyRules : public QObject {
+public:
+    PlainKeyRules(QPlainTextEdit *box, std::function<int(int)> rule)
+        : QObject(box), box_(box), rule_(fmt::keyRule(std::move(rule)))
+    {
+        connect(box->document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+            if (!applying_ && added > 0 && box_->document()->isUndoRedoEnabled())
+                put_ = {from, added};
+        });
+        connect(box, &QPlainTextEdit::textChanged, this, [this] { changed(); });
+    }
+
+private:
+    void changed()
+    {
+        const auto [from, length] = put_;
+        put_ = {0, 0};
+        if (applying_ || length <= 0)
+            return;
+        const QString now = box_->toPlainText();
+        if (from + length > now.size())
+            return;
+        const QString put = now.mid(from, length);
+        const QString kept = fmt::typedThrough(rule_, put, now.left(from), now.mid(from + length), true);
+        if (kept == put)
+            return;
+        applying_ = true;
+        QTextCursor cursor(box_->document());
+        cursor.setPosition(from);
+        cursor.setPosition(from + length, QTextCursor::KeepAnchor);
+        cursor.insertText(kept);
+        box_->setTextCursor(cursor);
+        applying_ = false;
+    }
+
+    QPlainTextEdit *box_;
+    fmt::KeyRule rule_;
+    std::pair<int, int> put_{0, 0};
+    bool applying_ = false;
+};
+
+} // namespace
+
+void textKeepsKeyRule(QLineEdit *box, fmt::KeyRule rule)
+{
+    LineKeyRules::of(box)->rules.push_back(std::move(rule));
+}
+
+void textKeepsKeyRule(QLineEdit *box, std::function<int(int keyAscii)> rule)
+{
+    textKeepsKeyRule(box, fmt::keyRule(std::move(rule)));
+}
+
+void textKeepsKeyRule(QPlainTextEdit *box, std::function<int(int keyAscii)> rule)
+{
+    new PlainKeyRules(box, std::move(rule));
+}
+
+void keysFollow(QLineEdit *box, std::function<int(int keyAscii)> rule)
+{
+    onKeyPress(box, [rule](int &key) { key = rule(key); });
+    textKeepsKeyRule(box, std::move(rule));
 }
 
 void onKeyDown(QWidget *control, std::function<void(int &keyCode, Qt::KeyboardModifiers shift)> handler)

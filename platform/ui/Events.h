@@ -40,6 +40,8 @@
 // state. enterMovesOn makes Enter in a control move to the next field like
 // Tab, after the control's own key handlers, unless a handler moved the
 // focus itself.
+#include "platform/fmt/KeyRules.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QObject>
@@ -56,6 +58,7 @@ class QCoreApplication;
 class QDateTimeEdit;
 class QKeyEvent;
 class QLineEdit;
+class QPlainTextEdit;
 class QRadioButton;
 class QWidget;
 
@@ -142,6 +145,23 @@ private:
 };
 
 void onKeyPress(QWidget *control, std::function<void(int &keyAscii)> handler);
+// The rule of a box's key filter held on what the clerk puts in without
+// typing a key: a paste, a drop, an undo. Each character put in goes through
+// the rule as if typed where it lands, with the box's text by then
+// (fmt::typedThrough), so the box holds what the same keys would have left;
+// nothing else of the key handler runs (Enter's look-up). It acts before
+// the box's change handlers hear of the change. A text set from code stands
+// as set (a stored record shows as stored), a masked box keeps to its mask,
+// and a text longer than the box is cut to the box's length first. Given beside the key filter, with the filter's own rule:
+//
+//   ui::onKeyPress(txtDays, [](int &key) { key = daysKey(key); });
+//   ui::textKeepsKeyRule(txtDays, daysKey);
+void textKeepsKeyRule(QLineEdit *box, fmt::KeyRule rule);
+void textKeepsKeyRule(QLineEdit *box, std::function<int(int keyAscii)> rule);
+// A box of several lines: its line breaks stay.
+void textKeepsKeyRule(QPlainTextEdit *box, std::function<int(int keyAscii)> rule);
+// Both at once for a box whose key handler is the rule alone.
+void keysFollow(QLineEdit *box, std::function<int(int keyAscii)> rule);
 void onKeyDown(QWidget *control, std::function<void(int &keyCode, Qt::KeyboardModifiers shift)> handler);
 void onGotFocus(QWidget *control, std::function<void()> handler);
 void onLostFocus(QWidget *control, std::function<void()> handler);

@@ -84,10 +84,11 @@ BatchPrintWindow::BatchPrintWindow(const BatchRules &rules) : rules_(rules)
         if (key == ui::keys::Enter) {
             key = 0;
             cmdSearch_Click();
-        } else if (key > 0) {
-            key = QChar(key).toUpper().unicode();
+        } else {
+            key = fmt::capital(key);
         }
     });
+    ui::textKeepsKeyRule(txtSearch, fmt::capital);
     ui::onChange(txtSearch, [this] { txtSearch_Change(); });
     ui::onClick(cmdSearch, [this] { cmdSearch_Click(); });
     connect(grdPrint, &ui::ListGrid::cellClick, this, [this] { grdPrint_Click(); });

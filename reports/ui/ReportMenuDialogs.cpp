@@ -76,6 +76,7 @@ QLineEdit *numberBox(QWidget *parent, const QString &name)
         if (key != ui::keys::Escape && !numberBoxTakes(key))
             key = 0;
     });
+    ui::textKeepsKeyRule(box, [](int key) { return numberBoxTakes(key) ? key : 0; });
     return box;
 }
 

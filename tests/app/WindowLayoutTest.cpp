@@ -74,9 +74,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -1349,6 +1351,50 @@ TEST_P(WindowLayoutOnDemo, EntryWindowsShowTheStreetFromItsStartAndTheDoctorsTab
         ui_.messages.clear();
     }
     EXPECT_GE(paidByShown, 1) << "the All Case Rates window's \"Paid by\" boxes";
+}
+
+// Text pasted into a box whose keys a filter holds (ui::onKeyPress) leaves
+// what the same keys typed would: a paste gets past no rule of the keys.
+// Every such box of every window, opened on a paid claim of the demo's,
+// takes texts that break the rules the windows' keys keep (capitals, no
+// apostrophe, no blank in a number, digits, one point, no ";" in a list);
+// masked boxes keep to their masks. A text longer than its box is cut to
+// the box's length before the rule holds it, as a paste always was.
+TEST_P(WindowLayoutOnDemo, TextPastedIntoAFilteredBoxLeavesWhatItsKeysWould)
+{
+    const QStringList texts = {QStringLiteral("o'n;x"), QStringLiteral("-1e3"), QStringLiteral("2.5.0"),
+                               QStringLiteral("a b")};
+    QStringList boxes;
+    QStringList faults;
+    ui_.inspectEvery = [&](QWidget &window) {
+        for (QLineEdit *box : window.findChildren<QLineEdit *>()) {
+            // The boxes the windows gave a key handler, on any page of their tabs.
+            if (!box->findChild<QObject *>(QStringLiteral("cdKeyRouter"), Qt::FindDirectChildrenOnly) ||
+                box->isHidden() || !box->isEnabled() || box->isReadOnly() || !box->inputMask().isEmpty())
+                continue;
+            const QString name = nameOf(&window) + u'.' + nameOf(box);
+            if (boxes.contains(name))
+                continue;
+            boxes << name;
+            const QString shown = box->text();
+            for (const QString &text : texts) {
+                box->clear();
+                // A paste longer than the box is cut to its length first.
+                QTest::keyClicks(box, text.left(box->maxLength()));
+                const QString typed = box->text();
+                box->clear();
+                QGuiApplication::clipboard()->setText(text);
+                box->paste();
+                if (box->text() != typed)
+                    faults << QStringLiteral("%1: \"%2\" pasted leaves \"%3\", typed \"%4\"")
+                                  .arg(name, text, box->text(), typed);
+            }
+            box->setText(shown);
+        }
+    };
+    walkEveryWindow(paidClaim());
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    EXPECT_GE(boxes.size(), 40) << boxes.join(u' ').toStdString();
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(WindowLayoutOnDemo);

@@ -2,9 +2,9 @@
 // engines: the ways in (beside the main window, a second opening that
 // brings it forward, modal over an entry window with its claim and edits),
 // the controls handing their changes to the core with the keys' rules, the
-// other-hospital grid's editors over their cells, the save that closes;
-// the maternity window's new record, save and print request, a record that
-// cannot be read, and its keys.
+// other-hospital grid's editors over their cells (pasted amounts too),
+// the save that closes; the maternity window's new record, save and print
+// request, a record that cannot be read, and its keys.
 #include "coding/ui/MedType.h"
 #include "common/ui/PatientSearch.h"
 #include "entry/ClaimSave.h"
@@ -23,6 +23,8 @@
 #include "tests/support/WidgetFinder.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,7 +41,24 @@ using namespace cd::test;
 
 namespace {
 
-class Form1Window : public Form1Test {};
+class Form1Window : public Form1Test {
+protected:
+    // Claim Form 1 on claim 1001, its member looked up, the cursor in the
+    // period cell of the first row of his confinements in other hospitals.
+    frmForm1Entry &atTheFirstOtherHospital()
+    {
+        choose(QStringLiteral("1001"));
+        openForm1Entry(false);
+        auto &w = ui::instance<frmForm1Entry>();
+        w.activateWindow();
+        w.txtMemNumber->setText(QStringLiteral("190501234567"));
+        QTest::keyClick(w.txtMemNumber, Qt::Key_Return);
+        w.geList->setRow(1);
+        w.geList->setCol(1);
+        w.geList_EnterCell();
+        return w;
+    }
+};
 
 TEST_P(Form1Window, BesideTheMainWindowAndModalOverAnEntryWindow)
 {
@@ -611,15 +630,7 @@ TEST_P(Form1Window, AMemberNumberTypedWithoutItsLookUpIsLookedUpBeforeTheSave)
 
 TEST_P(Form1Window, TheOtherHospitalGridIsEditedInItsCells)
 {
-    choose(QStringLiteral("1001"));
-    openForm1Entry(false);
-    auto &w = ui::instance<frmForm1Entry>();
-    w.activateWindow();
-    w.txtMemNumber->setText(QStringLiteral("190501234567"));
-    QTest::keyClick(w.txtMemNumber, Qt::Key_Return);
-    w.geList->setRow(1);
-    w.geList->setCol(1);
-    w.geList_EnterCell();
+    frmForm1Entry &w = atTheFirstOtherHospital();
     ASSERT_TRUE(ui::isShown(w.txtMBCondate));
     EXPECT_EQ(w.txtMBCondate->text(), QStringLiteral("  /  /    -  /  /    "));
     ui.expectMessage(QStringLiteral("Invalid Date Format"));
@@ -655,6 +666,51 @@ TEST_P(Form1Window, TheOtherHospitalGridIsEditedInItsCells)
               QStringLiteral("ST. LUKE'S"));
     EXPECT_EQ(value(QStringLiteral("SELECT ConfinementPeriod FROM Medicare.tbPHICOtherHospital")).toString(),
               QStringLiteral("12/28/2019-01/03/2020"));
+}
+
+// An amount cell takes digits and a point as keys: text pasted into its
+// editor and entered goes as those keys would leave it (no sign, no
+// exponent, no letters), and the row stored holds the amounts the grid
+// shows.
+TEST_P(Form1Window, AnAmountPastedIntoTheOtherHospitalsGridGoesAsItsKeysWouldLeaveIt)
+{
+    frmForm1Entry &w = atTheFirstOtherHospital();
+    w.txtMBCondate->setText(QStringLiteral("12282019-01032020"));
+    QTest::keyClick(w.txtMBCondate, Qt::Key_Return);
+
+    const auto paste = [&w](const char *text) {
+        EXPECT_TRUE(ui::isShown(w.txtEntry));
+        w.txtEntry->setFocus();
+        w.txtEntry->selectAll();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+        w.txtEntry->paste();
+        QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    };
+    ASSERT_EQ(w.geList->col(), 2);
+    paste("st. luke's");
+    EXPECT_EQ(w.geList->textMatrix(1, 2), QStringLiteral("ST. LUKE'S"));
+    // The amount cells in their order: room and board, drugs, others, O.R.,
+    // physician, surgeon, anesthesiologist.
+    const struct {
+        const char *pasted;
+        const char *shown;
+    } amounts[] = {{"-500", "500.00"},  {"1e3", "13.00"},       {"2d2", "22.00"}, {"1,250.50", "1250.50"},
+                   {"PHP 75", "75.00"}, {"12.3.4", "12.30"}, {"-0.5", "0.50"}};
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(amounts[i].pasted);
+        ASSERT_EQ(w.geList->col(), 3 + i);
+        paste(amounts[i].pasted);
+        EXPECT_EQ(w.geList->textMatrix(1, 3 + i), QString::fromLatin1(amounts[i].shown));
+    }
+
+    // Saved with the form; the window closes after it.
+    w.optRelative[0]->setChecked(true);
+    w.cmdCheckMDR_Click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(rowTexts(db(), QStringLiteral("SELECT OrderNum, HospitalName, RoomAndBoard, Drugs, Others, ORFee, "
+                                            "PhysicianFee, SurgeonFee, AnesFee FROM Medicare.tbPHICOtherHospital "
+                                            "WHERE MemberNumber = '190501234567'")),
+              QStringList{"1|ST. LUKE'S|500|13|22|1250.5|75|12.3|0.5"});
 }
 
 // A save that finds the claim held by a save at another workstation waits

@@ -12,6 +12,8 @@
 #include "tests/support/StoredRows.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -88,6 +90,21 @@ TEST(MaternityRecord, TheTextsASaveSends)
     EXPECT_EQ(v[11], QStringLiteral("07/15/23;08/15/23;09/15/23;09/  /  ;;;;;;;"));
     EXPECT_EQ(v[18], QStringLiteral("03/08/2024 14:05:19"));
     EXPECT_EQ(v[28], QStringLiteral("03/09/2024 09:30:00"));
+
+    // A value holding the separator, however it came into its box, goes
+    // without it: each value stays in its own place in the list.
+    MaternityForm split = filled();
+    split.txtPostPartumRemarks = {QStringLiteral("BREASTFED; ROOMING-IN"), QStringLiteral("R2"), {}, {}, {}, {},
+                                  QStringLiteral(";R7")};
+    split.txtWeight[0] = QStringLiteral("60;5");
+    split.txtObstetricHist[5] = QStringLiteral("1;");
+    split.txtVisitDate[0] = QStringLiteral("07/15/23;08/15/23");
+    const auto cleaned = entry::maternityValues(split);
+    EXPECT_EQ(cleaned[30], QStringLiteral("BREASTFED ROOMING-IN;R2;;;;;R7"));
+    EXPECT_TRUE(cleaned[13].startsWith(QStringLiteral("605;"))) << cleaned[13].toStdString();
+    EXPECT_EQ(cleaned[13].count(u';'), 10);
+    EXPECT_EQ(cleaned[5], QStringLiteral("2;1;1;0;0;1"));
+    EXPECT_EQ(cleaned[11].count(u';'), 10);
 
     // No date goes as none; a date without its time as the day's start.
     f.dtpLMPDate = f.dtpDcrDate = QDate();
@@ -182,7 +199,9 @@ TEST_P(Maternity, AStoredRecordLoadsAsFarAsItGoes)
     EXPECT_EQ(f.txtVisitDate[1], QStringLiteral("08/15/23"));
     EXPECT_EQ(f.txtVisitDate[2], entry::kEmptyVisitDate);
     EXPECT_EQ(f.txtAOG[9], QStringLiteral("J"));
-    EXPECT_EQ(f.txtAOG[10], QStringLiteral("K;L")); // the last box takes the rest
+    EXPECT_EQ(f.txtAOG[10], QStringLiteral("K, L")); // the last box takes the rest, without the separator
+    EXPECT_EQ(f.listsNote, QStringLiteral("AOG in weeks holds 12 values on record for its 11 boxes: its last box "
+                                          "shows the values from the 11th on, separated by commas."));
     EXPECT_EQ(f.chkPostPartum[0], 0);
     EXPECT_EQ(f.txtPostPartumRemarks[0], QString());
     // The check boxes the record holds no value for.
@@ -359,6 +378,123 @@ TEST_P(MaternityWindow, ASaveOfTheRecordSinceTheOpeningIsRefused)
             later.cmdExit_Click();
         }
     }
+}
+
+// A value pasted into a box of a list, separator and all, stays in its box:
+// saved, the record reopened shows each value in its own box, and the form
+// prints each in its own place.
+TEST_P(MaternityWindow, AValuePastedIntoAListBoxStaysInItsBox)
+{
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedMaternity"));
+    const auto boxesOf = [](frmMaternity &w, const QString &column) -> std::vector<QLineEdit *> {
+        const std::pair<const char *, std::vector<QLineEdit *>> rows[] = {
+            {"ObstetricHist", {w.txtObstetricHist.begin(), w.txtObstetricHist.end()}},
+            {"VisitDate", {w.txtVisitDate.begin(), w.txtVisitDate.end()}},
+            {"AOG", {w.txtAOG.begin(), w.txtAOG.end()}},
+            {"Weight", {w.txtWeight.begin(), w.txtWeight.end()}},
+            {"CR", {w.txtCR.begin(), w.txtCR.end()}},
+            {"RR", {w.txtRR.begin(), w.txtRR.end()}},
+            {"BP", {w.txtBP.begin(), w.txtBP.end()}},
+            {"Temperature", {w.txtTemperature.begin(), w.txtTemperature.end()}},
+            {"PospartumRemarks", {w.txtPostPartumRemarks.begin(), w.txtPostPartumRemarks.end()}},
+        };
+        for (const auto &[name, boxes] : rows)
+            if (column == QLatin1String(name))
+                return boxes;
+        return {};
+    };
+    const struct {
+        const char *column;
+        const char *pasted;
+        const char *shown; // in the first box, as the same keys typed would leave it
+        const char *other; // the other boxes' values, %1 their place
+    } cases[] = {
+        {"ObstetricHist", "2;1", "21", "%1"},
+        {"VisitDate", "05/01/24;05/08/24", "05/01/24", "0%1/15/23"},
+        {"AOG", "12;16", "1216", "%1"},
+        {"Weight", "60;5", "605", "W%1"},
+        {"CR", "80; 82", "80 82", "C%1"},
+        {"RR", "18;", "18", "R%1"},
+        {"BP", "110/70;120/80", "110/70120/80", "%1"},
+        {"Temperature", ";36.5", "36.5", "T%1"},
+        {"PospartumRemarks", "breastfed; rooming-in", "BREASTFED ROOMING-IN", "R%1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.column);
+        const QString column = QLatin1String(c.column);
+        frmMaternity &w = opened();
+        const std::vector<QLineEdit *> boxes = boxesOf(w, column);
+        ASSERT_FALSE(boxes.empty());
+        QStringList others;
+        for (size_t i = 1; i < boxes.size(); ++i) {
+            others << QString::fromLatin1(c.other).arg(i % 10);
+            boxes[i]->setText(others.back());
+        }
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        boxes[0]->setFocus();
+        boxes[0]->selectAll();
+        boxes[0]->paste();
+        EXPECT_EQ(boxes[0]->text(), QString::fromUtf8(c.shown));
+        save(w);
+        const QString stored = value(QStringLiteral("SELECT %1 FROM Medicare.tbMedMaternity").arg(column)).toString();
+        EXPECT_EQ(stored, (QStringList{QString::fromUtf8(c.shown)} + others).join(u';'));
+        w.cmdExit_Click();
+
+        frmMaternity &again = opened();
+        const std::vector<QLineEdit *> reopened = boxesOf(again, column);
+        EXPECT_EQ(reopened[0]->text(), QString::fromUtf8(c.shown));
+        for (size_t i = 1; i < reopened.size(); ++i)
+            EXPECT_EQ(reopened[i]->text(), others.at(static_cast<qsizetype>(i - 1))) << i;
+        again.cmdExit_Click();
+        const db::Recordset form =
+            db().call(QStringLiteral("Medicare..MedicRep_MaternityCarePackage"), {QStringLiteral("1001")});
+        ASSERT_EQ(form.recordCount(), 1);
+        EXPECT_EQ(form.text(column + u'1'), QString::fromUtf8(c.shown));
+        EXPECT_EQ(form.text(column + QString::number(boxes.size())), others.back());
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedMaternity"));
+    }
+}
+
+// A record stored with more values in a list than its boxes (a value that
+// held the separator) opens with every value shown, the rest in the last
+// box, and a word; the form prints them so, and a save keeps them all. Visit
+// dates beyond their boxes are named, as a save leaves them out.
+TEST_P(MaternityWindow, AStoredListLongerThanItsBoxesLosesNoValueUnsaid)
+{
+    store(kStoredRecords[0]);
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedMaternity SET PospartumRemarks = ?, Weight = ?, CR = ?, "
+                                "VisitDate = ?"),
+                 {QStringLiteral("BREASTFED; ROOMING-IN;R2;R3;R4;R5;R6;R7"), QStringLiteral("60;5;;;;;;;;;;"),
+                  QStringLiteral("80;;;;;;;;;;;82"), QStringLiteral("01/02/24;;;;;;;;;;11/02/24;12/02/24")});
+    const db::Recordset printed =
+        db().call(QStringLiteral("Medicare..MedicRep_MaternityCarePackage"), {QStringLiteral("1001")});
+    EXPECT_EQ(printed.text(QStringLiteral("PospartumRemarks2")), QStringLiteral("ROOMING-IN"));
+    EXPECT_EQ(printed.text(QStringLiteral("PospartumRemarks7")), QStringLiteral("R6, R7"));
+    EXPECT_EQ(printed.text(QStringLiteral("Weight11")), QString()); // empty values after the last hold nothing
+    EXPECT_EQ(printed.text(QStringLiteral("CR11")), QStringLiteral("82")); // the value beyond, not the empty one
+    EXPECT_EQ(printed.text(QStringLiteral("VisitDate11")), QStringLiteral("11/02/24, 12/02/24"));
+
+    ui.expectMessage(QStringLiteral("Date of visit holds 12 dates on record for its 11 boxes: 12/02/24 is not shown, "
+                                    "and a save leaves it out.\n"
+                                    "Cardiac Rate holds 12 values on record for its 11 boxes: its last box shows "
+                                    "the values from the 11th on, separated by commas.\n"
+                                    "Postpartum Care Remarks holds 8 values on record for its 7 boxes: its last box "
+                                    "shows the values from the 7th on, separated by commas."));
+    frmMaternity &w = opened();
+    ui.verify();
+    EXPECT_EQ(w.txtPostPartumRemarks[0]->text(), QStringLiteral("BREASTFED"));
+    EXPECT_EQ(w.txtPostPartumRemarks[6]->text(), QStringLiteral("R6, R7"));
+    EXPECT_EQ(w.txtWeight[1]->text(), QStringLiteral("5"));
+    EXPECT_EQ(w.txtCR[10]->text(), QStringLiteral("82"));
+    EXPECT_EQ(w.txtVisitDate[10]->text(), QStringLiteral("11/02/24"));
+    save(w);
+    EXPECT_EQ(value(QStringLiteral("SELECT PospartumRemarks FROM Medicare.tbMedMaternity")).toString(),
+              QStringLiteral("BREASTFED;ROOMING-IN;R2;R3;R4;R5;R6, R7"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Weight FROM Medicare.tbMedMaternity")).toString(),
+              QStringLiteral("60;5;;;;;;;;;"));
+    EXPECT_EQ(value(QStringLiteral("SELECT CR FROM Medicare.tbMedMaternity")).toString(),
+              QStringLiteral("80;;;;;;;;;;82"));
+    w.cmdExit_Click();
 }
 
 TEST_P(MaternityWindow, WhatTheClerkSetsOnARecordWithoutValuesIsSaved)

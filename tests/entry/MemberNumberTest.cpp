@@ -545,9 +545,10 @@ TEST_P(MemberNumberWindows, ASaveLooksUpAMemberOrEmployerItsMarkDoesNotHold)
     }
 }
 
-// A member number with a blank inside names no member: Claim Form 1 and
-// every entry window refuse it in the same words, at any age, and write
-// nothing.
+// A member number with a blank inside names no member. Pasted, the box
+// leaves the blank out as its keys do; set in the box otherwise, Claim
+// Form 1 and every entry window refuse it in the same words, at any age,
+// and write nothing.
 TEST_P(MemberNumberWindows, ANumberWithABlankInsideIsRefusedInEveryWindow)
 {
     int n = 0;
@@ -569,6 +570,8 @@ TEST_P(MemberNumberWindows, ANumberWithABlankInsideIsRefusedInEveryWindow)
             box->setFocus();
             box->clear();
             box->insert(text);
+            EXPECT_EQ(box->text(), QStringLiteral("121004318146")) << "pasted";
+            box->setText(text);
             const StoredRows before = storedRows(db());
             ui.expectMessage(QStringLiteral("Invalid PHIC Number!")).withStyle(ui::Buttons::OK);
             clickSave(window, w);

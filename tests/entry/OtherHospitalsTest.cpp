@@ -83,6 +83,18 @@ TEST(OtherHospitalGrid, EditorsKeysAndArrows)
     g.enterText(QStringLiteral("chong hua"));
     EXPECT_EQ(g.grid.textMatrix(1, 2), QStringLiteral("chong hua")); // the key filter made the capitals
 
+    // An amount is read as its keys would have left it, however it came
+    // into the editor (a paste): no sign, no exponent, no letters.
+    const struct {
+        const char *entered;
+        const char *shown;
+    } amounts[] = {{"-500", "500.00"}, {"1e3", "13.00"}, {"2d2", "22.00"}, {"1,250.50", "1250.50"}, {"+7", "7.00"}};
+    for (const auto &a : amounts) {
+        OtherHospitalGrid h = gridOf({"ST. LUKE"}, 1, 3);
+        h.enterText(QString::fromLatin1(a.entered));
+        EXPECT_EQ(h.grid.textMatrix(1, 3), QString::fromLatin1(a.shown)) << a.entered;
+    }
+
     const struct {
         int col;
         int key;

@@ -11,15 +11,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTextCursor>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -266,6 +270,110 @@ TEST(UiEvents, KeyPressHandlerChangesOrDropsTypedCharacters)
     EXPECT_EQ(seen.back(), ui::keys::Backspace);
     EXPECT_EQ(seen[seen.size() - 2], ui::keys::Enter);
     EXPECT_EQ(box->text(), "O NEIL");
+}
+
+// A box whose keys type capitals and drop ";" holds the same rule for text
+// put in without keys: pasted, dropped, inserted as the clerk's. Its change
+// handler hears only the text held to the rule; a text set from code stands.
+TEST(UiEvents, AKeyRuleHoldsForTextPutInWithoutTypingIt)
+{
+    QWidget w;
+    auto *box = ui::make<QLineEdit>(&w, "txtRemarks");
+    const auto rule = [](int key) { return key == ';' ? 0 : fmt::capital(key); };
+    ui::onKeyPress(box, [rule](int &key) { key = rule(key); });
+    ui::textKeepsKeyRule(box, rule);
+    QStringList heard;
+    ui::onChange(box, [&] { heard << box->text(); });
+
+    box->setText("stored;as is"); // a stored record shows as stored
+    EXPECT_EQ(box->text(), "stored;as is");
+    box->clear();
+    QTest::keyClicks(box, "ab;c");
+    EXPECT_EQ(box->text(), "ABC");
+    heard.clear();
+
+    const struct {
+        const char *what;
+        const char *shown;
+        int cursor;
+        int selected; // characters selected from the cursor on
+        const char *put;
+        const char *becomes;
+        int cursorAfter;
+    } cases[] = {
+        {"pasted at the end", "ABC", 3, 0, "breastfed; rooming-in", "ABCBREASTFED ROOMING-IN", 23},
+        {"pasted between two letters alike", "AA", 1, 0, "a;a", "AAAA", 3},
+        {"pasted over a selection", "R1 R2", 0, 2, ";x;", "X R2", 1},
+        {"a line break and a tab go in as blanks", "", 0, 0, "a\nb\tc", "A B C", 5},
+        {"nothing left of it", "R1", 2, 0, ";;", "R1", 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            const ui::Silently quiet{box};
+            box->setText(QString::fromUtf8(c.shown));
+        }
+        box->setCursorPosition(c.cursor);
+        if (c.selected)
+            box->setSelection(c.cursor, c.selected);
+        heard.clear();
+        // Pasted as the clerk pastes, after a text the window set silently.
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.put));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.becomes));
+        EXPECT_EQ(box->cursorPosition(), c.cursorAfter);
+        for (const QString &h : heard)
+            EXPECT_EQ(h, QString::fromUtf8(c.becomes)) << "the handler heard the text before the rule";
+    }
+
+    // A masked box keeps to its mask alone.
+    auto *date = ui::make<ui::MaskedEdit>(&w, "txtVisitDate");
+    date->setMask("##/##/##");
+    ui::textKeepsKeyRule(date, rule);
+    date->setCursorPosition(0);
+    date->insert("050124");
+    EXPECT_EQ(date->text(), "05/01/24");
+}
+
+// A rule that reads the box's text: one decimal point, digits; each
+// character pasted is taken as if typed where it lands, after what the
+// paste has put in before it.
+TEST(UiEvents, AKeyRuleReadsTheTextAsTheKeysWouldLeaveIt)
+{
+    QWidget w;
+    auto *box = ui::make<QLineEdit>(&w, "txtAmount");
+    ui::textKeepsKeyRule(box, fmt::amountKey);
+    const struct {
+        const char *shown;
+        const char *pasted;
+        const char *becomes;
+    } cases[] = {{"", "-500", "500"},     {"", "1e3", "13"},       {"", "2d2", "22"},
+                 {"", "12.50.1", "12.501"}, {"1.5", ".25", "1.525"}, {"", "1,234.50", "1234.50"}};
+    for (const auto &c : cases) {
+        box->setText(QString::fromUtf8(c.shown));
+        box->end(false);
+        box->insert(QString::fromUtf8(c.pasted));
+        EXPECT_EQ(box->text(), QString::fromUtf8(c.becomes)) << c.shown << " + " << c.pasted;
+    }
+}
+
+// A box of several lines keeps its line breaks; a text set from code stands.
+TEST(UiEvents, AKeyRuleHoldsInABoxOfSeveralLines)
+{
+    QWidget w;
+    auto *box = ui::make<QPlainTextEdit>(&w, "txtAdmDiagnosis");
+    ui::textKeepsKeyRule(box, fmt::capital);
+    box->setPlainText("stored\nin small letters");
+    EXPECT_EQ(box->toPlainText(), "stored\nin small letters");
+    box->clear();
+    box->insertPlainText("pregnancy uterine,\n39 weeks");
+    EXPECT_EQ(box->toPlainText(), "PREGNANCY UTERINE,\n39 WEEKS");
+    QTextCursor at = box->textCursor();
+    at.setPosition(9);
+    box->setTextCursor(at);
+    box->insertPlainText(" g2p1");
+    EXPECT_EQ(box->toPlainText(), "PREGNANCY G2P1 UTERINE,\n39 WEEKS");
+    EXPECT_EQ(box->textCursor().position(), 14);
 }
 
 TEST(UiEvents, KeyDownGivesKeyCodesAndMayDropTheKey)

@@ -114,10 +114,7 @@ frmForTransmittal::frmForTransmittal()
 
     ui::onClick(cmdExit, [this] { unload(); });
     connect(grdForTransmittal, &ui::ListGrid::cellClick, this, [this] { grdForTransmittal_Click(); });
-    ui::onKeyPress(txtSearch, [](int &key) {
-        if (key >= ui::keys::Space)
-            key = QChar(key).toUpper().unicode();
-    });
+    ui::keysFollow(txtSearch, fmt::capital);
     ui::onChange(txtSearch, [this] { txtSearch_Change(); });
     auto searchBy = [this] {
         const bool byDate = cmbSearch->currentText() == QLatin1String("Dcr. Date");

@@ -110,10 +110,11 @@ void admissionNumberBox(QLineEdit *box, QPushButton *add, const std::function<vo
         if (key == cd::ui::keys::Enter) {
             key = 0;
             addClick();
-        } else if (key >= cd::ui::keys::Space) {
-            key = QChar(key).toUpper().unicode();
+        } else {
+            key = cd::fmt::capital(key);
         }
     });
+    cd::ui::textKeepsKeyRule(box, cd::fmt::capital);
 }
 
 void entryRowButtons(cd::ui::GridBase &grid, QLineEdit *box, QPushButton *add, QPushButton *remove,
