@@ -1,5 +1,6 @@
 #include "common/AdditionalClass.h"
 
+#include "common/BillingLookups.h"
 #include "common/Globals.h"
 #include "common/Lookup.h"
 #include "common/SaveTurns.h"
@@ -69,19 +70,21 @@ bool AdditionalClass::SavePaymentDoctor(db::Database &db, const QString &idNum, 
     if (!datePaid.trimmed().isEmpty() && !paid)
         return false;
     ClaimUnit t(db, idNum);
+    // The receipt in the cashier's form, however it was typed.
+    const QString receipt = mdlMembers::receiptNumber(orNumber);
     // The figures as decimals: no binary tail of a double is stored.
     const auto exact = [](double value) { return QVariant::fromValue(num::Currency::fromDouble(value)); };
     const int rows = db.execute(
         QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrNumber = ?, Payment = ?, DatePaid = ?, WTax = ?, "
                        "Net = ?, VAT = ?, taxrate = ?, TaxablePF = ? "
                        "WHERE IDNum = ? AND DocCode = ? AND doccount = ?"),
-        {orNumber, exact(amount), paid ? QVariant(*paid) : QVariant(), exact(wTax), exact(net), exact(vat), taxRate,
+        {receipt, exact(amount), paid ? QVariant(*paid) : QVariant(), exact(wTax), exact(net), exact(vat), taxRate,
          exact(taxablePF), idNum, docCode, docCount});
     if (rows == 0)
         return false; // no such doctor row on the claim: nothing was stored
     if (globals().gSiteCode == QLatin1String(site::ZUNTA))
         db.call(QStringLiteral("Medic_SaveDoctorPFPayment"),
-                {idNum.trimmed(), docCode.trimmed(), userId.trimmed(), fmt::numberText(amount), orNumber.trimmed()});
+                {idNum.trimmed(), docCode.trimmed(), userId.trimmed(), fmt::numberText(amount), receipt});
     t.commit();
     return true;
 }

@@ -160,7 +160,7 @@ Currency doctorsBeside(Currency doctors, Currency held, bool hasPackage);
 Currency doctorsCounted(const std::vector<ReceiptPayment> &payments, const std::map<QString, Currency> &doctorsByReceipt,
                         const QString &receipt);
 // A claim's stored payments and its doctors' payments: in all, and under
-// each receipt (trimmed).
+// each receipt (in the cashier's form).
 struct ClaimDoctorsPaid {
     std::vector<ReceiptPayment> payments;
     std::map<QString, Currency> doctorsByReceipt;

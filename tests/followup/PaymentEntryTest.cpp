@@ -274,6 +274,10 @@ TEST_P(PaymentEntry, AReceiptTheClaimHasAPaymentUnderIsTheClerksChoice)
         EXPECT_TRUE(w.cmdSave->isEnabled());
         w.txtAPVNum->setText(QStringLiteral("APV-2"));
         expectUpdateAll("OR0150001");
+        if (!accept)
+            ui_.expectMessage("Claim 1001 already has a payment under OR # OR0150001, and a further payment under it "
+                              "was not accepted; nothing was saved.")
+                .withTitle("MESSAGE");
         const qint64 attempts = logs("Adm#: 1001 - Save Payment Entry");
         w.cmdSave_Click();
         EXPECT_EQ(logs("Adm#: 1001 - Save Payment Entry"), attempts + 1);
@@ -969,7 +973,7 @@ TEST_P(PaymentEntry, AFailureAtAnyStatementOfTheSaveLeavesTheWindowItsValuesAndO
     payment(db(), "1003", "", 1, "800", "0", QDate(2024, 3, 25)); // a payment of the day to move
     const char *statements[] = {
         "FROM Medicare.tbMedPatient WHERE IDNum = ?",                         // the claim's lock
-        "SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber", // the receipt used
+        "SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND (ORNumber", // the receipt used
         "COALESCE(MAX(PaymentOrder), 0) + 1",                                  // the next order
         "INSERT INTO Medicare.tbMedPayment",                                   // the payment
         "SET ORNumber = ? WHERE DatePaid",                                     // every payment of the day
