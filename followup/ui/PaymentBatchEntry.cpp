@@ -684,6 +684,11 @@ void frmPaymentBatchEntry::cmdSave_Click()
     // The payment updated keeps what the clerk left as it showed, to the
     // fraction of a centavo its boxes could not show.
     const followup::StoredPayment *stored = updateMode() && updateStored_ ? &*updateStored_ : nullptr;
+    // The split written adds up to the payment: no amount typed beyond the
+    // centavo.
+    if (!followup::splitInCentavos(typed->split, stored ? std::optional(updateShown_.split) : std::nullopt, txtRoomBoard,
+                                   txtDrugs, txtOthers, txtORAmt, txtTax))
+        return;
     const followup::PaymentAmounts amounts =
         stored ? followup::keptAmounts({typed->split, typed->payment}, updateShown_, {stored->split, stored->amount})
                : followup::PaymentAmounts{typed->split, typed->payment};
