@@ -3,6 +3,7 @@
 // denial record.
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/DataComponent.h"
+#include "platform/components/ReceiptNumber.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"

@@ -1,6 +1,7 @@
 // The server procedures behind the shared lookups of claims, users, doctors'
 // fees, charges, the late-submission mark and the service class.
 #include "platform/components/ClaimRecord.h"
+#include "platform/components/ReceiptNumber.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
