@@ -4,6 +4,7 @@
 #include "common/StoredMoments.h"
 #include "platform/components/ClaimKey.h"
 #include "platform/fmt/Format.h"
+#include "platform/num/Centavos.h"
 #include "platform/num/Rounding.h"
 
 #include <algorithm>

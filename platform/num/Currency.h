@@ -80,13 +80,6 @@ private:
 // where a rule keeps an amount within another (a share within its charge).
 std::strong_ordering compareToCentavo(Currency a, Currency b);
 
-// An amount of at most two decimals (whole centavos), as money is typed and
-// shown: what a box of money takes from the clerk.
-constexpr bool hasAtMostTwoDecimals(Currency amount)
-{
-    return amount.raw() % (Currency::Scale / 100) == 0;
-}
-
 } // namespace cd::num
 
 Q_DECLARE_METATYPE(cd::num::Currency)
