@@ -347,6 +347,38 @@ TEST_P(ReceiptForms, APickedReceiptCountsThePaymentsStoredBare)
     EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("7500.00"));
 }
 
+// The list of receipts lists a receipt once, in the cashier's form, with
+// every payment under it whichever form it holds, and the claims a receipt
+// paid are every claim under it. At ZORB the "N" completes the number.
+TEST_P(ReceiptForms, TheListOfReceiptsListsAReceiptOnceWhateverFormsItsPaymentsHold)
+{
+    const struct {
+        const char *site;
+        std::vector<Stored> payments;
+        const char *listed;    // number|claims|amount
+        const char *neighbour; // claim 7701's receipt, OR0149999
+    } cases[] = {
+        {"DEMO", {{"1001", "0150001", "4000"}, {"1002", "OR0150001", "1000"}}, "OR0150001|2|5000", "OR0149999|1|1200"},
+        {"ZORB", {{"1001", "0150002", "4000"}, {"1002", "OR0150002N", "1000"}, {"1002", "0150002N", "500"}},
+         "OR0150002N|2|5500", "OR0149999N|1|1200"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.site);
+        given({"", c.site, "OR0", "0", c.payments, {}, "", "", false});
+        QStringList receipts;
+        for (db::Recordset rs = db().call(QStringLiteral("Medic_ORListAll"), {QString()}); !rs.eof(); rs.moveNext())
+            receipts << QStringList{rs.text("ORNumber"), rs.text("Claims"),
+                                    fmt::formatAmount(rs.money("Amount"), QStringLiteral("0"))}
+                            .join(u'|');
+        EXPECT_EQ(receipts, (QStringList{QString::fromLatin1(c.listed), QString::fromLatin1(c.neighbour)}));
+        // The claims it paid, named in any form.
+        for (const Stored &p : c.payments) {
+            const db::Recordset claims = db().call(QStringLiteral("Medic_ORBreakDownListAll"), {QString::fromLatin1(p.form)});
+            EXPECT_EQ(claims.recordCount(), 2) << p.form;
+        }
+    }
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(ReceiptForms);
 
 } // namespace
