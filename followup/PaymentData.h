@@ -1,6 +1,9 @@
 #pragma once
 // What the payment windows read of a claim, a payment and a receipt. Each
 // read is one bound statement (or a procedure) on the connection given.
+// A receipt may be given in any form the clerk types it: each read takes
+// the rows under it in whichever form they hold it (with its "OR" or
+// without, at ZORB with its "N" or without: mdlMembers::receiptCondition).
 #include "followup/PaymentRules.h"
 #include "platform/db/Database.h"
 
@@ -58,8 +61,7 @@ PaymentFound findPayment(db::Database &db, const QString &idNum, const QString &
 bool hasPaymentWithoutOrder(db::Database &db, const QString &idNum, const QString &orNumber);
 // The claim's first payment under a receipt (by order).
 std::optional<StoredPayment> paymentUnderReceipt(db::Database &db, const QString &idNum, const QString &orNumber);
-// The claim already has a payment under the receipt (typed with its "OR"
-// in front or without).
+// The claim already has a payment under the receipt.
 bool receiptUsed(db::Database &db, const QString &idNum, const QString &orNumber);
 // The claim's payments and its doctors' payments, as a payment of it counts
 // them (followup::doctorsToCount).
@@ -82,7 +84,8 @@ std::optional<Currency> packageAmount(db::Database &db, int packageId);
 
 // ---- A receipt ---------------------------------------------------------------
 
-// A receipt that payments use already: its number as stored and its day.
+// A receipt that payments use already: its number in the cashier's form
+// and the day of its latest payment.
 struct UsedReceipt {
     QString orNumber;
     QDateTime datePaid;

@@ -160,7 +160,7 @@ Currency doctorsBeside(Currency doctors, Currency held, bool hasPackage);
 Currency doctorsCounted(const std::vector<ReceiptPayment> &payments, const std::map<QString, Currency> &doctorsByReceipt,
                         const QString &receipt);
 // A claim's stored payments and its doctors' payments: in all, and under
-// each receipt (trimmed).
+// each receipt (in the cashier's form).
 struct ClaimDoctorsPaid {
     std::vector<ReceiptPayment> payments;
     std::map<QString, Currency> doctorsByReceipt;
@@ -200,6 +200,15 @@ struct PaymentAmounts {
     friend bool operator==(const PaymentAmounts &, const PaymentAmounts &) = default;
 };
 PaymentAmounts keptAmounts(const PaymentAmounts &typed, const PaymentAmounts &shown, const PaymentAmounts &stored);
+// The first amount of the split the clerk typed that has more than two
+// decimals, by its place (0 room and board, 1 drugs, 2 others, 3 the O.R.
+// fee, 4 the tax); none when each is whole centavos. A stored payment's
+// amount that its box still shows as it showed (`shown`) is kept as stored
+// (keptAmounts) and not the clerk's. The payment is the split less the tax
+// to the centavo, so a split of whole centavos adds up to it.
+std::optional<int> splitBeyondCentavo(const Split &typed, const std::optional<Split> &shown = std::nullopt);
+// The message that refuses a box's amount of more than two decimals.
+QString beyondCentavoMessage(const QString &boxCaption);
 // QJ: the tax follows every change of the four groups (2% shown, not
 // rounded first).
 QString entryTaxAsTyped(const Split &split);

@@ -3,6 +3,7 @@
 #include "common/PrintRecord.h"
 #include "common/ActivityLog.h"
 #include "common/AmountLookups.h"
+#include "common/BillingLookups.h"
 #include "common/SaveTurns.h"
 #include "common/Lookup.h"
 #include "common/Sites.h"
@@ -36,7 +37,7 @@ QString editRefusal(db::Database &db, const QString &idNum, const QString &from,
     const PaymentFound found = findPayment(db, idNum, from, order);
     if (found != PaymentFound::There)
         return paymentNotFound(found, idNum, from, nothing);
-    if (order <= 0 && to != from && hasPaymentWithoutOrder(db, idNum, to))
+    if (order <= 0 && !mdlMembers::sameReceipt(to, from) && hasPaymentWithoutOrder(db, idNum, to))
         return QStringLiteral("Claim %1 already has a payment without an order under receipt %2. This payment has "
                               "no order either: moved there, the two could not be told apart. %3")
             .arg(idNum, to, nothing);
@@ -48,7 +49,8 @@ QString editRefusal(db::Database &db, const QString &idNum, const QString &from,
 SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &s, RecordMark *mark)
 {
     const QString key = s.idNum.trimmed();
-    const QString receipt = s.orNumber.trimmed();
+    // The receipt is written in the cashier's form, however it was typed.
+    const QString receipt = mdlMembers::receiptNumber(s.orNumber);
     const bool yir = s.site == QLatin1String(site::YIR);
     // The claim's turn, and with every payment of the day taking the
     // receipt the turns of the claims paid that day, before anything is
@@ -86,7 +88,7 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
     std::optional<Currency> receiptLeft;
     if (s.receiptAmount) {
         const bool staysUnderItsReceipt =
-            s.mode == PaymentSave::Mode::Edit && s.oldORNumber.trimmed() == receipt;
+            s.mode == PaymentSave::Mode::Edit && mdlMembers::sameReceipt(s.oldORNumber, receipt);
         receiptLeft = *s.receiptAmount -
                       receiptApplied(db, receipt, ReceiptLeftOut::forPayment(key, staysUnderItsReceipt, s.order,
                                                                              s.beyondSplit));
@@ -198,9 +200,10 @@ RecordPart paymentPart(const QString &idNum, const QString &orNumber, int order)
     if (order > 0)
         return {kPayments, paymentColumns(),
                 QStringLiteral("IdNum = ? AND ") + ClaimRecord::PaymentsObject::orderCondition(order, args), args};
-    args.push_back(orNumber.trimmed());
+    const QString underReceipt = mdlMembers::receiptCondition(QStringLiteral("ORNumber"), orNumber, args);
     return {kPayments, paymentColumns(),
-            QStringLiteral("IdNum = ? AND ORNumber = ? AND ") + ClaimRecord::PaymentsObject::orderCondition(order, args),
+            QStringLiteral("IdNum = ? AND %1 AND %2")
+                .arg(underReceipt, ClaimRecord::PaymentsObject::orderCondition(order, args)),
             args};
 }
 
@@ -213,7 +216,9 @@ RecordPart claimPaymentsPart(const QString &idNum)
 
 RecordPart receiptPaymentsPart(const QString &orNumber)
 {
-    return {kPayments, {QStringLiteral("*")}, QStringLiteral("ORNumber = ?"), {orNumber.trimmed()}};
+    db::Params args;
+    const QString underReceipt = mdlMembers::receiptCondition(QStringLiteral("ORNumber"), orNumber, args);
+    return {kPayments, {QStringLiteral("*")}, underReceipt, args};
 }
 
 RecordPart listedPaymentPart(const QString &idNum, const QString &orNumber, int order)

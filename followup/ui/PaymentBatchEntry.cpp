@@ -243,7 +243,7 @@ void frmPaymentBatchEntry::formLoad()
 
 QString frmPaymentBatchEntry::receipt() const
 {
-    return txtPayment->text().trimmed();
+    return mdlMembers::receiptNumber(txtPayment->text());
 }
 
 void frmPaymentBatchEntry::cmdOK_Click()
@@ -259,6 +259,8 @@ void frmPaymentBatchEntry::cmdOK_Click()
             return;
         }
         receiptAmount_ = Currency::fromDouble(fmt::leadingNumber(globals().gORAmount));
+        // The receipt shows, and is read and saved, in the cashier's form.
+        txtPayment->setText(number);
         if (ui::msgBox(QStringLiteral("Pls make sure that the ORNumber and Date of payment are correct. "
                                       "Do you wish to continue?"),
                        ui::Buttons::YesNo | ui::Icon::Question, QStringLiteral("Message")) == ui::Answer::Yes) {
@@ -284,7 +286,6 @@ bool frmPaymentBatchEntry::ValidateOR(const QString &orNumber)
     if (!used)
         return false;
     dtPayment->setValue(used->datePaid);
-    txtPayment->setText(used->orNumber);
     return true;
 }
 
@@ -683,6 +684,11 @@ void frmPaymentBatchEntry::cmdSave_Click()
     // The payment updated keeps what the clerk left as it showed, to the
     // fraction of a centavo its boxes could not show.
     const followup::StoredPayment *stored = updateMode() && updateStored_ ? &*updateStored_ : nullptr;
+    // The split written adds up to the payment: no amount typed beyond the
+    // centavo.
+    if (!followup::splitInCentavos(typed->split, stored ? std::optional(updateShown_.split) : std::nullopt, txtRoomBoard,
+                                   txtDrugs, txtOthers, txtORAmt, txtTax))
+        return;
     const followup::PaymentAmounts amounts =
         stored ? followup::keptAmounts({typed->split, typed->payment}, updateShown_, {stored->split, stored->amount})
                : followup::PaymentAmounts{typed->split, typed->payment};

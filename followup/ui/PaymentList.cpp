@@ -2,6 +2,7 @@
 
 #include "common/ActivityLog.h"
 #include "common/AmountLookups.h"
+#include "common/BillingLookups.h"
 #include "common/Globals.h"
 #include "common/LateSubmission.h"
 #include "common/PatientLookups.h"
@@ -356,8 +357,9 @@ void frmPaymentList::LoadList()
         const auto &list = claim.Payments.List;
         for (int i = 1; i <= list.Count(); ++i) {
             const auto &p = list.Item(i);
-            auto *row = new QTreeWidgetItem(
-                lvPayment, {p.ORNumber, dayShown(p.DatePaid), fmt::formatAmount(p.Amount, QStringLiteral("#########0.00"))});
+            // The receipt in the cashier's form, however it was typed.
+            auto *row = new QTreeWidgetItem(lvPayment, {mdlMembers::receiptNumber(p.ORNumber), dayShown(p.DatePaid),
+                                                        fmt::formatAmount(p.Amount, QStringLiteral("#########0.00"))});
             row->setData(0, Qt::UserRole, p.PaymentOrder);
         }
         const bool hasPayments = list.Count() > 0;
