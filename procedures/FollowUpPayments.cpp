@@ -33,8 +33,9 @@ void updateClaim(db::ProcedureCall &call, const QString &assignments, db::Params
 
 } // namespace
 
-// (claim, receipt[, order]): removes the claim's payment of that order under
-// the receipt; without an order, its one payment there that has none. Two
+// (claim, receipt[, order]): removes the claim's payment of that order (0
+// included) under the receipt; without an order, its one payment there that
+// has none. Two
 // payments without an order cannot be told apart: neither is removed.
 CLAIMSDESK_PROCEDURE(Medic_DeletePayments)
 {
@@ -182,8 +183,8 @@ CLAIMSDESK_PROCEDURE(Medic_EditPayment)
         where += QStringLiteral(" AND ORNumber = ?");
         params.push_back(oldReceipt);
     }
-    const int order = paymentOrder(call, 6);
-    if (order == 0 && oldReceipt.isEmpty())
+    const PaymentOrder order = paymentOrder(call, 6);
+    if (!order && oldReceipt.isEmpty())
         throw db::DbError(QStringLiteral("The payment to change is named by neither its order nor its receipt."));
     where += QStringLiteral(" AND ") + ClaimRecord::PaymentsObject::orderCondition(order, params);
     // A writing procedure runs in a unit of its own: a refusal changes none.

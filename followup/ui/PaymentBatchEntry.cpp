@@ -60,6 +60,13 @@ void capitals(int &key)
     key = QChar(key).toUpper().unicode();
 }
 
+// The order of the payment a row of the receipt's list shows, as stored:
+// none where its cell is empty, 0 included.
+PaymentOrder listedOrder(const ui::ListGrid *list, int row)
+{
+    return paymentOrderOf(list->textMatrix(row, kOrderColumn));
+}
+
 } // namespace
 
 frmPaymentBatchEntry::frmPaymentBatchEntry()
@@ -334,7 +341,7 @@ void frmPaymentBatchEntry::takeOutUpdated()
         return;
     for (int r = flexMSHList->rows() - 1; r >= 1; --r)
         if (flexMSHList->textMatrix(r, kClaimColumn).trimmed() == updateClaim_ &&
-            static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(r, kOrderColumn))) == updateOrder_)
+            listedOrder(flexMSHList, r) == updateOrder_)
             flexMSHList->removeItem(r);
 }
 
@@ -355,7 +362,7 @@ void frmPaymentBatchEntry::leaveUpdateMode()
     // goes back to it.
     if (!updateMode())
         return;
-    updateOrder_ = 0;
+    updateOrder_.reset();
     updateMode_ = false;
     mark_.clear();
     cmdSave->setText(QStringLiteral("Save"));
@@ -479,12 +486,15 @@ void frmPaymentBatchEntry::flexMSHList_DblClick()
     const QString claim = flexMSHList->textMatrix(row, kClaimColumn).trimmed();
     if (row < 1 || claim.isEmpty())
         return;
-    const int order = static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(row, kOrderColumn)));
     // The payment the row names, before anything opens: one deleted since
     // the list was read, or one without an order that another without one
     // under the receipt cannot be told from, is not opened.
+    PaymentOrder order;
     auto found = followup::PaymentFound::There;
-    if (!reportingFailure([&] { found = followup::findPayment(followup::sharedDb(), claim, receipt(), order); }))
+    if (!reportingFailure([&] {
+            order = listedOrder(flexMSHList, row);
+            found = followup::findPayment(followup::sharedDb(), claim, receipt(), order);
+        }))
         return;
     if (found != followup::PaymentFound::There) {
         notOpened(claim, found);
@@ -559,11 +569,13 @@ void frmPaymentBatchEntry::cmdDelete_Click()
         ui::msgBox(QStringLiteral("No payments to be deleted!"), ui::Buttons::OK);
         return;
     }
-    const int order = static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(row, kOrderColumn)));
+    PaymentOrder order;
+    if (!reportingFailure([&] { order = listedOrder(flexMSHList, row); }))
+        return;
     // A payment without an order that another without one under the
     // receipt cannot be told from is not deleted: said before the password
     // is asked.
-    if (order <= 0) {
+    if (!order) {
         auto found = followup::PaymentFound::There;
         if (!reportingFailure([&] { found = followup::findPayment(followup::sharedDb(), claim, receipt(), order); }))
             return;
@@ -584,7 +596,7 @@ void frmPaymentBatchEntry::cmdDelete_Click()
         ui::msgBox(QStringLiteral("Sorry.. you are not allowed to remove payments."),
                    ui::Buttons::OK | ui::Icon::Information, QStringLiteral("Message"));
     reportingFailure([this] {
-        updateOrder_ = 0;
+        updateOrder_.reset();
         mark_.clear();
         if (updateMode_) {
             updateMode_ = false;
@@ -742,7 +754,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
         break;
     }
     paymentOrder_ = result->order;
-    updateOrder_ = 0;
+    updateOrder_.reset();
     mark_.clear();
     if (updateMode_) {
         updateMode_ = false;

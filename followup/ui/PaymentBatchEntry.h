@@ -42,8 +42,8 @@ public:
     double Payment = 0;
     bool EntryChanged = false;
     // The order of the claim's payment worked on.
-    int paymentOrder() const { return paymentOrder_; }
-    bool updateMode() const { return updateOrder_ > 0 || updateMode_; }
+    PaymentOrder paymentOrder() const { return paymentOrder_; }
+    bool updateMode() const { return updateMode_; }
 
     void cmdOK_Click();
     bool ValidateOR(const QString &orNumber);
@@ -118,9 +118,9 @@ private:
 
     num::Currency receiptAmount_; // the cashier's amount of the receipt accepted
     num::Currency chargesHospitalClaim_;
-    int paymentOrder_ = 0;
-    // Update mode: the payment changed, by its order.
-    int updateOrder_ = 0;
+    PaymentOrder paymentOrder_;
+    // Update mode: the payment changed, by its order as stored.
+    PaymentOrder updateOrder_;
     // The payment updated as stored, and its amounts as the boxes showed
     // them once loaded: what the clerk leaves as it showed is saved as
     // stored (followup::keptAmounts), its day with its time of day.

@@ -81,6 +81,19 @@ protected:
                        w.flexMSHList->textMatrix(r, 8);
         return out;
     }
+    // The listed payment of that order ("" for none) chosen.
+    static void selectOrder(frmPaymentBatchEntry &w, const QString &order)
+    {
+        for (int r = 1; r < w.flexMSHList->rows(); ++r)
+            if (!w.flexMSHList->textMatrix(r, 1).isEmpty() && w.flexMSHList->textMatrix(r, 8) == order)
+                return w.flexMSHList->setRow(r);
+        ADD_FAILURE() << "no payment listed of order '" << order.toStdString() << "'";
+    }
+    static QStringList sorted(QStringList rows)
+    {
+        rows.sort();
+        return rows;
+    }
     QStringList paymentsOf(const char *idNum)
     {
         QStringList out;
@@ -400,6 +413,45 @@ TEST_P(BatchEntry, AnUpdateOfAPaymentWithoutAnOrderWritesItWhole)
     EXPECT_EQ(w.cmdSave->text(), QStringLiteral("Save"));
 }
 
+// A payment of order 0 is that payment, not one without an order: beside
+// one without an order under the receipt, a double-click opens the payment
+// of the row with its own figures, takes that one out of the list, and the
+// Update writes that one only (the row of order 0 once opened the other
+// payment, took both out of the list and wrote over the other).
+TEST_P(BatchEntry, APaymentOfOrderZeroIsUpdatedAsItselfBesideOneWithoutAnOrder)
+{
+    const struct {
+        const char *what;
+        const char *order; // of the row double-clicked
+        const char *amount, *apv;
+        QStringList listed, after;
+    } cases[] = {
+        {"of order 0", "0", "300.00", "APV-ZERO", {"1001|700|"},
+         {"OR0150001//700/0/0/APV-NULL", "OR0150001/0/300/0/0/APV-EDITED"}},
+        {"without an order", "", "700.00", "APV-NULL", {"1001|300|0"},
+         {"OR0150001//700/0/0/APV-EDITED", "OR0150001/0/300/0/0/APV-ZERO"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        clearPayments();
+        payment(db(), "1001", "OR0150001", 0, "300", "0", QDate(2024, 3, 25), "APV-ZERO");
+        payment(db(), "1001", "OR0150001", QVariant(), "700", "0", QDate(2024, 3, 25), "APV-NULL");
+        frmPaymentBatchEntry &w = accepted();
+        selectOrder(w, QString::fromLatin1(c.order));
+        ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
+        w.flexMSHList_DblClick();
+        ui_.verify();
+        EXPECT_EQ(w.cmdSave->text(), QStringLiteral("Update"));
+        EXPECT_EQ(w.txtEntry->text(), QString::fromLatin1(c.amount));
+        EXPECT_EQ(w.txtAPVNum->text(), QString::fromLatin1(c.apv));
+        EXPECT_EQ(rows(w), c.listed) << "that payment alone taken out of the list";
+        w.txtAPVNum->setText(QStringLiteral("APV-EDITED"));
+        save(w);
+        EXPECT_EQ(sorted(paymentsOf("1001")), c.after);
+        w.unload();
+    }
+}
+
 // A row double-clicked opens the payment it shows, or says in plain words
 // why not before anything is asked: a payment deleted at another
 // workstation since the list was read (its boxes once showed empty, and
@@ -662,7 +714,8 @@ TEST_P(BatchEntry, DeleteRemovesTheSelectedPaymentByItsOrder)
 // again), is refused with a word, nothing removed, and the list is read
 // again, from which the deletion goes through. A payment without an order goes alone,
 // and where another without one cannot be told from it, neither goes: said
-// in plain words before the password is asked.
+// in plain words before the password is asked. A payment of order 0 is not
+// one without an order: beside one, each goes alone.
 TEST_P(BatchEntry, ADeletionRemovesThePaymentListedOrIsRefusedWhereItIsNoLongerThatOne)
 {
     // The refusal says what the clerk then sees: the list read again.
@@ -701,6 +754,8 @@ TEST_P(BatchEntry, ADeletionRemovesThePaymentListedOrIsRefusedWhereItIsNoLongerT
          },
          2, readAgain, {"OR0150001/1/300/0/0/APV-1", "OR0150001/2/950/0/0/APV-1"}},
         {"without an order", none, 2, {}, none, {}, {"OR0150001/2/700/0/0/APV-1"}},
+        {"of order 0, beside one without an order", 0, none, {}, 0, {}, {"OR0150001//700/0/0/APV-1"}},
+        {"without an order, beside one of order 0", 0, none, {}, none, {}, {"OR0150001/0/300/0/0/APV-1"}},
         {"without an order, as another", none, none, {}, none, apart,
          {"OR0150001//300/0/0/APV-1", "OR0150001//700/0/0/APV-1"}},
     };
