@@ -245,6 +245,7 @@ void frmPaymentBatchEntry::formLoad()
     }
     flexMSHList->setFormatString(kListFormat);
     flexMSHList->setColWidth(kOrderColumn, 0);
+    noteSplitAsShown();
     txtPayment->setFocus();
 }
 
@@ -394,6 +395,20 @@ void frmPaymentBatchEntry::clearPayment()
     for (QLineEdit *b : {txtAPVNum, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtOutside, txtTax, txtEntry})
         b->clear();
     txtTax->setEnabled(true);
+    noteSplitAsShown();
+}
+
+QStringList frmPaymentBatchEntry::splitTexts() const
+{
+    QStringList texts;
+    for (const QLineEdit *b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax})
+        texts << b->text().trimmed();
+    return texts;
+}
+
+void frmPaymentBatchEntry::noteSplitAsShown()
+{
+    splitNoted_ = splitTexts();
 }
 
 void frmPaymentBatchEntry::lookUp(bool forUpdate)
@@ -539,6 +554,7 @@ void frmPaymentBatchEntry::flexMSHList_DblClick()
         txtORAmt->setText(fmt::numberText(stored->split.orFee));
         txtOutside->setText(fmt::numberText(stored->outside));
         txtTax->setText(fmt::numberText(stored->split.tax));
+        noteSplitAsShown();
         if (const auto shown = followup::typedSplit(txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry))
             updateShown_ = {shown->split, shown->payment};
     });
@@ -652,6 +668,7 @@ void frmPaymentBatchEntry::Compute_Click()
                                                       lblPayment[0]->text(), chargesHospitalClaim_);
         txtTax->setText(proposal.tax);
         txtEntry->setText(proposal.payment);
+        noteSplitAsShown();
     });
     txtTax->setEnabled(false);
     cmdSave->setEnabled(!txtPayment->text().isEmpty());
@@ -659,9 +676,15 @@ void frmPaymentBatchEntry::Compute_Click()
 
 void frmPaymentBatchEntry::ComputeTotalEntry()
 {
+    // A split box left as it was leaves the payment as it is (a stored
+    // one's amount, or one the clerk typed): the payment follows the split
+    // only where the clerk changed it.
+    if (splitTexts() == splitNoted_)
+        return;
     const auto typed = followup::typedSplit(txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax);
     if (!typed)
         return;
+    noteSplitAsShown();
     txtEntry->setText(followup::batchPaymentFromSplit(globals().gSiteCode, typed->split, lblPayment[0]->text()));
     reportingFailure([this] { LoadORAmount(); });
 }
@@ -762,6 +785,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
     }
     for (QLineEdit *b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
         b->clear();
+    noteSplitAsShown();
     reportingFailure([this] {
         if (LoadORListPayments(receipt()))
             ComputeTotal();

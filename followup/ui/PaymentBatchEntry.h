@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QCheckBox;
@@ -109,6 +110,11 @@ private:
     void takeOutUpdated();
     // The boxes of a payment emptied for the claim looked up next.
     void clearPayment();
+    // The split boxes' texts, and those noted as the payment's own: the
+    // payment follows the split only where the clerk changed a split box
+    // since (ComputeTotalEntry).
+    QStringList splitTexts() const;
+    void noteSplitAsShown();
     // The clerk told why the payment a row names does not open.
     void notOpened(const QString &claim, followup::PaymentFound found);
     // After a refusal: the receipt's list, its totals and what it has left,
@@ -128,6 +134,8 @@ private:
     followup::PaymentAmounts updateShown_;
     bool updateMode_ = false;
     QString updateClaim_; // the claim of the payment updated
+    // The split boxes as the payment last followed them, or as loaded.
+    QStringList splitNoted_;
     // The payment updated, as the window read it: its save is refused where
     // another save changed it since.
     RecordMark mark_;

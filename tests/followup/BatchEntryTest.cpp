@@ -21,12 +21,14 @@
 #include "tests/support/ExportReading.h"
 #include "tests/support/SavedElsewhere.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace cd;
 using namespace cd::test;
@@ -581,6 +583,106 @@ TEST_P(BatchEntry, AnUpdatedPaymentKeepsTheAmountsLeftAsShown)
                   QString::fromLatin1(c.stored));
         w.unload();
     }
+}
+
+// A split box left without a change leaves the payment as it is, however
+// the clerk leaves it: a stored payment opened to correct its voucher (the
+// focus in Room and Board) keeps its amount whether the clerk clicks the
+// voucher's box, Tabs through the split or clicks Update at once (each once
+// stored the Hospital Claim as the payment, the last without it ever
+// showing), and a payment the clerk typed stays. The payment follows the
+// split where the clerk changed a split box, in an update and a new payment
+// alike.
+TEST_P(BatchEntry, ThePaymentFollowsTheSplitOnlyWhereTheClerkChangedIt)
+{
+    enum Step { ClickVoucher, TabToPayment, ChangeDrugs };
+    const struct {
+        const char *what;
+        std::vector<Step> steps;
+        const char *shown; // the payment box before Update is clicked
+        const char *stored;
+    } cases[] = {
+        {"the voucher corrected", {ClickVoucher}, "5000.00", "OR0150001/1/5000/0/0/APV-8"},
+        {"Update clicked at once", {}, "5000.00", "OR0150001/1/5000/0/0/APV-7"},
+        {"Tab through the split", {TabToPayment}, "5000.00", "OR0150001/1/5000/0/0/APV-7"},
+        {"a split box changed", {ChangeDrugs}, "22400.00", "OR0150001/1/22400/0/100/APV-7"},
+    };
+    // The window shown and active, as the clerk works in it: leaving a box
+    // is a real loss of its focus.
+    const auto shown = [](frmPaymentBatchEntry &w) {
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    };
+    const auto settle = [] { QApplication::processEvents(); };
+    // Keys typed over a box's text, as after a click and a selection.
+    const auto typeOver = [](QLineEdit *box, const QString &text) {
+        box->selectAll();
+        type(box, text);
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        clearPayments();
+        payment(db(), "1001", "OR0150001", 1, "5000", "0", QDate(2024, 3, 25), "APV-7");
+        frmPaymentBatchEntry &w = accepted();
+        shown(w);
+        w.flexMSHList->setRow(1);
+        ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
+        w.flexMSHList_DblClick();
+        settle();
+        ASSERT_TRUE(w.txtRoomBoard->hasFocus());
+        ASSERT_EQ(w.txtEntry->text(), QStringLiteral("5000.00"));
+        for (Step step : c.steps) {
+            switch (step) {
+            case ClickVoucher:
+                QTest::mouseClick(w.txtAPVNum, Qt::LeftButton);
+                settle();
+                typeOver(w.txtAPVNum, QStringLiteral("APV-8"));
+                break;
+            case TabToPayment:
+                for (int i = 0; i < 10 && !w.txtEntry->hasFocus(); ++i) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    settle();
+                }
+                EXPECT_TRUE(w.txtEntry->hasFocus());
+                break;
+            case ChangeDrugs:
+                QTest::mouseClick(w.txtDrugs, Qt::LeftButton);
+                settle();
+                typeOver(w.txtDrugs, QStringLiteral("100"));
+                QTest::keyClick(w.txtDrugs, Qt::Key_Tab);
+                settle();
+                break;
+            }
+        }
+        EXPECT_EQ(w.txtEntry->text(), QString::fromLatin1(c.shown));
+        ui_.expectMessage("Are you sure?", ui::Answer::Yes);
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        settle();
+        ui_.verify();
+        EXPECT_EQ(paymentsOf("1001"), QStringList{QString::fromLatin1(c.stored)});
+        w.unload();
+    }
+
+    // A new payment: the payment typed stays while the clerk passes through
+    // the split; a split box changed sets it from the split.
+    frmPaymentBatchEntry &w = accepted();
+    shown(w);
+    lookUp(w, "1002");
+    settle();
+    ASSERT_TRUE(w.txtRoomBoard->hasFocus());
+    QTest::mouseClick(w.txtEntry, Qt::LeftButton);
+    type(w.txtEntry, QStringLiteral("1000"));
+    QTest::mouseClick(w.txtRoomBoard, Qt::LeftButton);
+    settle();
+    QTest::keyClick(w.txtRoomBoard, Qt::Key_Tab);
+    settle();
+    EXPECT_TRUE(w.txtDrugs->hasFocus());
+    EXPECT_EQ(w.txtEntry->text(), QStringLiteral("1000")) << "no split box changed";
+    type(w.txtDrugs, QStringLiteral("500"));
+    QTest::keyClick(w.txtDrugs, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(w.txtEntry->text(), QStringLiteral("10000.00")) << "the Hospital Claim less the tax";
 }
 
 // "OR Amount" is what the receipt has left as its save checks it: less its
