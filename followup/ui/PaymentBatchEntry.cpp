@@ -67,6 +67,15 @@ PaymentOrder listedOrder(const ui::ListGrid *list, int row)
     return paymentOrderOf(list->textMatrix(row, kOrderColumn));
 }
 
+// Why a listed payment whose claim's record does not read is not opened
+// for an update: the window shows and saves a payment with its claim.
+QString claimNotRead(const QString &claim, const QString &receipt)
+{
+    return QStringLiteral("The record of claim %1 cannot be read, so its payment under receipt %2 cannot be updated "
+                          "here. Nothing was opened.")
+        .arg(claim, receipt);
+}
+
 } // namespace
 
 frmPaymentBatchEntry::frmPaymentBatchEntry()
@@ -411,26 +420,30 @@ void frmPaymentBatchEntry::noteSplitAsShown()
     splitNoted_ = splitTexts();
 }
 
-void frmPaymentBatchEntry::lookUp(bool forUpdate)
+bool frmPaymentBatchEntry::lookUp(bool forUpdate)
 {
     const QString typed = txtSearch->text().trimmed();
     if (chkRefunded->isChecked() && !forUpdate) {
         Load_PatientPersonal(typed);
-        return;
+        return false;
     }
     QString key = typed;
-    if (!globals().gClaim->LoadClaim(typed))
+    // An update is of its payment's own claim: no other is offered in its
+    // place.
+    if (!forUpdate && !globals().gClaim->LoadClaim(typed))
         key = modTemp::gListPatients().ShowList(typed, QStringLiteral("1"));
     IdNum = key;
     txtSearch->setText(key);
     if (key.isEmpty()) {
         txtSearch->setFocus();
-        return;
+        return false;
     }
-    if (LoadClaimDetails())
+    if (LoadClaimDetails()) {
         txtRoomBoard->setFocus();
-    else
-        clearBanner();
+        return true;
+    }
+    clearBanner();
+    return false;
 }
 
 bool frmPaymentBatchEntry::LoadClaimDetails()
@@ -506,13 +519,19 @@ void frmPaymentBatchEntry::flexMSHList_DblClick()
     // under the receipt cannot be told from, is not opened.
     PaymentOrder order;
     auto found = followup::PaymentFound::There;
+    bool claimRead = true;
     if (!reportingFailure([&] {
             order = listedOrder(flexMSHList, row);
             found = followup::findPayment(followup::sharedDb(), claim, receipt(), order);
+            claimRead = globals().gClaim->LoadClaim(claim);
         }))
         return;
     if (found != followup::PaymentFound::There) {
         notOpened(claim, found);
+        return;
+    }
+    if (!claimRead) {
+        ui::msgBox(claimNotRead(claim, receipt()), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
         return;
     }
     if (ui::msgBox(QStringLiteral("Do you want to update this patient?"), ui::Buttons::YesNo,
@@ -540,7 +559,12 @@ void frmPaymentBatchEntry::flexMSHList_DblClick()
         cmdSave->setText(QStringLiteral("Update"));
         txtSearch->setText(claim);
         txtSearch->setFocus();
-        lookUp(true);
+        if (!lookUp(true)) {
+            // Its claim no longer reads: the payment goes back to the list.
+            claimRead = false;
+            leaveUpdateMode();
+            return;
+        }
         updateStored_ = stored;
         takeOutUpdated();
         LoadORAmount();
@@ -560,6 +584,8 @@ void frmPaymentBatchEntry::flexMSHList_DblClick()
     });
     if (found != followup::PaymentFound::There)
         notOpened(claim, found);
+    else if (!claimRead)
+        ui::msgBox(claimNotRead(claim, receipt()), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
 }
 
 void frmPaymentBatchEntry::notOpened(const QString &claim, followup::PaymentFound found)
@@ -732,7 +758,8 @@ void frmPaymentBatchEntry::cmdSave_Click()
     if (ui::msgBox(QStringLiteral("Are you sure?"), ui::Buttons::YesNo | ui::Icon::Question, QStringLiteral("MESSAGE")) !=
         ui::Answer::Yes)
         return;
-    const QString key = IdNum.trimmed();
+    // An update is of the payment the window noted, of its own claim.
+    const QString key = updateMode() ? updateClaim_ : IdNum.trimmed();
     followup::PaymentSave save;
     save.mode = updateMode() ? followup::PaymentSave::Mode::Edit : followup::PaymentSave::Mode::Insert;
     save.site = globals().gSiteCode;

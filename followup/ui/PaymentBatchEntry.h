@@ -100,7 +100,8 @@ protected:
     void formLoad() override;
 
 private:
-    void lookUp(bool forUpdate);
+    // The claim in the Adm. # box looked up; true when its details show.
+    bool lookUp(bool forUpdate);
     void clearBanner();
     void leaveUpdateMode();
     // The receipt's payments and its totals read again (the payment taken

@@ -19,6 +19,7 @@
 #include "followup/PaymentData.h"
 #include "tests/followup/PaymentWindowFixture.h"
 #include "tests/support/ExportReading.h"
+#include "tests/support/RowTexts.h"
 #include "tests/support/SavedElsewhere.h"
 
 #include <QApplication>
@@ -520,6 +521,40 @@ TEST_P(BatchEntry, ARowWhosePaymentIsGoneOrCannotBeToldApartIsNotOpened)
         EXPECT_EQ(listed, c.listed);
         w.unload();
     }
+}
+
+// A listed payment whose claim's record does not read (a payment of a
+// claim without its header) is not opened for an update, and the clerk is
+// told why before anything is asked: no other claim is offered in its
+// place (the patient list once opened on its number, and the Update wrote
+// the payment's amount, at its order, over the payment of the claim picked
+// there). Nothing is written; the payment stays listed.
+TEST_P(BatchEntry, APaymentWhoseClaimDoesNotReadIsNotOpenedForAnUpdate)
+{
+    payment(db(), "9999", "OR0150001", 1, "5000", "0", QDate(2024, 3, 25), "APV-X");
+    payment(db(), "1002", "OR0150009", 1, "3000", "0", QDate(2024, 3, 20), "APV-B");
+    const QStringList before = sorted(rowTexts(db(), "SELECT * FROM Medicare.tbMedPayment"));
+    frmPaymentBatchEntry &w = accepted();
+    ASSERT_EQ(rows(w), QStringList{"9999|5000|1"});
+    w.flexMSHList->setRow(1);
+    ui_.expectMessage("The record of claim 9999 cannot be read, so its payment under receipt OR0150001 cannot be "
+                      "updated here. Nothing was opened.")
+        .withTitle("MESSAGE");
+    w.flexMSHList_DblClick(); // neither the question nor the patient list is expected
+    ui_.verify();
+    EXPECT_EQ(w.cmdSave->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(rows(w), QStringList{"9999|5000|1"});
+    for (QLineEdit *box : {w.txtEntry, w.txtAPVNum, w.txtRoomBoard})
+        EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+    EXPECT_EQ(sorted(rowTexts(db(), "SELECT * FROM Medicare.tbMedPayment")), before);
+
+    // A Save now is a new payment of the claim looked up, not the update.
+    lookUp(w, "1002");
+    w.txtEntry->setText(QStringLiteral("100"));
+    w.txtAPVNum->setText(QStringLiteral("APV-C"));
+    save(w);
+    EXPECT_EQ(paymentsOf("1002"), (QStringList{"OR0150009/1/3000/0/0/APV-B", "OR0150001/2/100/0/0/APV-C"}));
+    EXPECT_EQ(paymentsOf("9999"), QStringList{"OR0150001/1/5000/0/0/APV-X"});
 }
 
 // After a refusal the clerk looks up the next claim: the voucher, split,
