@@ -126,11 +126,11 @@ TEST_P(PaymentProcedures, DeleteOfAPaymentWithoutAnOrderRemovesThatOneOnly)
 
     payment(db(), "1001", "OR0150001", QVariant(), "100", "0", march(4));
     payment(db(), "1001", "OR0150001", 0, "300", "0", march(4));
-    asItsWindow("1001", {followup::paymentPart("1001", "OR0150001", 0)},
+    asItsWindow("1001", {followup::listedPaymentPart("1001", "OR0150001", 0)},
                 [&] { followup::deletePayment(db(), "1001", "OR0150001", 0); });
     EXPECT_EQ(wholePaymentsOf(db(), "1001"), (QStringList{"OR0150001//100/0/100/0/APV-1", "OR0150001/2/200/0/200/0/APV-1"}));
     payment(db(), "1001", "OR0150001", 0, "300", "0", march(4));
-    asItsWindow("1001", {followup::paymentPart("1001", "OR0150001", std::nullopt)},
+    asItsWindow("1001", {followup::listedPaymentPart("1001", "OR0150001", std::nullopt)},
                 [&] { db().call("Medicare..Medic_DeletePayments", {"1001", "OR0150001", ""}); });
     EXPECT_EQ(wholePaymentsOf(db(), "1001"), (QStringList{"OR0150001/0/300/0/300/0/APV-1", "OR0150001/2/200/0/200/0/APV-1"}));
     db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 0");
