@@ -64,7 +64,7 @@ const QString kPaymentColumns =
 StoredPayment paymentOf(const db::Recordset &row)
 {
     auto m = [&row](const char *column) { return row.money(QLatin1String(column)); };
-    return {static_cast<int>(row.integer(QStringLiteral("PaymentOrder"))),
+    return {ClaimRecord::PaymentsObject::orderOf(row),
             m("Amount"),
             {m("roomboardamt"), m("drugamt"), m("othersamt"), m("oramt"), m("Tax")},
             m("outsidecharges"),
@@ -74,7 +74,8 @@ StoredPayment paymentOf(const db::Recordset &row)
 
 } // namespace
 
-std::optional<StoredPayment> storedPayment(db::Database &db, const QString &idNum, const QString &orNumber, int order)
+std::optional<StoredPayment> storedPayment(db::Database &db, const QString &idNum, const QString &orNumber,
+                                           const PaymentOrder &order)
 {
     db::Params args{idNum.trimmed()};
     const QString underReceipt = mdlMembers::receiptCondition(QStringLiteral("ORNumber"), orNumber, args);
@@ -88,7 +89,7 @@ std::optional<StoredPayment> storedPayment(db::Database &db, const QString &idNu
     return paymentOf(rows);
 }
 
-PaymentFound findPayment(db::Database &db, const QString &idNum, const QString &orNumber, int order)
+PaymentFound findPayment(db::Database &db, const QString &idNum, const QString &orNumber, const PaymentOrder &order)
 {
     db::Params args{idNum.trimmed()};
     const QString underReceipt = mdlMembers::receiptCondition(QStringLiteral("ORNumber"), orNumber, args);
@@ -103,7 +104,7 @@ PaymentFound findPayment(db::Database &db, const QString &idNum, const QString &
 
 bool hasPaymentWithoutOrder(db::Database &db, const QString &idNum, const QString &orNumber)
 {
-    return findPayment(db, idNum, orNumber, 0) != PaymentFound::Gone;
+    return findPayment(db, idNum, orNumber, std::nullopt) != PaymentFound::Gone;
 }
 
 std::optional<StoredPayment> paymentUnderReceipt(db::Database &db, const QString &idNum, const QString &orNumber)
@@ -136,7 +137,7 @@ ReceiptPayment receiptPaymentOf(const db::Recordset &row)
     return {row.text(QStringLiteral("ORNumber")),
             m("Amount"),
             {m("roomboardamt"), m("drugamt"), m("othersamt"), m("oramt"), m("Tax")},
-            static_cast<int>(row.integer(QStringLiteral("PaymentOrder")))};
+            ClaimRecord::PaymentsObject::orderOf(row)};
 }
 
 } // namespace
@@ -270,7 +271,9 @@ Currency receiptApplied(db::Database &db, const QString &orNumber, const Receipt
         // something that its doctors' payments under the receipt could be.
         claim.hasPackage = claim.doctors > Currency() && heldBeyondSplits(claim.payments) + newBeyond > Currency() &&
                            mdlMembers::HasPackage(db, key);
-        const auto orderLeftOut = isNamed && leftOut.kind == Kind::Payment ? std::optional(leftOut.order) : std::nullopt;
+        std::optional<PaymentOrder> orderLeftOut; // that payment's order, none included
+        if (isNamed && leftOut.kind == Kind::Payment)
+            orderLeftOut.emplace(leftOut.order);
         applied += receiptPaidOut(claim, orderLeftOut, newBeyond);
     }
     return applied;

@@ -215,20 +215,21 @@ Currency doctorsCounted(const std::vector<ReceiptPayment> &payments, const std::
 }
 
 Currency doctorsToCount(const ClaimDoctorsPaid &paid, bool hasPackage, const QString &receipt,
-                        std::optional<int> orderLeftOut)
+                        std::optional<PaymentOrder> orderLeftOut)
 {
     std::vector<ReceiptPayment> others;
     for (const ReceiptPayment &p : paid.payments)
-        if (p.order != orderLeftOut)
+        if (!orderLeftOut || p.order != *orderLeftOut)
             others.push_back(p);
     return newBeyondSplit(hasPackage, paid.doctors, doctorsCounted(others, paid.doctorsByReceipt, receipt));
 }
 
-Currency receiptPaidOut(const ClaimUnderReceipt &claim, std::optional<int> orderLeftOut, Currency newPaymentBeyond)
+Currency receiptPaidOut(const ClaimUnderReceipt &claim, std::optional<PaymentOrder> orderLeftOut,
+                        Currency newPaymentBeyond)
 {
     Currency paid;
     for (const ReceiptPayment &p : claim.payments)
-        if (p.order != orderLeftOut)
+        if (!orderLeftOut || p.order != *orderLeftOut)
             paid += p.amount;
     return paid + doctorsBeside(claim.doctors, heldBeyondSplits(claim.payments) + newPaymentBeyond, claim.hasPackage);
 }

@@ -8,6 +8,7 @@
 // the cent, a half to the even cent (num::roundHalfEven); the boxes and
 // labels show amounts through the windows' masks. Site rules compare the
 // site code given with the constants of common/Sites.h.
+#include "platform/components/PaymentOrder.h"
 #include "platform/db/Database.h"
 #include "platform/num/Currency.h"
 
@@ -139,7 +140,7 @@ struct ReceiptPayment {
     QString receipt;
     Currency amount;
     Split split;
-    int order = 0;
+    PaymentOrder order = std::nullopt; // none: stored without one
 };
 // What stored payments hold beyond their splits together, none of them
 // below nothing (storedBeyondSplit): the doctors' payments they counted.
@@ -171,7 +172,7 @@ struct ClaimDoctorsPaid {
 // doctorsCounted), the payment of the order left out (a stored payment
 // moved to that receipt) not among what counted them.
 Currency doctorsToCount(const ClaimDoctorsPaid &paid, bool hasPackage, const QString &receipt,
-                        std::optional<int> orderLeftOut = std::nullopt);
+                        std::optional<PaymentOrder> orderLeftOut = std::nullopt);
 // One claim's rows under a receipt: its payments and its doctors' payments.
 struct ClaimUnderReceipt {
     std::vector<ReceiptPayment> payments;
@@ -183,7 +184,7 @@ struct ClaimUnderReceipt {
 // left out (by its order) takes what it counted with it; a new payment of
 // the claim that counts `newPaymentBeyond` beyond its split holds as much
 // of the doctors' payments, which the receipt then pays in it.
-Currency receiptPaidOut(const ClaimUnderReceipt &claim, std::optional<int> orderLeftOut = std::nullopt,
+Currency receiptPaidOut(const ClaimUnderReceipt &claim, std::optional<PaymentOrder> orderLeftOut = std::nullopt,
                         Currency newPaymentBeyond = {});
 // The net payment: the four groups less the tax, and what the payment
 // counts beyond them.

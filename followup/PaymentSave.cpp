@@ -31,13 +31,14 @@ void logInside(db::Database &db, const QString &user, const QString &remarks, co
 // `to`) cannot be written; empty when it can. A payment without an order is
 // named by its receipt alone: it must be the only one without an order
 // there, and stay the only one under the receipt it moves to.
-QString editRefusal(db::Database &db, const QString &idNum, const QString &from, const QString &to, int order)
+QString editRefusal(db::Database &db, const QString &idNum, const QString &from, const QString &to,
+                    const PaymentOrder &order)
 {
     const QString nothing = QStringLiteral("Nothing was saved.");
     const PaymentFound found = findPayment(db, idNum, from, order);
     if (found != PaymentFound::There)
         return paymentNotFound(found, idNum, from, nothing);
-    if (order <= 0 && !mdlMembers::sameReceipt(to, from) && hasPaymentWithoutOrder(db, idNum, to))
+    if (!order && !mdlMembers::sameReceipt(to, from) && hasPaymentWithoutOrder(db, idNum, to))
         return QStringLiteral("Claim %1 already has a payment without an order under receipt %2. This payment has "
                               "no order either: moved there, the two could not be told apart. %3")
             .arg(idNum, to, nothing);
@@ -110,7 +111,7 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
             movePaymentsOfDay(db, s.datePaid.date(), receipt);
     } else {
         db::Params args{key, QVariant::fromValue(s.amount), s.datePaid, receipt, s.oldORNumber.trimmed(), s.user,
-                        QString::number(s.order)};
+                        paymentOrderText(s.order)};
         if (yir)
             args.push_back(s.taxText);
         db.call(QStringLiteral("Medicare..Medic_EditPayment"), args);
@@ -131,7 +132,7 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
     const Split &p = s.split;
     if (!modTemp::UpdatePaymentRoomDrugOthers(db, key, receipt, p.roomBoard.toDouble(), p.drugs.toDouble(),
                                               p.others.toDouble(), p.orFee.toDouble(), p.tax.toDouble(),
-                                              dayText(s.datePaid), s.user, QString::number(result.order),
+                                              dayText(s.datePaid), s.user, paymentOrderText(result.order),
                                               s.apvNum.trimmed())) {
         result.outcome = SaveOutcome::SplitFailed;
         return result;
@@ -194,10 +195,10 @@ QStringList paymentColumns()
 
 } // namespace
 
-RecordPart paymentPart(const QString &idNum, const QString &orNumber, int order)
+RecordPart paymentPart(const QString &idNum, const QString &orNumber, const PaymentOrder &order)
 {
     db::Params args{idNum.trimmed()};
-    if (order > 0)
+    if (order)
         return {kPayments, paymentColumns(),
                 QStringLiteral("IdNum = ? AND ") + ClaimRecord::PaymentsObject::orderCondition(order, args), args};
     const QString underReceipt = mdlMembers::receiptCondition(QStringLiteral("ORNumber"), orNumber, args);
@@ -221,7 +222,7 @@ RecordPart receiptPaymentsPart(const QString &orNumber)
     return {kPayments, {QStringLiteral("*")}, underReceipt, args};
 }
 
-RecordPart listedPaymentPart(const QString &idNum, const QString &orNumber, int order)
+RecordPart listedPaymentPart(const QString &idNum, const QString &orNumber, const PaymentOrder &order)
 {
     RecordPart part = paymentPart(idNum, orNumber, order);
     part.columns = QStringList{QStringLiteral("*")};
@@ -235,7 +236,7 @@ RecordMark notePayments(RecordMark mark, db::Database &db, const RecordPart &lis
 {
     mark.noteEach(db, list, [](const db::Recordset &row) {
         return listedPaymentPart(row.text(QStringLiteral("IdNum")), row.text(QStringLiteral("ORNumber")),
-                                 static_cast<int>(row.integer(QStringLiteral("PaymentOrder"))));
+                                 ClaimRecord::PaymentsObject::orderOf(row));
     });
     return mark;
 }
@@ -280,19 +281,19 @@ RecordPart denialPart(const QString &idNum)
                               QStringLiteral("DateDeniedMain"), QStringLiteral("ReasonDeniedMain")});
 }
 
-void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, int order)
+void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, const PaymentOrder &order)
 {
     ClaimUnit remove(db, idNum.trimmed());
-    if (order <= 0 && findPayment(db, idNum, orNumber, order) == PaymentFound::NotToldApart)
+    if (!order && findPayment(db, idNum, orNumber, order) == PaymentFound::NotToldApart)
         throw RecordChanged(paymentNotFound(PaymentFound::NotToldApart, idNum, orNumber,
                                             QStringLiteral("Nothing was deleted.")));
     db.call(QStringLiteral("Medicare..Medic_DeletePayments"),
-            {idNum.trimmed(), orNumber.trimmed(), order > 0 ? QVariant(order) : QVariant()});
+            {idNum.trimmed(), orNumber.trimmed(), order ? QVariant(*order) : QVariant()});
     remove.commit();
 }
 
 void deleteListedPayment(db::Database &db, const RecordMark &listed, const QString &idNum, const QString &orNumber,
-                         int order)
+                         const PaymentOrder &order)
 {
     ClaimUnit remove(db, idNum.trimmed());
     try {

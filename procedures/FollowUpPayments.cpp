@@ -34,8 +34,9 @@ void updateClaim(db::ProcedureCall &call, const QString &assignments, db::Params
 
 } // namespace
 
-// (claim, receipt[, order]): removes the claim's payment of that order under
-// the receipt; without an order, its one payment there that has none. Two
+// (claim, receipt[, order]): removes the claim's payment of that order (0
+// included) under the receipt; without an order, its one payment there that
+// has none. Two
 // payments without an order cannot be told apart: neither is removed.
 CLAIMSDESK_PROCEDURE(Medic_DeletePayments)
 {
@@ -187,8 +188,8 @@ CLAIMSDESK_PROCEDURE(Medic_EditPayment)
     const QString oldReceipt = call.text(4).trimmed();
     if (!oldReceipt.isEmpty())
         where += QStringLiteral(" AND ") + receipt::storedCondition(call.db, QStringLiteral("ORNumber"), oldReceipt, params);
-    const int order = paymentOrder(call, 6);
-    if (order == 0 && oldReceipt.isEmpty())
+    const PaymentOrder order = paymentOrder(call, 6);
+    if (!order && oldReceipt.isEmpty())
         throw db::DbError(QStringLiteral("The payment to change is named by neither its order nor its receipt."));
     where += QStringLiteral(" AND ") + ClaimRecord::PaymentsObject::orderCondition(order, params);
     // A writing procedure runs in a unit of its own: a refusal changes none.

@@ -60,6 +60,22 @@ void capitals(int &key)
     key = QChar(key).toUpper().unicode();
 }
 
+// The order of the payment a row of the receipt's list shows, as stored:
+// none where its cell is empty, 0 included.
+PaymentOrder listedOrder(const ui::ListGrid *list, int row)
+{
+    return paymentOrderOf(list->textMatrix(row, kOrderColumn));
+}
+
+// Why a listed payment whose claim's record does not read is not opened
+// for an update: the window shows and saves a payment with its claim.
+QString claimNotRead(const QString &claim, const QString &receipt)
+{
+    return QStringLiteral("The record of claim %1 cannot be read, so its payment under receipt %2 cannot be updated "
+                          "here. Nothing was opened.")
+        .arg(claim, receipt);
+}
+
 } // namespace
 
 frmPaymentBatchEntry::frmPaymentBatchEntry()
@@ -238,6 +254,7 @@ void frmPaymentBatchEntry::formLoad()
     }
     flexMSHList->setFormatString(kListFormat);
     flexMSHList->setColWidth(kOrderColumn, 0);
+    noteSplitAsShown();
     txtPayment->setFocus();
 }
 
@@ -335,7 +352,7 @@ void frmPaymentBatchEntry::takeOutUpdated()
         return;
     for (int r = flexMSHList->rows() - 1; r >= 1; --r)
         if (flexMSHList->textMatrix(r, kClaimColumn).trimmed() == updateClaim_ &&
-            static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(r, kOrderColumn))) == updateOrder_)
+            listedOrder(flexMSHList, r) == updateOrder_)
             flexMSHList->removeItem(r);
 }
 
@@ -356,7 +373,7 @@ void frmPaymentBatchEntry::leaveUpdateMode()
     // goes back to it.
     if (!updateMode())
         return;
-    updateOrder_ = 0;
+    updateOrder_.reset();
     updateMode_ = false;
     mark_.clear();
     cmdSave->setText(QStringLiteral("Save"));
@@ -388,28 +405,46 @@ void frmPaymentBatchEntry::clearPayment()
     for (QLineEdit *b : {txtAPVNum, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtOutside, txtTax, txtEntry})
         b->clear();
     txtTax->setEnabled(true);
+    noteSplitAsShown();
 }
 
-void frmPaymentBatchEntry::lookUp(bool forUpdate)
+QStringList frmPaymentBatchEntry::splitTexts() const
+{
+    QStringList texts;
+    for (const QLineEdit *b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax})
+        texts << b->text().trimmed();
+    return texts;
+}
+
+void frmPaymentBatchEntry::noteSplitAsShown()
+{
+    splitNoted_ = splitTexts();
+}
+
+bool frmPaymentBatchEntry::lookUp(bool forUpdate)
 {
     const QString typed = txtSearch->text().trimmed();
     if (chkRefunded->isChecked() && !forUpdate) {
         Load_PatientPersonal(typed);
-        return;
+        return false;
     }
     QString key = typed;
-    if (!globals().gClaim->LoadClaim(typed))
+    // An update is of its payment's own claim: no other is offered in its
+    // place.
+    if (!forUpdate && !globals().gClaim->LoadClaim(typed))
         key = modTemp::gListPatients().ShowList(typed, QStringLiteral("1"));
     IdNum = key;
     txtSearch->setText(key);
     if (key.isEmpty()) {
         txtSearch->setFocus();
-        return;
+        return false;
     }
-    if (LoadClaimDetails())
+    if (LoadClaimDetails()) {
         txtRoomBoard->setFocus();
-    else
-        clearBanner();
+        return true;
+    }
+    clearBanner();
+    return false;
 }
 
 bool frmPaymentBatchEntry::LoadClaimDetails()
@@ -480,15 +515,24 @@ void frmPaymentBatchEntry::flexMSHList_DblClick()
     const QString claim = flexMSHList->textMatrix(row, kClaimColumn).trimmed();
     if (row < 1 || claim.isEmpty())
         return;
-    const int order = static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(row, kOrderColumn)));
     // The payment the row names, before anything opens: one deleted since
     // the list was read, or one without an order that another without one
     // under the receipt cannot be told from, is not opened.
+    PaymentOrder order;
     auto found = followup::PaymentFound::There;
-    if (!reportingFailure([&] { found = followup::findPayment(followup::sharedDb(), claim, receipt(), order); }))
+    bool claimRead = true;
+    if (!reportingFailure([&] {
+            order = listedOrder(flexMSHList, row);
+            found = followup::findPayment(followup::sharedDb(), claim, receipt(), order);
+            claimRead = globals().gClaim->LoadClaim(claim);
+        }))
         return;
     if (found != followup::PaymentFound::There) {
         notOpened(claim, found);
+        return;
+    }
+    if (!claimRead) {
+        ui::msgBox(claimNotRead(claim, receipt()), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
         return;
     }
     if (ui::msgBox(QStringLiteral("Do you want to update this patient?"), ui::Buttons::YesNo,
@@ -516,7 +560,12 @@ void frmPaymentBatchEntry::flexMSHList_DblClick()
         cmdSave->setText(QStringLiteral("Update"));
         txtSearch->setText(claim);
         txtSearch->setFocus();
-        lookUp(true);
+        if (!lookUp(true)) {
+            // Its claim no longer reads: the payment goes back to the list.
+            claimRead = false;
+            leaveUpdateMode();
+            return;
+        }
         updateStored_ = stored;
         takeOutUpdated();
         LoadORAmount();
@@ -530,11 +579,14 @@ void frmPaymentBatchEntry::flexMSHList_DblClick()
         txtORAmt->setText(fmt::numberText(stored->split.orFee));
         txtOutside->setText(fmt::numberText(stored->outside));
         txtTax->setText(fmt::numberText(stored->split.tax));
+        noteSplitAsShown();
         if (const auto shown = followup::typedSplit(txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry))
             updateShown_ = {shown->split, shown->payment};
     });
     if (found != followup::PaymentFound::There)
         notOpened(claim, found);
+    else if (!claimRead)
+        ui::msgBox(claimNotRead(claim, receipt()), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
 }
 
 void frmPaymentBatchEntry::notOpened(const QString &claim, followup::PaymentFound found)
@@ -560,11 +612,13 @@ void frmPaymentBatchEntry::cmdDelete_Click()
         ui::msgBox(QStringLiteral("No payments to be deleted!"), ui::Buttons::OK);
         return;
     }
-    const int order = static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(row, kOrderColumn)));
+    PaymentOrder order;
+    if (!reportingFailure([&] { order = listedOrder(flexMSHList, row); }))
+        return;
     // A payment without an order that another without one under the
     // receipt cannot be told from is not deleted: said before the password
     // is asked.
-    if (order <= 0) {
+    if (!order) {
         auto found = followup::PaymentFound::There;
         if (!reportingFailure([&] { found = followup::findPayment(followup::sharedDb(), claim, receipt(), order); }))
             return;
@@ -585,7 +639,7 @@ void frmPaymentBatchEntry::cmdDelete_Click()
         ui::msgBox(QStringLiteral("Sorry.. you are not allowed to remove payments."),
                    ui::Buttons::OK | ui::Icon::Information, QStringLiteral("Message"));
     reportingFailure([this] {
-        updateOrder_ = 0;
+        updateOrder_.reset();
         mark_.clear();
         if (updateMode_) {
             updateMode_ = false;
@@ -641,6 +695,7 @@ void frmPaymentBatchEntry::Compute_Click()
                                                       lblPayment[0]->text(), chargesHospitalClaim_);
         txtTax->setText(proposal.tax);
         txtEntry->setText(proposal.payment);
+        noteSplitAsShown();
     });
     txtTax->setEnabled(false);
     cmdSave->setEnabled(!txtPayment->text().isEmpty());
@@ -648,9 +703,15 @@ void frmPaymentBatchEntry::Compute_Click()
 
 void frmPaymentBatchEntry::ComputeTotalEntry()
 {
+    // A split box left as it was leaves the payment as it is (a stored
+    // one's amount, or one the clerk typed): the payment follows the split
+    // only where the clerk changed it.
+    if (splitTexts() == splitNoted_)
+        return;
     const auto typed = followup::typedSplit(txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax);
     if (!typed)
         return;
+    noteSplitAsShown();
     txtEntry->setText(followup::batchPaymentFromSplit(globals().gSiteCode, typed->split, lblPayment[0]->text()));
     reportingFailure([this] { LoadORAmount(); });
 }
@@ -703,7 +764,8 @@ void frmPaymentBatchEntry::cmdSave_Click()
     if (ui::msgBox(QStringLiteral("Are you sure?"), ui::Buttons::YesNo | ui::Icon::Question, QStringLiteral("MESSAGE")) !=
         ui::Answer::Yes)
         return;
-    const QString key = IdNum.trimmed();
+    // An update is of the payment the window noted, of its own claim.
+    const QString key = updateMode() ? updateClaim_ : IdNum.trimmed();
     followup::PaymentSave save;
     save.mode = updateMode() ? followup::PaymentSave::Mode::Edit : followup::PaymentSave::Mode::Insert;
     save.site = globals().gSiteCode;
@@ -748,7 +810,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
         break;
     }
     paymentOrder_ = result->order;
-    updateOrder_ = 0;
+    updateOrder_.reset();
     mark_.clear();
     if (updateMode_) {
         updateMode_ = false;
@@ -756,6 +818,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
     }
     for (QLineEdit *b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
         b->clear();
+    noteSplitAsShown();
     reportingFailure([this] {
         if (LoadORListPayments(receipt()))
             ComputeTotal();

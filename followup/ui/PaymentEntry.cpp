@@ -225,7 +225,7 @@ void frmPayment::formLoad()
         // The payment edited is noted before anything of it is read.
         if (!newMode()) {
             mark_ = RecordMark::ofClaim(in.IdNum);
-            mark_.note(db, followup::paymentPart(in.IdNum, in.ORNumber, in.PaymentOrder.toInt()));
+            mark_.note(db, followup::paymentPart(in.IdNum, in.ORNumber, paymentOrderOf(in.PaymentOrder)));
         }
         ClaimRecord &claim = *globals().gClaim;
         if (!claim.LoadClaim(in.IdNum))
@@ -313,7 +313,7 @@ Currency frmPayment::beyondSplit() const
     if (stored_ && (!hasPackage_ || underStoredReceipt()))
         return followup::storedBeyondSplit(stored_->amount, shown_.split);
     return followup::doctorsToCount(doctorsPaid_, hasPackage_, mdlMembers::receiptNumber(txtPayment->text()),
-                                    stored_ ? std::optional(stored_->order) : std::nullopt);
+                                    stored_ ? std::optional<PaymentOrder>(stored_->order) : std::nullopt);
 }
 
 void frmPayment::readDoctorsPayments()
@@ -343,7 +343,8 @@ followup::ReceiptLeftOut frmPayment::receiptLeftOut() const
     // counted; the doctors' payments that a payment coming under the
     // receipt counts are paid in it.
     const Inputs &in = inputs();
-    return followup::ReceiptLeftOut::forPayment(in.IdNum, underStoredReceipt(), in.PaymentOrder.toInt(), beyondSplit());
+    return followup::ReceiptLeftOut::forPayment(in.IdNum, underStoredReceipt(), paymentOrderOf(in.PaymentOrder),
+                                                beyondSplit());
 }
 
 void frmPayment::receiptBalance(Currency receiptAmount)
@@ -374,7 +375,8 @@ void frmPayment::lockEntry(bool locked)
 void frmPayment::loadPaymentDetails()
 {
     const Inputs &in = inputs();
-    const auto stored = followup::storedPayment(followup::sharedDb(), in.IdNum, in.ORNumber, in.PaymentOrder.toInt());
+    const auto stored =
+        followup::storedPayment(followup::sharedDb(), in.IdNum, in.ORNumber, paymentOrderOf(in.PaymentOrder));
     if (!stored)
         return;
     const QString mask = QStringLiteral("#######.00");
@@ -574,7 +576,7 @@ void frmPayment::cmdSave_Click()
         save.idNum = in.IdNum;
         save.orNumber = txtPayment->text();
         save.oldORNumber = in.ORNumber;
-        save.order = in.PaymentOrder.toInt();
+        save.order = paymentOrderOf(in.PaymentOrder);
         save.amount = amounts.payment;
         save.datePaid = followup::savedDay(stored_ ? stored_->datePaid : QDateTime(), day);
         save.split = amounts.split;
@@ -620,7 +622,7 @@ void frmPayment::cmdSave_Click()
             readFigures();
             return;
         }
-        in.PaymentOrder = QString::number(result->order);
+        in.PaymentOrder = paymentOrderText(result->order);
         saved(save, {typed->split, typed->payment});
         if (opener_)
             reportingFailure([this] { opener_->LoadList(); });
@@ -646,7 +648,7 @@ void frmPayment::saved(const followup::PaymentSave &save, const followup::Paymen
         in.ORNumber = mdlMembers::receiptNumber(save.orNumber);
         in.DatePaid = save.datePaid.date();
         in.Payment = save.amount.toDouble();
-        stored_ = followup::StoredPayment{in.PaymentOrder.toInt(), save.amount,   save.split,
+        stored_ = followup::StoredPayment{paymentOrderOf(in.PaymentOrder), save.amount,   save.split,
                                           stored_ ? stored_->outside : Currency(), save.apvNum.trimmed(),
                                           save.datePaid};
         shown_ = typed;
