@@ -718,6 +718,10 @@ TEST_P(BatchEntry, ThePaymentFollowsTheSplitOnlyWhereTheClerkChangedIt)
     QTest::keyClick(w.txtDrugs, Qt::Key_Tab);
     settle();
     EXPECT_EQ(w.txtEntry->text(), QStringLiteral("10000.00")) << "the Hospital Claim less the tax";
+    // Closed as the clerk closes it: the split box loses its focus while the
+    // window is whole (deleted while shown, the box would lose it in the
+    // window's destruction, its handler reading members already gone).
+    w.unload();
 }
 
 // "OR Amount" is what the receipt has left as its save checks it: less its
