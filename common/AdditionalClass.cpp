@@ -1,5 +1,6 @@
 #include "common/AdditionalClass.h"
 
+#include "common/BillingLookups.h"
 #include "common/Globals.h"
 #include "common/Lookup.h"
 #include "common/SaveTurns.h"
@@ -71,6 +72,8 @@ bool AdditionalClass::SavePaymentDoctor(db::Database &db, const QString &idNum, 
         return false;
     ClaimUnit t(db, idNum);
     const doctors::DoctorRow row{docCode.trimmed(), docCount, docType};
+    // The receipt in the cashier's form, however it was typed.
+    const QString receipt = mdlMembers::receiptNumber(orNumber);
     const db::Params key = doctors::rowParams(idNum, row);
     // The one row the clerk paid: none, or two that cannot be told apart,
     // and nothing is written.
@@ -81,7 +84,7 @@ bool AdditionalClass::SavePaymentDoctor(db::Database &db, const QString &idNum, 
         return false;
     // The figures as decimals: no binary tail of a double is stored.
     const auto exact = [](double value) { return QVariant::fromValue(num::Currency::fromDouble(value)); };
-    db::Params params{orNumber, exact(amount), paid ? QVariant(*paid) : QVariant(), exact(wTax), exact(net), exact(vat),
+    db::Params params{receipt, exact(amount), paid ? QVariant(*paid) : QVariant(), exact(wTax), exact(net), exact(vat),
                       taxRate, exact(taxablePF)};
     params.insert(params.end(), key.begin(), key.end());
     db.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrNumber = ?, Payment = ?, DatePaid = ?, WTax = ?, "
@@ -90,7 +93,7 @@ bool AdditionalClass::SavePaymentDoctor(db::Database &db, const QString &idNum, 
                params);
     if (globals().gSiteCode == QLatin1String(site::ZUNTA))
         db.call(QStringLiteral("Medic_SaveDoctorPFPayment"),
-                {idNum.trimmed(), row.code, userId.trimmed(), fmt::numberText(amount), orNumber.trimmed()});
+                {idNum.trimmed(), row.code, userId.trimmed(), fmt::numberText(amount), receipt});
     t.commit();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "common/BillingLookups.h"
 
 #include "platform/components/ClaimKey.h"
+#include "platform/components/ReceiptNumber.h"
 #include "common/Globals.h"
 #include "common/Lookup.h"
 #include "common/Sites.h"
@@ -15,18 +16,22 @@ bool siteIs(const char *site)
     return globals().gSiteCode == QLatin1String(site);
 }
 
-// The receipt number as the cashier keeps it.
+} // namespace
+
 QString receiptNumber(const QString &typed)
 {
-    QString n = typed.trimmed();
-    if (!n.startsWith(QStringLiteral("OR")))
-        n.prepend(QStringLiteral("OR"));
-    if (siteIs(site::ZORB) && !n.endsWith(u'N'))
-        n.append(u'N');
-    return n;
+    return receipt::cashierForm(typed, globals().gSiteCode);
 }
 
-} // namespace
+QString receiptCondition(const QString &column, const QString &typed, db::Params &params)
+{
+    return receipt::condition(column, typed, globals().gSiteCode, params);
+}
+
+bool sameReceipt(const QString &a, const QString &b)
+{
+    return receipt::same(a, b, globals().gSiteCode);
+}
 
 bool LoadORAmount(db::Database &db, const QString &orNumber)
 {

@@ -16,6 +16,16 @@
 
 namespace cd::mdlMembers {
 
+// The insurer's official receipt typed, as the cashier keeps it at this
+// site ("OR" in front, and at ZORB "N" at the end; receipt::cashierForm):
+// the form every window shows and writes.
+QString receiptNumber(const QString &typed);
+// The rows of `column` under that receipt, in whichever form they hold it
+// (receipt::condition at this site), its forms appended to `params`.
+QString receiptCondition(const QString &column, const QString &typed, db::Params &params);
+// The two texts name one receipt.
+bool sameReceipt(const QString &a, const QString &b);
+
 // Finds the insurer's official receipt (the number put in the form the
 // cashier keeps: "OR" in front, and at ZORB "N" at the end) in the site's
 // receipts. True and gORAmount = its amount ("########0.00"), else false

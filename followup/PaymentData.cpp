@@ -3,6 +3,7 @@
 #include "platform/components/ClaimKey.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/PackageKey.h"
+#include "common/BillingLookups.h"
 #include "common/ClaimLookups.h"
 #include "common/Lookup.h"
 
@@ -63,7 +64,7 @@ const QString kPaymentColumns =
 StoredPayment paymentOf(const db::Recordset &row)
 {
     auto m = [&row](const char *column) { return row.money(QLatin1String(column)); };
-    return {static_cast<int>(row.integer(QStringLiteral("PaymentOrder"))),
+    return {ClaimRecord::PaymentsObject::orderOf(row),
             m("Amount"),
             {m("roomboardamt"), m("drugamt"), m("othersamt"), m("oramt"), m("Tax")},
             m("outsidecharges"),
@@ -73,26 +74,29 @@ StoredPayment paymentOf(const db::Recordset &row)
 
 } // namespace
 
-std::optional<StoredPayment> storedPayment(db::Database &db, const QString &idNum, const QString &orNumber, int order)
+std::optional<StoredPayment> storedPayment(db::Database &db, const QString &idNum, const QString &orNumber,
+                                           const PaymentOrder &order)
 {
-    db::Params args{idNum.trimmed(), orNumber.trimmed()};
+    db::Params args{idNum.trimmed()};
+    const QString underReceipt = mdlMembers::receiptCondition(QStringLiteral("ORNumber"), orNumber, args);
     const QString byOrder = ClaimRecord::PaymentsObject::orderCondition(order, args);
     // Two rows without an order are never taken as one another: the first
     // of them would show the other payment's figures.
     const db::Recordset rows =
-        db.query(kPaymentColumns + QStringLiteral("WHERE IdNum = ? AND ORNumber = ? AND ") + byOrder, args);
+        db.query(kPaymentColumns + QStringLiteral("WHERE IdNum = ? AND %1 AND %2").arg(underReceipt, byOrder), args);
     if (rows.recordCount() != 1)
         return std::nullopt;
     return paymentOf(rows);
 }
 
-PaymentFound findPayment(db::Database &db, const QString &idNum, const QString &orNumber, int order)
+PaymentFound findPayment(db::Database &db, const QString &idNum, const QString &orNumber, const PaymentOrder &order)
 {
-    db::Params args{idNum.trimmed(), orNumber.trimmed()};
+    db::Params args{idNum.trimmed()};
+    const QString underReceipt = mdlMembers::receiptCondition(QStringLiteral("ORNumber"), orNumber, args);
     const QString byOrder = ClaimRecord::PaymentsObject::orderCondition(order, args);
     const qint64 found =
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber = ? AND ") +
-                      byOrder,
+        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPayment WHERE IdNum = ? AND %1 AND %2")
+                      .arg(underReceipt, byOrder),
                   args)
             .toLongLong();
     return found == 0 ? PaymentFound::Gone : found == 1 ? PaymentFound::There : PaymentFound::NotToldApart;
@@ -100,24 +104,25 @@ PaymentFound findPayment(db::Database &db, const QString &idNum, const QString &
 
 bool hasPaymentWithoutOrder(db::Database &db, const QString &idNum, const QString &orNumber)
 {
-    return findPayment(db, idNum, orNumber, 0) != PaymentFound::Gone;
+    return findPayment(db, idNum, orNumber, std::nullopt) != PaymentFound::Gone;
 }
 
 std::optional<StoredPayment> paymentUnderReceipt(db::Database &db, const QString &idNum, const QString &orNumber)
 {
-    const auto row = lookup::firstRow(db, kPaymentColumns + QStringLiteral("WHERE IdNum = ? AND ORNumber = ? ORDER BY PaymentOrder"),
-                                      {idNum.trimmed(), orNumber.trimmed()});
+    db::Params args{idNum.trimmed()};
+    const QString underReceipt = mdlMembers::receiptCondition(QStringLiteral("ORNumber"), orNumber, args);
+    const auto row = lookup::firstRow(
+        db, kPaymentColumns + QStringLiteral("WHERE IdNum = ? AND %1 ORDER BY PaymentOrder").arg(underReceipt), args);
     return row ? std::optional(paymentOf(*row)) : std::nullopt;
 }
 
 bool receiptUsed(db::Database &db, const QString &idNum, const QString &orNumber)
 {
-    // One receipt whether typed with its "OR" or without.
-    const QString typed = orNumber.trimmed();
-    const QString cashier = typed.startsWith(QStringLiteral("OR")) ? typed : QStringLiteral("OR") + typed;
-    return lookup::exists(db,
-                          QStringLiteral("SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber IN (?, ?)"),
-                          {idNum.trimmed(), typed, cashier});
+    // One receipt in whichever form its payments hold it.
+    db::Params args{idNum.trimmed()};
+    const QString underReceipt = mdlMembers::receiptCondition(QStringLiteral("ORNumber"), orNumber, args);
+    return lookup::exists(db, QStringLiteral("SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND ") + underReceipt,
+                          args);
 }
 
 namespace {
@@ -132,7 +137,7 @@ ReceiptPayment receiptPaymentOf(const db::Recordset &row)
     return {row.text(QStringLiteral("ORNumber")),
             m("Amount"),
             {m("roomboardamt"), m("drugamt"), m("othersamt"), m("oramt"), m("Tax")},
-            static_cast<int>(row.integer(QStringLiteral("PaymentOrder")))};
+            ClaimRecord::PaymentsObject::orderOf(row)};
 }
 
 } // namespace
@@ -141,9 +146,13 @@ ClaimDoctorsPaid claimDoctorsPaid(db::Database &db, const QString &idNum)
 {
     const QString key = idNum.trimmed();
     ClaimDoctorsPaid claim;
+    // Each receipt in the cashier's form, whichever form its rows hold.
     for (db::Recordset rs = db.query(kReceiptPaymentColumns + QStringLiteral("WHERE IdNum = ?"), {key}); !rs.eof();
-         rs.moveNext())
-        claim.payments.push_back(receiptPaymentOf(rs));
+         rs.moveNext()) {
+        ReceiptPayment p = receiptPaymentOf(rs);
+        p.receipt = mdlMembers::receiptNumber(p.receipt);
+        claim.payments.push_back(p);
+    }
     db::Recordset paid = db.query(QStringLiteral("SELECT OrNumber, SUM(COALESCE(Payment, 0)) AS Amount "
                                                  "FROM Medicare.tbMedDoctors WHERE IDNum = ? GROUP BY OrNumber"),
                                   {key});
@@ -152,7 +161,7 @@ ClaimDoctorsPaid claimDoctorsPaid(db::Database &db, const QString &idNum)
         claim.doctors += amount;
         const QVariant receipt = paid.value(QStringLiteral("OrNumber"));
         if (!receipt.isNull())
-            claim.doctorsByReceipt[paid.text(QStringLiteral("OrNumber")).trimmed()] += amount;
+            claim.doctorsByReceipt[mdlMembers::receiptNumber(paid.text(QStringLiteral("OrNumber")))] += amount;
     }
     return claim;
 }
@@ -221,7 +230,8 @@ std::optional<Currency> packageAmount(db::Database &db, int packageId)
 
 std::optional<UsedReceipt> usedReceipt(db::Database &db, const QString &orNumber)
 {
-    const db::Recordset rs = db.call(QStringLiteral("Medicare..Medic_ValidateORPayment"), {orNumber.trimmed()});
+    const db::Recordset rs =
+        db.call(QStringLiteral("Medicare..Medic_ValidateORPayment"), {mdlMembers::receiptNumber(orNumber)});
     if (rs.isEmpty())
         return std::nullopt;
     return UsedReceipt{rs.text(QStringLiteral("ORNumber")), rs.dateTime(QStringLiteral("DatePaid"))};
@@ -230,20 +240,25 @@ std::optional<UsedReceipt> usedReceipt(db::Database &db, const QString &orNumber
 db::Recordset receiptPayments(db::Database &db, const QString &orNumber, const QDate &day)
 {
     return db.call(QStringLiteral("Medicare..Medic_LoadListORPayment"),
-                   {orNumber.trimmed(), day.toString(QStringLiteral("MM/dd/yyyy"))});
+                   {mdlMembers::receiptNumber(orNumber), day.toString(QStringLiteral("MM/dd/yyyy"))});
 }
 
 Currency receiptApplied(db::Database &db, const QString &orNumber, const ReceiptLeftOut &leftOut)
 {
     using Kind = ReceiptLeftOut::Kind;
-    const QString receipt = orNumber.trimmed();
+    // Every row under the receipt, in whichever form it holds it.
     std::map<QString, ClaimUnderReceipt> claims;
-    for (db::Recordset rs = db.query(kReceiptPaymentColumns + QStringLiteral("WHERE ORNumber = ?"), {receipt}); !rs.eof();
+    db::Params paymentArgs;
+    const QString payments = mdlMembers::receiptCondition(QStringLiteral("ORNumber"), orNumber, paymentArgs);
+    for (db::Recordset rs = db.query(kReceiptPaymentColumns + QStringLiteral("WHERE ") + payments, paymentArgs); !rs.eof();
          rs.moveNext())
         claims[rs.text(QStringLiteral("IdNum")).trimmed()].payments.push_back(receiptPaymentOf(rs));
+    db::Params doctorArgs;
+    const QString doctorsPaid = mdlMembers::receiptCondition(QStringLiteral("OrNumber"), orNumber, doctorArgs);
     db::Recordset doctors = db.query(QStringLiteral("SELECT IDNum, SUM(COALESCE(Payment, 0)) AS Amount "
-                                                    "FROM Medicare.tbMedDoctors WHERE OrNumber = ? GROUP BY IDNum"),
-                                     {receipt});
+                                                    "FROM Medicare.tbMedDoctors WHERE %1 GROUP BY IDNum")
+                                         .arg(doctorsPaid),
+                                     doctorArgs);
     for (; !doctors.eof(); doctors.moveNext())
         claims[doctors.text(QStringLiteral("IDNum")).trimmed()].doctors += doctors.money(QStringLiteral("Amount"));
 
@@ -256,7 +271,9 @@ Currency receiptApplied(db::Database &db, const QString &orNumber, const Receipt
         // something that its doctors' payments under the receipt could be.
         claim.hasPackage = claim.doctors > Currency() && heldBeyondSplits(claim.payments) + newBeyond > Currency() &&
                            mdlMembers::HasPackage(db, key);
-        const auto orderLeftOut = isNamed && leftOut.kind == Kind::Payment ? std::optional(leftOut.order) : std::nullopt;
+        std::optional<PaymentOrder> orderLeftOut; // that payment's order, none included
+        if (isNamed && leftOut.kind == Kind::Payment)
+            orderLeftOut.emplace(leftOut.order);
         applied += receiptPaidOut(claim, orderLeftOut, newBeyond);
     }
     return applied;

@@ -1,6 +1,9 @@
 #pragma once
 // What the payment windows read of a claim, a payment and a receipt. Each
 // read is one bound statement (or a procedure) on the connection given.
+// A receipt may be given in any form the clerk types it: each read takes
+// the rows under it in whichever form they hold it (with its "OR" or
+// without, at ZORB with its "N" or without: mdlMembers::receiptCondition).
 #include "followup/PaymentRules.h"
 #include "platform/db/Database.h"
 
@@ -36,30 +39,31 @@ std::optional<Refund> storedRefund(db::Database &db, const QString &idNum);
 // A stored payment's split, the outside charges, its voucher number and its
 // day (with its time of day, as stored).
 struct StoredPayment {
-    int order = 0;
+    PaymentOrder order;
     Currency amount;
     Split split;
     Currency outside;
     QString apvNum;
     QDateTime datePaid;
 };
-// The payment of a claim under a receipt of that order; of order 0, its one
-// payment without an order there. None where it is not there, or where the
-// claim has more than one without an order there: which of them is meant
-// cannot be told (findPayment says which).
-std::optional<StoredPayment> storedPayment(db::Database &db, const QString &idNum, const QString &orNumber, int order);
-// A payment as a window names it, by claim, receipt and order (0: the
+// The payment of a claim under a receipt of that order as stored (0
+// included); without an order, its one payment without an order there. None
+// where it is not there, or where the claim has more than one without an
+// order there: which of them is meant cannot be told (findPayment says
+// which).
+std::optional<StoredPayment> storedPayment(db::Database &db, const QString &idNum, const QString &orNumber,
+                                           const PaymentOrder &order);
+// A payment as a window names it, by claim, receipt and order (none: the
 // claim's payment without an order under the receipt): there; no longer
 // there; or one of several without an order under the receipt, which
 // cannot be told apart.
 enum class PaymentFound { There, Gone, NotToldApart };
-PaymentFound findPayment(db::Database &db, const QString &idNum, const QString &orNumber, int order);
+PaymentFound findPayment(db::Database &db, const QString &idNum, const QString &orNumber, const PaymentOrder &order);
 // The claim has a payment without an order under the receipt.
 bool hasPaymentWithoutOrder(db::Database &db, const QString &idNum, const QString &orNumber);
 // The claim's first payment under a receipt (by order).
 std::optional<StoredPayment> paymentUnderReceipt(db::Database &db, const QString &idNum, const QString &orNumber);
-// The claim already has a payment under the receipt (typed with its "OR"
-// in front or without).
+// The claim already has a payment under the receipt.
 bool receiptUsed(db::Database &db, const QString &idNum, const QString &orNumber);
 // The claim's payments and its doctors' payments, as a payment of it counts
 // them (followup::doctorsToCount).
@@ -82,7 +86,8 @@ std::optional<Currency> packageAmount(db::Database &db, int packageId);
 
 // ---- A receipt ---------------------------------------------------------------
 
-// A receipt that payments use already: its number as stored and its day.
+// A receipt that payments use already: its number in the cashier's form
+// and the day of its latest payment.
 struct UsedReceipt {
     QString orNumber;
     QDateTime datePaid;
@@ -102,18 +107,22 @@ struct ReceiptLeftOut {
     enum class Kind { Nothing, Payment, HeldByNewPayment };
     Kind kind = Kind::Nothing;
     QString idNum;
-    int order = 0;
+    PaymentOrder order;
     Currency beyondSplit;
 
-    static ReceiptLeftOut payment(const QString &idNum, int order) { return {Kind::Payment, idNum, order, {}}; }
+    static ReceiptLeftOut payment(const QString &idNum, const PaymentOrder &order)
+    {
+        return {Kind::Payment, idNum, order, {}};
+    }
     static ReceiptLeftOut heldByNewPayment(const QString &idNum, Currency beyondSplit)
     {
-        return {Kind::HeldByNewPayment, idNum, 0, beyondSplit};
+        return {Kind::HeldByNewPayment, idNum, std::nullopt, beyondSplit};
     }
     // For a payment of the claim: a stored one that stays under its
     // receipt, by its order; else one coming under the receipt, counting
     // `beyondSplit` beyond its split.
-    static ReceiptLeftOut forPayment(const QString &idNum, bool staysUnderItsReceipt, int order, Currency beyondSplit)
+    static ReceiptLeftOut forPayment(const QString &idNum, bool staysUnderItsReceipt, const PaymentOrder &order,
+                                     Currency beyondSplit)
     {
         return staysUnderItsReceipt ? payment(idNum, order) : heldByNewPayment(idNum, beyondSplit);
     }

@@ -4,9 +4,11 @@
 #include "common/StoredMoments.h"
 #include "platform/components/ClaimKey.h"
 #include "platform/fmt/Format.h"
+#include "platform/num/Centavos.h"
 #include "platform/num/Rounding.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 
 namespace cd::followup {
@@ -213,20 +215,21 @@ Currency doctorsCounted(const std::vector<ReceiptPayment> &payments, const std::
 }
 
 Currency doctorsToCount(const ClaimDoctorsPaid &paid, bool hasPackage, const QString &receipt,
-                        std::optional<int> orderLeftOut)
+                        std::optional<PaymentOrder> orderLeftOut)
 {
     std::vector<ReceiptPayment> others;
     for (const ReceiptPayment &p : paid.payments)
-        if (p.order != orderLeftOut)
+        if (!orderLeftOut || p.order != *orderLeftOut)
             others.push_back(p);
     return newBeyondSplit(hasPackage, paid.doctors, doctorsCounted(others, paid.doctorsByReceipt, receipt));
 }
 
-Currency receiptPaidOut(const ClaimUnderReceipt &claim, std::optional<int> orderLeftOut, Currency newPaymentBeyond)
+Currency receiptPaidOut(const ClaimUnderReceipt &claim, std::optional<PaymentOrder> orderLeftOut,
+                        Currency newPaymentBeyond)
 {
     Currency paid;
     for (const ReceiptPayment &p : claim.payments)
-        if (p.order != orderLeftOut)
+        if (!orderLeftOut || p.order != *orderLeftOut)
             paid += p.amount;
     return paid + doctorsBeside(claim.doctors, heldBeyondSplits(claim.payments) + newPaymentBeyond, claim.hasPackage);
 }
@@ -250,6 +253,24 @@ PaymentAmounts keptAmounts(const PaymentAmounts &typed, const PaymentAmounts &sh
     return {{kept(t.roomBoard, sh.roomBoard, st.roomBoard), kept(t.drugs, sh.drugs, st.drugs),
              kept(t.others, sh.others, st.others), kept(t.orFee, sh.orFee, st.orFee), kept(t.tax, sh.tax, st.tax)},
             kept(typed.payment, shown.payment, stored.payment)};
+}
+
+std::optional<int> splitBeyondCentavo(const Split &typed, const std::optional<Split> &shown)
+{
+    const Currency Split::*amounts[] = {&Split::roomBoard, &Split::drugs, &Split::others, &Split::orFee, &Split::tax};
+    for (int i = 0; i < int(std::size(amounts)); ++i) {
+        const Currency amount = typed.*amounts[i];
+        const bool asShown = shown && amount == (*shown).*amounts[i];
+        if (!asShown && !num::hasAtMostTwoDecimals(amount))
+            return i;
+    }
+    return std::nullopt;
+}
+
+QString beyondCentavoMessage(const QString &boxCaption)
+{
+    return QStringLiteral("%1: please enter an amount of at most two decimals; nothing was saved.")
+        .arg(boxCaption.trimmed());
 }
 
 QString entryTaxAsTyped(const Split &split)

@@ -8,6 +8,7 @@
 // the cent, a half to the even cent (num::roundHalfEven); the boxes and
 // labels show amounts through the windows' masks. Site rules compare the
 // site code given with the constants of common/Sites.h.
+#include "platform/components/PaymentOrder.h"
 #include "platform/db/Database.h"
 #include "platform/num/Currency.h"
 
@@ -139,7 +140,7 @@ struct ReceiptPayment {
     QString receipt;
     Currency amount;
     Split split;
-    int order = 0;
+    PaymentOrder order = std::nullopt; // none: stored without one
 };
 // What stored payments hold beyond their splits together, none of them
 // below nothing (storedBeyondSplit): the doctors' payments they counted.
@@ -160,7 +161,7 @@ Currency doctorsBeside(Currency doctors, Currency held, bool hasPackage);
 Currency doctorsCounted(const std::vector<ReceiptPayment> &payments, const std::map<QString, Currency> &doctorsByReceipt,
                         const QString &receipt);
 // A claim's stored payments and its doctors' payments: in all, and under
-// each receipt (trimmed).
+// each receipt (in the cashier's form).
 struct ClaimDoctorsPaid {
     std::vector<ReceiptPayment> payments;
     std::map<QString, Currency> doctorsByReceipt;
@@ -171,7 +172,7 @@ struct ClaimDoctorsPaid {
 // doctorsCounted), the payment of the order left out (a stored payment
 // moved to that receipt) not among what counted them.
 Currency doctorsToCount(const ClaimDoctorsPaid &paid, bool hasPackage, const QString &receipt,
-                        std::optional<int> orderLeftOut = std::nullopt);
+                        std::optional<PaymentOrder> orderLeftOut = std::nullopt);
 // One claim's rows under a receipt: its payments and its doctors' payments.
 struct ClaimUnderReceipt {
     std::vector<ReceiptPayment> payments;
@@ -183,7 +184,7 @@ struct ClaimUnderReceipt {
 // left out (by its order) takes what it counted with it; a new payment of
 // the claim that counts `newPaymentBeyond` beyond its split holds as much
 // of the doctors' payments, which the receipt then pays in it.
-Currency receiptPaidOut(const ClaimUnderReceipt &claim, std::optional<int> orderLeftOut = std::nullopt,
+Currency receiptPaidOut(const ClaimUnderReceipt &claim, std::optional<PaymentOrder> orderLeftOut = std::nullopt,
                         Currency newPaymentBeyond = {});
 // The net payment: the four groups less the tax, and what the payment
 // counts beyond them.
@@ -200,6 +201,15 @@ struct PaymentAmounts {
     friend bool operator==(const PaymentAmounts &, const PaymentAmounts &) = default;
 };
 PaymentAmounts keptAmounts(const PaymentAmounts &typed, const PaymentAmounts &shown, const PaymentAmounts &stored);
+// The first amount of the split the clerk typed that has more than two
+// decimals, by its place (0 room and board, 1 drugs, 2 others, 3 the O.R.
+// fee, 4 the tax); none when each is whole centavos. A stored payment's
+// amount that its box still shows as it showed (`shown`) is kept as stored
+// (keptAmounts) and not the clerk's. The payment is the split less the tax
+// to the centavo, so a split of whole centavos adds up to it.
+std::optional<int> splitBeyondCentavo(const Split &typed, const std::optional<Split> &shown = std::nullopt);
+// The message that refuses a box's amount of more than two decimals.
+QString beyondCentavoMessage(const QString &boxCaption);
 // QJ: the tax follows every change of the four groups (2% shown, not
 // rounded first).
 QString entryTaxAsTyped(const Split &split);

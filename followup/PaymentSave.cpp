@@ -3,6 +3,7 @@
 #include "common/PrintRecord.h"
 #include "common/ActivityLog.h"
 #include "common/AmountLookups.h"
+#include "common/BillingLookups.h"
 #include "common/SaveTurns.h"
 #include "common/Lookup.h"
 #include "common/Sites.h"
@@ -30,13 +31,14 @@ void logInside(db::Database &db, const QString &user, const QString &remarks, co
 // `to`) cannot be written; empty when it can. A payment without an order is
 // named by its receipt alone: it must be the only one without an order
 // there, and stay the only one under the receipt it moves to.
-QString editRefusal(db::Database &db, const QString &idNum, const QString &from, const QString &to, int order)
+QString editRefusal(db::Database &db, const QString &idNum, const QString &from, const QString &to,
+                    const PaymentOrder &order)
 {
     const QString nothing = QStringLiteral("Nothing was saved.");
     const PaymentFound found = findPayment(db, idNum, from, order);
     if (found != PaymentFound::There)
         return paymentNotFound(found, idNum, from, nothing);
-    if (order <= 0 && to != from && hasPaymentWithoutOrder(db, idNum, to))
+    if (!order && !mdlMembers::sameReceipt(to, from) && hasPaymentWithoutOrder(db, idNum, to))
         return QStringLiteral("Claim %1 already has a payment without an order under receipt %2. This payment has "
                               "no order either: moved there, the two could not be told apart. %3")
             .arg(idNum, to, nothing);
@@ -48,7 +50,8 @@ QString editRefusal(db::Database &db, const QString &idNum, const QString &from,
 SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &s, RecordMark *mark)
 {
     const QString key = s.idNum.trimmed();
-    const QString receipt = s.orNumber.trimmed();
+    // The receipt is written in the cashier's form, however it was typed.
+    const QString receipt = mdlMembers::receiptNumber(s.orNumber);
     const bool yir = s.site == QLatin1String(site::YIR);
     // The claim's turn, and with every payment of the day taking the
     // receipt the turns of the claims paid that day, before anything is
@@ -86,7 +89,7 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
     std::optional<Currency> receiptLeft;
     if (s.receiptAmount) {
         const bool staysUnderItsReceipt =
-            s.mode == PaymentSave::Mode::Edit && s.oldORNumber.trimmed() == receipt;
+            s.mode == PaymentSave::Mode::Edit && mdlMembers::sameReceipt(s.oldORNumber, receipt);
         receiptLeft = *s.receiptAmount -
                       receiptApplied(db, receipt, ReceiptLeftOut::forPayment(key, staysUnderItsReceipt, s.order,
                                                                              s.beyondSplit));
@@ -108,7 +111,7 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
             movePaymentsOfDay(db, s.datePaid.date(), receipt);
     } else {
         db::Params args{key, QVariant::fromValue(s.amount), s.datePaid, receipt, s.oldORNumber.trimmed(), s.user,
-                        QString::number(s.order)};
+                        paymentOrderText(s.order)};
         if (yir)
             args.push_back(s.taxText);
         db.call(QStringLiteral("Medicare..Medic_EditPayment"), args);
@@ -129,7 +132,7 @@ SaveResult savePayment(db::Database &db, ClaimRecord &claim, const PaymentSave &
     const Split &p = s.split;
     if (!modTemp::UpdatePaymentRoomDrugOthers(db, key, receipt, p.roomBoard.toDouble(), p.drugs.toDouble(),
                                               p.others.toDouble(), p.orFee.toDouble(), p.tax.toDouble(),
-                                              dayText(s.datePaid), s.user, QString::number(result.order),
+                                              dayText(s.datePaid), s.user, paymentOrderText(result.order),
                                               s.apvNum.trimmed())) {
         result.outcome = SaveOutcome::SplitFailed;
         return result;
@@ -192,15 +195,16 @@ QStringList paymentColumns()
 
 } // namespace
 
-RecordPart paymentPart(const QString &idNum, const QString &orNumber, int order)
+RecordPart paymentPart(const QString &idNum, const QString &orNumber, const PaymentOrder &order)
 {
     db::Params args{idNum.trimmed()};
-    if (order > 0)
+    if (order)
         return {kPayments, paymentColumns(),
                 QStringLiteral("IdNum = ? AND ") + ClaimRecord::PaymentsObject::orderCondition(order, args), args};
-    args.push_back(orNumber.trimmed());
+    const QString underReceipt = mdlMembers::receiptCondition(QStringLiteral("ORNumber"), orNumber, args);
     return {kPayments, paymentColumns(),
-            QStringLiteral("IdNum = ? AND ORNumber = ? AND ") + ClaimRecord::PaymentsObject::orderCondition(order, args),
+            QStringLiteral("IdNum = ? AND %1 AND %2")
+                .arg(underReceipt, ClaimRecord::PaymentsObject::orderCondition(order, args)),
             args};
 }
 
@@ -213,10 +217,12 @@ RecordPart claimPaymentsPart(const QString &idNum)
 
 RecordPart receiptPaymentsPart(const QString &orNumber)
 {
-    return {kPayments, {QStringLiteral("*")}, QStringLiteral("ORNumber = ?"), {orNumber.trimmed()}};
+    db::Params args;
+    const QString underReceipt = mdlMembers::receiptCondition(QStringLiteral("ORNumber"), orNumber, args);
+    return {kPayments, {QStringLiteral("*")}, underReceipt, args};
 }
 
-RecordPart listedPaymentPart(const QString &idNum, const QString &orNumber, int order)
+RecordPart listedPaymentPart(const QString &idNum, const QString &orNumber, const PaymentOrder &order)
 {
     RecordPart part = paymentPart(idNum, orNumber, order);
     part.columns = QStringList{QStringLiteral("*")};
@@ -230,7 +236,7 @@ RecordMark notePayments(RecordMark mark, db::Database &db, const RecordPart &lis
 {
     mark.noteEach(db, list, [](const db::Recordset &row) {
         return listedPaymentPart(row.text(QStringLiteral("IdNum")), row.text(QStringLiteral("ORNumber")),
-                                 static_cast<int>(row.integer(QStringLiteral("PaymentOrder"))));
+                                 ClaimRecord::PaymentsObject::orderOf(row));
     });
     return mark;
 }
@@ -275,19 +281,19 @@ RecordPart denialPart(const QString &idNum)
                               QStringLiteral("DateDeniedMain"), QStringLiteral("ReasonDeniedMain")});
 }
 
-void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, int order)
+void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, const PaymentOrder &order)
 {
     ClaimUnit remove(db, idNum.trimmed());
-    if (order <= 0 && findPayment(db, idNum, orNumber, order) == PaymentFound::NotToldApart)
+    if (!order && findPayment(db, idNum, orNumber, order) == PaymentFound::NotToldApart)
         throw RecordChanged(paymentNotFound(PaymentFound::NotToldApart, idNum, orNumber,
                                             QStringLiteral("Nothing was deleted.")));
     db.call(QStringLiteral("Medicare..Medic_DeletePayments"),
-            {idNum.trimmed(), orNumber.trimmed(), order > 0 ? QVariant(order) : QVariant()});
+            {idNum.trimmed(), orNumber.trimmed(), order ? QVariant(*order) : QVariant()});
     remove.commit();
 }
 
 void deleteListedPayment(db::Database &db, const RecordMark &listed, const QString &idNum, const QString &orNumber,
-                         int order)
+                         const PaymentOrder &order)
 {
     ClaimUnit remove(db, idNum.trimmed());
     try {

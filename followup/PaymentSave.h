@@ -42,7 +42,7 @@ struct PaymentSave {
     QString idNum;       // the claim
     QString orNumber;    // the receipt on screen
     QString oldORNumber; // Edit: the payment's receipt before the change
-    int order = 0;       // Edit: the payment's order
+    PaymentOrder order;  // Edit: the payment's order as stored; none for one without
     Currency amount;     // the net payment
     // The day paid; an edited payment's keeps its stored time of day while
     // its day stays (followup::savedDay).
@@ -83,7 +83,7 @@ enum class SaveOutcome {
 };
 struct SaveResult {
     SaveOutcome outcome = SaveOutcome::Saved;
-    int order = 0;   // the payment's order
+    PaymentOrder order; // the payment's order
     QString refusal; // EditRefused: the words that tell the clerk why
 };
 
@@ -111,16 +111,17 @@ QString paymentNotFound(PaymentFound found, const QString &idNum, const QString 
 
 // The rows each payment window edits, as the window notes them when it
 // reads the record (cd::RecordMark), each the columns its save writes.
-// A stored payment of the claim: by its order, or where it has none (0),
-// the claim's one payment without an order under the receipt.
-RecordPart paymentPart(const QString &idNum, const QString &orNumber, int order);
+// A stored payment of the claim: by its order as stored (0 included), or
+// where it has none, the claim's one payment without an order under the
+// receipt.
+RecordPart paymentPart(const QString &idNum, const QString &orNumber, const PaymentOrder &order);
 // Every payment of the claim, whole.
 RecordPart claimPaymentsPart(const QString &idNum);
 // Every payment under the receipt, whole.
 RecordPart receiptPaymentsPart(const QString &orNumber);
 // One stored payment whole, picked as paymentPart picks it: what a list's
 // Delete removes.
-RecordPart listedPaymentPart(const QString &idNum, const QString &orNumber, int order);
+RecordPart listedPaymentPart(const QString &idNum, const QString &orNumber, const PaymentOrder &order);
 // The payments a list shows, noted as it reads them, each payment a part
 // of its own (listedPaymentPart): the claim's, as its payment list shows
 // them, and those under a receipt, as the entry by receipt lists them. A
@@ -135,11 +136,11 @@ RecordPart refundPart(const QString &idNum);
 // The claim's denial record.
 RecordPart denialPart(const QString &idNum);
 
-// Removes the claim's payment of that order under the receipt; of order 0,
-// its payment under the receipt that has no order. Two payments without an
-// order cannot be told apart: neither is removed, and the refusal says so
-// in the clerk's words (cd::RecordChanged).
-void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, int order);
+// Removes the claim's payment of that order (0 included) under the receipt;
+// without an order, its payment under the receipt that has none. Two
+// payments without an order cannot be told apart: neither is removed, and
+// the refusal says so in the clerk's words (cd::RecordChanged).
+void deletePayment(db::Database &db, const QString &idNum, const QString &orNumber, const PaymentOrder &order);
 // Removes the payment a receipt's list shows (deletePayment), that one
 // only, in its claim's turn, while it stands as `listed` noted it
 // (noteReceiptPayments) before the list was read: else it is refused
@@ -148,7 +149,7 @@ void deletePayment(db::Database &db, const QString &idNum, const QString &orNumb
 // tell the clerk the list is read again, which the caller does. The
 // receipt's other payments, changed or added since, refuse nothing.
 void deleteListedPayment(db::Database &db, const RecordMark &listed, const QString &idNum, const QString &orNumber,
-                         int order);
+                         const PaymentOrder &order);
 
 // The claim's denied mark, with its activity row, in one transaction.
 void saveDeniedMark(db::Database &db, const QString &idNum, bool denied, const QString &user);

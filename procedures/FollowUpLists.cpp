@@ -2,6 +2,7 @@
 // with the claims each one paid, and the payment status of the claims of a
 // period (under, over and fully paid), which each clerk's run leaves in the
 // work table for the clerk's list.
+#include "platform/components/ReceiptNumber.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Procedures.h"
 #include "procedures/FollowUpSupport.h"
@@ -21,7 +22,9 @@ using namespace cd::followup_procedures;
 // position on the claim header), and then lists and counts only those claims.
 // The search finds numbers that begin with the text typed, with or without
 // the cashier's "OR" in front of a receipt's; the period holds the receipts
-// whose first payment falls in it, both days whole.
+// whose first payment falls in it, both days whole. A receipt is one
+// receipt in whichever form its payments hold it (with its "OR" or
+// without, at ZORB its "N" too): listed once, in the cashier's form.
 // ---------------------------------------------------------------------------
 
 enum class Paper { Receipt, Voucher };
@@ -42,11 +45,13 @@ db::Recordset paperList(db::ProcedureCall &call, Paper paper, bool byType, bool 
         end = dateArgument(call, i++);
     }
     const QString number = numberColumn(paper);
-    const QString other = paper == Paper::Receipt ? QStringLiteral("y.APVNum") : QStringLiteral("y.ORNumber");
+    const QString receiptShown = receipt::cashierFormOf(QStringLiteral("y.ORNumber"), receipt::storedSite(call.db));
+    const QString listedBy = paper == Paper::Receipt ? receiptShown : number;
+    const QString other = paper == Paper::Receipt ? QStringLiteral("y.APVNum") : receiptShown;
     QString sql = QStringLiteral("SELECT %1 AS Number, MIN(y.DatePaid) AS FirstPaid, MIN(%2) AS Other, "
                                  "COUNT(DISTINCT y.IdNum) AS Claims, SUM(COALESCE(y.Amount, 0)) AS Amount "
                                  "FROM Medicare.tbMedPayment y ")
-                      .arg(number, other);
+                      .arg(listedBy, other);
     db::Params params;
     if (byType)
         sql += QStringLiteral("JOIN Medicare.tbMedPatient p ON p.IDNum = y.IdNum ");
@@ -66,7 +71,7 @@ db::Recordset paperList(db::ProcedureCall &call, Paper paper, bool byType, bool 
             params.push_back(db::beginsWithPattern(search));
         }
     }
-    sql += QStringLiteral(" GROUP BY %1").arg(number);
+    sql += QStringLiteral(" GROUP BY %1").arg(listedBy);
     if (byDates) {
         QStringList having;
         if (!start.isNull()) {
@@ -80,7 +85,7 @@ db::Recordset paperList(db::ProcedureCall &call, Paper paper, bool byType, bool 
         if (!having.isEmpty())
             sql += QStringLiteral(" HAVING ") + having.join(QStringLiteral(" AND "));
     }
-    sql += QStringLiteral(" ORDER BY MIN(y.DatePaid) DESC, %1").arg(number);
+    sql += QStringLiteral(" ORDER BY MIN(y.DatePaid) DESC, %1").arg(listedBy);
     const db::Recordset rs = call.db.query(sql, params);
 
     const QStringList columns = paper == Paper::Receipt
@@ -105,11 +110,17 @@ db::Recordset paperList(db::ProcedureCall &call, Paper paper, bool byType, bool 
 // confinement and its index number; by the patient's name.
 db::Recordset paperBreakDown(db::ProcedureCall &call, Paper paper, bool byType)
 {
+    db::Params params;
+    const QString paidUnder =
+        paper == Paper::Receipt
+            ? receipt::storedCondition(call.db, QStringLiteral("y.ORNumber"), call.text(0).trimmed(), params)
+            : QStringLiteral("y.APVNum = ?");
+    if (paper == Paper::Voucher)
+        params.push_back(call.text(0).trimmed());
     QString sql = QStringLiteral("SELECT y.IdNum, y.Amount, p.AdmDate, p.dcrdate, p.IndexNumber, %1 "
                                  "FROM Medicare.tbMedPayment y LEFT JOIN Medicare.tbMedPatient p ON p.IDNum = y.IdNum %2 "
-                                 "WHERE %3 = ?")
-                      .arg(namesColumns(), namesJoins(), numberColumn(paper));
-    db::Params params{call.text(0).trimmed()};
+                                 "WHERE %3")
+                      .arg(namesColumns(), namesJoins(), paidUnder);
     if (byType) {
         sql += QStringLiteral(" AND p.MemberType = ?");
         params.push_back(call.text(1).trimmed());

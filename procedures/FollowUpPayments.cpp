@@ -3,6 +3,7 @@
 // denial record.
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/DataComponent.h"
+#include "platform/components/ReceiptNumber.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
@@ -33,56 +34,59 @@ void updateClaim(db::ProcedureCall &call, const QString &assignments, db::Params
 
 } // namespace
 
-// (claim, receipt[, order]): removes the claim's payment of that order under
-// the receipt; without an order, its one payment there that has none. Two
+// (claim, receipt[, order]): removes the claim's payment of that order (0
+// included) under the receipt; without an order, its one payment there that
+// has none. Two
 // payments without an order cannot be told apart: neither is removed.
 CLAIMSDESK_PROCEDURE(Medic_DeletePayments)
 {
     const QString key = call.text(0).trimmed();
     const QString receipt = call.text(1).trimmed();
-    db::Params params{key, receipt};
+    db::Params params{key};
+    const QString underReceipt = receipt::storedCondition(call.db, QStringLiteral("ORNumber"), receipt, params);
     const QString order = ClaimRecord::PaymentsObject::orderCondition(paymentOrder(call, 2), params);
     // A writing procedure runs in a unit of its own: a refusal removes none.
-    if (call.db.execute(QStringLiteral("DELETE FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber = ? AND ") + order,
-                        params) > 1)
+    if (call.db.execute(
+            QStringLiteral("DELETE FROM Medicare.tbMedPayment WHERE IdNum = ? AND %1 AND %2").arg(underReceipt, order),
+            params) > 1)
         throw db::DbError(shared::paymentsWithoutOrderApart(key, receipt, QStringLiteral("Nothing was deleted.")));
     return {};
 }
 
-// (receipt): a receipt that payments already use, as they recorded it
-// (DatePaid, ORNumber): its day is the day of its latest payment. The
-// receipt is found as typed or in the cashier's form ("OR" in front).
+// (receipt): a receipt that payments already use (DatePaid, ORNumber): its
+// number in the cashier's form, and the day of its latest payment. Its
+// payments are found in whichever form they hold it, typed with its "OR"
+// or without (and at ZORB its "N").
 CLAIMSDESK_READING_PROCEDURE(Medic_ValidateORPayment)
 {
     const QString typed = call.text(0).trimmed();
     if (typed.isEmpty())
         return {};
-    const QString cashier = typed.startsWith(QStringLiteral("OR")) ? typed : QStringLiteral("OR") + typed;
-    db::Recordset rs = call.db.query(QStringLiteral("SELECT ORNumber, DatePaid FROM Medicare.tbMedPayment "
-                                                    "WHERE ORNumber IN (?, ?) AND DatePaid IS NOT NULL "
-                                                    "ORDER BY DatePaid DESC") +
-                                         call.db.sql().limit(1),
-                                     {typed, cashier});
-    if (rs.isEmpty())
-        rs = call.db.query(QStringLiteral("SELECT ORNumber, DatePaid FROM Medicare.tbMedPayment WHERE ORNumber IN (?, ?)") +
-                               call.db.sql().limit(1),
-                           {typed, cashier});
-    if (rs.isEmpty())
+    db::Params params;
+    const QString underReceipt = receipt::storedCondition(call.db, QStringLiteral("ORNumber"), typed, params);
+    const db::Recordset rs = call.db.query(
+        QStringLiteral("SELECT COUNT(*) AS Payments, MAX(DatePaid) AS DatePaid FROM Medicare.tbMedPayment WHERE ") +
+            underReceipt,
+        params);
+    if (rs.isEmpty() || rs.integer(QStringLiteral("Payments")) == 0)
         return {};
     const QDateTime latest = rs.dateTime(QStringLiteral("DatePaid"));
     return db::Recordset({QStringLiteral("DatePaid"), QStringLiteral("ORNumber")},
                          {db::Row{latest.isValid() ? QVariant(QDateTime(latest.date(), QTime(0, 0))) : QVariant(),
-                                  rs.text(QStringLiteral("ORNumber"))}});
+                                  receipt::storedCashierForm(call.db, typed)}});
 }
 
 // (receipt, day): every payment recorded under the receipt, whatever its
-// day (the receipt's remaining amount is worked out from these rows, so none
-// may be left out): the claim, its patient, confinement, the day paid, the
+// day and whichever form of the receipt it holds (the receipt's remaining
+// amount is worked out from these rows, so none may be left out): the claim, its patient, confinement, the day paid, the
 // amount, the claim's hospital claim (the insurer's share of its charges
 // table), its paid status against all of its payments and their tax, and
 // the payment's order.
 CLAIMSDESK_READING_PROCEDURE(Medic_LoadListORPayment)
 {
+    db::Params params;
+    const QString underReceipt =
+        receipt::storedCondition(call.db, QStringLiteral("y.ORNumber"), call.text(0).trimmed(), params);
     db::Recordset rs = call.db.query(
         QStringLiteral(
             "SELECT y.IdNum, y.PaymentOrder, y.DatePaid, y.Amount, p.LastName, p.FirstName, p.MiddleName, p.AdmDate, p.dcrdate, "
@@ -92,8 +96,9 @@ CLAIMSDESK_READING_PROCEDURE(Medic_LoadListORPayment)
             "WHERE z.IdNum = y.IdNum) AS Paid "
             "FROM Medicare.tbMedPayment y LEFT JOIN Medicare.tbMedPatient p ON p.IDNum = y.IdNum "
             "LEFT JOIN Medicare.tbMedClaim c ON c.IDNum = y.IdNum AND c.isForm2Charges = 1 "
-            "WHERE y.ORNumber = ? ORDER BY y.DatePaid, y.IdNum, y.PaymentOrder"),
-        {call.text(0).trimmed()});
+            "WHERE %1 ORDER BY y.DatePaid, y.IdNum, y.PaymentOrder")
+            .arg(underReceipt),
+        params);
     // Read by position, a row at a time into the list: a receipt pays
     // thousands of claims.
     const auto column = [&rs](const char *name) { return rs.fieldIndex(QLatin1String(name)); };
@@ -151,11 +156,13 @@ CLAIMSDESK_READING_PROCEDURE(Medic_LoadListORPayment)
 // (claim, amount, day paid, receipt, user, tax as typed): adds a payment of
 // the claim with the tax withheld on it, at the claim's next order, and
 // answers that order (PaymentOrder). The payment row keeps no user: the
-// split that follows stamps it.
+// split that follows stamps it. Receipts are written in the cashier's form
+// and found in whichever form a payment holds them, here and below.
 CLAIMSDESK_PROCEDURE(Medic_InsertPayment)
 {
     const int order = ClaimRecord::PaymentsObject::insertPayment(call.db, call.text(0), call.money(1),
-                                                                 requiredDate(call, 2).date(), call.text(3).trimmed(),
+                                                                 requiredDate(call, 2).date(),
+                                                                 receipt::storedCashierForm(call.db, call.text(3)),
                                                                  typedTax(call, 5));
     return db::Recordset({QStringLiteral("PaymentOrder")}, {db::Row{qint64(order)}});
 }
@@ -170,7 +177,8 @@ CLAIMSDESK_PROCEDURE(Medic_EditPayment)
 {
     const QString key = call.text(0).trimmed();
     QString set = QStringLiteral("Amount = ?, DatePaid = ?, ORNumber = ?");
-    db::Params params{QVariant::fromValue(call.money(1)), requiredDate(call, 2), call.text(3).trimmed()};
+    db::Params params{QVariant::fromValue(call.money(1)), requiredDate(call, 2),
+                      receipt::storedCashierForm(call.db, call.text(3))};
     if (const auto tax = typedTax(call, 7)) {
         set += QStringLiteral(", Tax = ?");
         params.push_back(QVariant::fromValue(*tax));
@@ -178,12 +186,10 @@ CLAIMSDESK_PROCEDURE(Medic_EditPayment)
     QString where = QStringLiteral("IdNum = ?");
     params.push_back(key);
     const QString oldReceipt = call.text(4).trimmed();
-    if (!oldReceipt.isEmpty()) {
-        where += QStringLiteral(" AND ORNumber = ?");
-        params.push_back(oldReceipt);
-    }
-    const int order = paymentOrder(call, 6);
-    if (order == 0 && oldReceipt.isEmpty())
+    if (!oldReceipt.isEmpty())
+        where += QStringLiteral(" AND ") + receipt::storedCondition(call.db, QStringLiteral("ORNumber"), oldReceipt, params);
+    const PaymentOrder order = paymentOrder(call, 6);
+    if (!order && oldReceipt.isEmpty())
         throw db::DbError(QStringLiteral("The payment to change is named by neither its order nor its receipt."));
     where += QStringLiteral(" AND ") + ClaimRecord::PaymentsObject::orderCondition(order, params);
     // A writing procedure runs in a unit of its own: a refusal changes none.
@@ -200,7 +206,8 @@ CLAIMSDESK_PROCEDURE(Medic_UpdateAllPaymentsWithOR)
 {
     const QDate day = requiredDate(call, 0).date();
     call.db.execute(QStringLiteral("UPDATE Medicare.tbMedPayment SET ORNumber = ? WHERE DatePaid >= ? AND DatePaid < ?"),
-                    {call.text(1).trimmed(), QDateTime(day, QTime(0, 0)), QDateTime(day.addDays(1), QTime(0, 0))});
+                    {receipt::storedCashierForm(call.db, call.text(1)), QDateTime(day, QTime(0, 0)),
+                     QDateTime(day.addDays(1), QTime(0, 0))});
     return {};
 }
 

@@ -2,6 +2,7 @@
 // viewer that a template's own statement cannot state on both engines:
 // where each claim still waiting for its payment stands, the days the
 // insurer took to pay, and the insurer's receipts not yet applied whole.
+#include "platform/components/ReceiptNumber.h"
 #include "platform/db/Procedures.h"
 #include "procedures/FollowUpSupport.h"
 #include "procedures/ReportPeriods.h"
@@ -96,13 +97,18 @@ bool hasPackage(db::Database &db, const QString &idNum)
     return !rs.isEmpty() && rs.number(QStringLiteral("PackageID"), 1.0) > 1.0;
 }
 
-num::Currency receiptApplied(db::Database &db, const QString &receipt, qint64 *claimCount)
+// The rows under the receipt in whichever form they hold it, with its "OR"
+// or without (at ZORB its "N" too), by the site's rule.
+num::Currency receiptApplied(db::Database &db, const QString &site, const QString &receipt, qint64 *claimCount)
 {
     std::map<QString, ClaimUnderReceipt> claims;
+    db::Params paymentArgs;
+    const QString underReceipt = receipt::condition(QStringLiteral("ORNumber"), receipt, site, paymentArgs);
     const db::Recordset payments = db.query(
         QStringLiteral("SELECT IdNum, Amount, roomboardamt, drugamt, othersamt, oramt, Tax FROM Medicare.tbMedPayment "
-                       "WHERE ORNumber = ?"),
-        {receipt});
+                       "WHERE ") +
+            underReceipt,
+        paymentArgs);
     db::Recordset p = payments;
     for (int i = 0; i < payments.recordCount(); ++i) {
         p.move(i);
@@ -113,9 +119,12 @@ num::Currency receiptApplied(db::Database &db, const QString &receipt, qint64 *c
         c.paid += amount;
         c.held += std::max(amount - split, num::Currency());
     }
+    db::Params doctorArgs;
+    const QString doctorsUnder = receipt::condition(QStringLiteral("OrNumber"), receipt, site, doctorArgs);
     const db::Recordset doctors = db.query(QStringLiteral("SELECT IDNum, SUM(COALESCE(Payment, 0)) AS Amount "
-                                                          "FROM Medicare.tbMedDoctors WHERE OrNumber = ? GROUP BY IDNum"),
-                                           {receipt});
+                                                          "FROM Medicare.tbMedDoctors WHERE %1 GROUP BY IDNum")
+                                               .arg(doctorsUnder),
+                                           doctorArgs);
     db::Recordset d = doctors;
     for (int i = 0; i < doctors.recordCount(); ++i) {
         d.move(i);
@@ -238,13 +247,14 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_UnallocatedPayments)
         {ownAccount, span.from, span.before});
     db::Recordset::Builder out({QStringLiteral("ORNumber"), QStringLiteral("Issued"), QStringLiteral("Amount"),
                                 QStringLiteral("Claims"), QStringLiteral("Applied"), QStringLiteral("Unapplied")});
+    const QString site = receipt::storedSite(call.db);
     db::Recordset r = rs;
     for (int i = 0; i < rs.recordCount(); ++i) {
         r.move(i);
         const QString receipt = r.text(QStringLiteral("RefNum")).trimmed();
         const num::Currency amount = r.money(QStringLiteral("Amount"));
         qint64 claims = 0;
-        const num::Currency applied = receiptApplied(call.db, receipt, &claims);
+        const num::Currency applied = receiptApplied(call.db, site, receipt, &claims);
         if (num::compareToCentavo(amount - applied, num::Currency()) <= 0)
             continue;
         out.row({receipt, r.value(QStringLiteral("Issued")), QVariant::fromValue(amount), claims, QVariant::fromValue(applied),

@@ -2,6 +2,7 @@
 // fees, charges, the late-submission mark and the service class.
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/PackageKey.h"
+#include "platform/components/ReceiptNumber.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
@@ -318,13 +319,15 @@ CLAIMSDESK_PROCEDURE(Medic_UpdatePaymentRoomDrugOthers)
     const QString key = call.text(0).trimmed();
     const QString receipt = call.text(1).trimmed();
     db::Params params{amount(2), amount(3), amount(4), amount(5), amount(6), paid ? QVariant(*paid) : QVariant(),
-                      call.text(10).trimmed(), key, receipt};
+                      call.text(10).trimmed(), key};
+    // The receipt in whichever form the payment holds it.
+    const QString underReceipt = receipt::storedCondition(call.db, QStringLiteral("ORNumber"), receipt, params);
     const QString order = ClaimRecord::PaymentsObject::orderCondition(paymentOrder(call, 9), params);
     // A writing procedure runs in a unit of its own: a refusal changes none.
     const int split = call.db.execute(QStringLiteral("UPDATE Medicare.tbMedPayment SET roomboardamt = ?, drugamt = ?, "
                                                      "othersamt = ?, oramt = ?, Tax = ?, DatePaid = ?, APVNum = ? "
-                                                     "WHERE IdNum = ? AND ORNumber = ? AND ") +
-                                          order,
+                                                     "WHERE IdNum = ? AND %1 AND %2")
+                                          .arg(underReceipt, order),
                                       params);
     if (split == 0)
         throw db::DbError(QStringLiteral("The payment of claim %1 under receipt %2 to split is not there. Nothing was "

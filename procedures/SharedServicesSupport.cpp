@@ -33,11 +33,9 @@ QString userName(const QString &first, const QString &middle, const QString &las
     return parts.join(u' ');
 }
 
-int paymentOrder(const db::ProcedureCall &call, int i)
+PaymentOrder paymentOrder(const db::ProcedureCall &call, int i)
 {
-    bool ok = false;
-    const int order = call.text(i).trimmed().toInt(&ok);
-    return ok && order > 0 ? order : 0;
+    return call.has(i) ? paymentOrderOf(call.text(i)) : std::nullopt;
 }
 
 QString paymentsWithoutOrderApart(const QString &idNum, const QString &receipt, const QString &nothing)

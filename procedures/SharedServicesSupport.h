@@ -2,6 +2,7 @@
 // What the shared-service procedures have in common: the patient's name as
 // the forms print it, text searches, date arguments, and the confinements of
 // a patient or a member with the days they count against the yearly limit.
+#include "platform/components/PaymentOrder.h"
 #include "platform/db/Database.h"
 #include "platform/db/Procedures.h"
 #include "platform/num/Currency.h"
@@ -44,10 +45,10 @@ QString startsWithPattern(const QString &typed);
 // A date as "mm/dd/yyyy", "" for none.
 QString dayText(const QDate &day);
 
-// A payment's order as a procedure is given it: none, 0 or a text that is
-// no number names the payment stored without one (0, as
-// ClaimRecord::PaymentsObject::orderCondition takes it).
-int paymentOrder(const db::ProcedureCall &call, int i);
+// A payment's order as a procedure is given it: none or an empty text names
+// the payment stored without one, a number (0 included) the payment of that
+// order (cd::paymentOrderOf; a text that is no number is an error).
+PaymentOrder paymentOrder(const db::ProcedureCall &call, int i);
 // The refusal of a write to a claim's payment without an order where the
 // receipt has more than one such: they cannot be told apart. `nothing` ends
 // it ("Nothing was deleted.").

@@ -1,5 +1,6 @@
 #include "followup/ui/FollowUpReports.h"
 
+#include "common/BillingLookups.h"
 #include "common/Globals.h"
 #include "common/Navigator.h"
 #include "followup/FollowUpLists.h"
@@ -365,7 +366,8 @@ void frmOREntry::formLoad()
 
 void frmOREntry::cmdOK_Click()
 {
-    const QString number = txtORNumber->text().trimmed();
+    // The receipt as the cashier keeps it, the form the payment windows write.
+    const QString number = mdlMembers::receiptNumber(txtORNumber->text());
     if (ReportType != 1 || number.isEmpty())
         return;
     nav::ViewerInputs inputs;

@@ -94,14 +94,25 @@ std::optional<std::vector<num::Currency>> typedAmounts(const std::vector<std::pa
     return amounts;
 }
 
+namespace {
+
+// The split boxes with their captions, in the split's order.
+std::vector<std::pair<QLineEdit *, QString>> splitBoxes(QLineEdit *roomBoard, QLineEdit *drugs, QLineEdit *others,
+                                                        QLineEdit *orFee, QLineEdit *tax)
+{
+    return {{roomBoard, QStringLiteral("Room and Board")},
+            {drugs, QStringLiteral("Drugs")},
+            {others, QStringLiteral("Xray/Lab/Others")},
+            {orFee, QStringLiteral("OR")},
+            {tax, QStringLiteral("Tax")}};
+}
+
+} // namespace
+
 std::optional<TypedSplit> typedSplit(QLineEdit *roomBoard, QLineEdit *drugs, QLineEdit *others, QLineEdit *orFee,
                                      QLineEdit *tax, QLineEdit *payment)
 {
-    std::vector<std::pair<QLineEdit *, QString>> boxes = {{roomBoard, QStringLiteral("Room and Board")},
-                                                          {drugs, QStringLiteral("Drugs")},
-                                                          {others, QStringLiteral("Xray/Lab/Others")},
-                                                          {orFee, QStringLiteral("OR")},
-                                                          {tax, QStringLiteral("Tax")}};
+    auto boxes = splitBoxes(roomBoard, drugs, others, orFee, tax);
     if (payment)
         boxes.push_back({payment, QStringLiteral("Payment")});
     const auto amounts = typedAmounts(boxes);
@@ -109,6 +120,19 @@ std::optional<TypedSplit> typedSplit(QLineEdit *roomBoard, QLineEdit *drugs, QLi
         return std::nullopt;
     const auto &a = *amounts;
     return TypedSplit{{a[0], a[1], a[2], a[3], a[4]}, payment ? a[5] : num::Currency()};
+}
+
+bool splitInCentavos(const Split &typed, const std::optional<Split> &shown, QLineEdit *roomBoard, QLineEdit *drugs,
+                     QLineEdit *others, QLineEdit *orFee, QLineEdit *tax)
+{
+    const auto beyond = splitBeyondCentavo(typed, shown);
+    if (!beyond)
+        return true;
+    const auto boxes = splitBoxes(roomBoard, drugs, others, orFee, tax);
+    const auto &[box, caption] = boxes.at(*beyond);
+    ui::msgBox(beyondCentavoMessage(caption), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+    box->setFocus();
+    return false;
 }
 
 namespace pictures {

@@ -64,6 +64,12 @@ struct TypedSplit {
 };
 std::optional<TypedSplit> typedSplit(QLineEdit *roomBoard, QLineEdit *drugs, QLineEdit *others, QLineEdit *orFee,
                                      QLineEdit *tax, QLineEdit *payment = nullptr);
+// The split's amounts the clerk typed are of at most two decimals
+// (splitBeyondCentavo; a stored payment's amount still shown as `shown`
+// passes): else the box at fault is named in words and takes the focus,
+// and false.
+bool splitInCentavos(const Split &typed, const std::optional<Split> &shown, QLineEdit *roomBoard, QLineEdit *drugs,
+                     QLineEdit *others, QLineEdit *orFee, QLineEdit *tax);
 
 // The patient banner of a claim the claim record holds: the patient's full
 // name, the claim key and the hospital number, the confinement

@@ -60,6 +60,22 @@ void capitals(int &key)
     key = fmt::capital(key);
 }
 
+// The order of the payment a row of the receipt's list shows, as stored:
+// none where its cell is empty, 0 included.
+PaymentOrder listedOrder(const ui::ListGrid *list, int row)
+{
+    return paymentOrderOf(list->textMatrix(row, kOrderColumn));
+}
+
+// Why a listed payment whose claim's record does not read is not opened
+// for an update: the window shows and saves a payment with its claim.
+QString claimNotRead(const QString &claim, const QString &receipt)
+{
+    return QStringLiteral("The record of claim %1 cannot be read, so its payment under receipt %2 cannot be updated "
+                          "here. Nothing was opened.")
+        .arg(claim, receipt);
+}
+
 } // namespace
 
 frmPaymentBatchEntry::frmPaymentBatchEntry()
@@ -243,12 +259,13 @@ void frmPaymentBatchEntry::formLoad()
     }
     flexMSHList->setFormatString(kListFormat);
     flexMSHList->setColWidth(kOrderColumn, 0);
+    noteSplitAsShown();
     txtPayment->setFocus();
 }
 
 QString frmPaymentBatchEntry::receipt() const
 {
-    return txtPayment->text().trimmed();
+    return mdlMembers::receiptNumber(txtPayment->text());
 }
 
 void frmPaymentBatchEntry::cmdOK_Click()
@@ -264,6 +281,8 @@ void frmPaymentBatchEntry::cmdOK_Click()
             return;
         }
         receiptAmount_ = Currency::fromDouble(fmt::leadingNumber(globals().gORAmount));
+        // The receipt shows, and is read and saved, in the cashier's form.
+        txtPayment->setText(number);
         if (ui::msgBox(QStringLiteral("Pls make sure that the ORNumber and Date of payment are correct. "
                                       "Do you wish to continue?"),
                        ui::Buttons::YesNo | ui::Icon::Question, QStringLiteral("Message")) == ui::Answer::Yes) {
@@ -289,7 +308,6 @@ bool frmPaymentBatchEntry::ValidateOR(const QString &orNumber)
     if (!used)
         return false;
     dtPayment->setValue(used->datePaid);
-    txtPayment->setText(used->orNumber);
     return true;
 }
 
@@ -339,7 +357,7 @@ void frmPaymentBatchEntry::takeOutUpdated()
         return;
     for (int r = flexMSHList->rows() - 1; r >= 1; --r)
         if (flexMSHList->textMatrix(r, kClaimColumn).trimmed() == updateClaim_ &&
-            static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(r, kOrderColumn))) == updateOrder_)
+            listedOrder(flexMSHList, r) == updateOrder_)
             flexMSHList->removeItem(r);
 }
 
@@ -360,7 +378,7 @@ void frmPaymentBatchEntry::leaveUpdateMode()
     // goes back to it.
     if (!updateMode())
         return;
-    updateOrder_ = 0;
+    updateOrder_.reset();
     updateMode_ = false;
     mark_.clear();
     cmdSave->setText(QStringLiteral("Save"));
@@ -392,28 +410,46 @@ void frmPaymentBatchEntry::clearPayment()
     for (QLineEdit *b : {txtAPVNum, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtOutside, txtTax, txtEntry})
         b->clear();
     txtTax->setEnabled(true);
+    noteSplitAsShown();
 }
 
-void frmPaymentBatchEntry::lookUp(bool forUpdate)
+QStringList frmPaymentBatchEntry::splitTexts() const
+{
+    QStringList texts;
+    for (const QLineEdit *b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax})
+        texts << b->text().trimmed();
+    return texts;
+}
+
+void frmPaymentBatchEntry::noteSplitAsShown()
+{
+    splitNoted_ = splitTexts();
+}
+
+bool frmPaymentBatchEntry::lookUp(bool forUpdate)
 {
     const QString typed = txtSearch->text().trimmed();
     if (chkRefunded->isChecked() && !forUpdate) {
         Load_PatientPersonal(typed);
-        return;
+        return false;
     }
     QString key = typed;
-    if (!globals().gClaim->LoadClaim(typed))
+    // An update is of its payment's own claim: no other is offered in its
+    // place.
+    if (!forUpdate && !globals().gClaim->LoadClaim(typed))
         key = modTemp::gListPatients().ShowList(typed, QStringLiteral("1"));
     IdNum = key;
     txtSearch->setText(key);
     if (key.isEmpty()) {
         txtSearch->setFocus();
-        return;
+        return false;
     }
-    if (LoadClaimDetails())
+    if (LoadClaimDetails()) {
         txtRoomBoard->setFocus();
-    else
-        clearBanner();
+        return true;
+    }
+    clearBanner();
+    return false;
 }
 
 bool frmPaymentBatchEntry::LoadClaimDetails()
@@ -484,15 +520,24 @@ void frmPaymentBatchEntry::flexMSHList_DblClick()
     const QString claim = flexMSHList->textMatrix(row, kClaimColumn).trimmed();
     if (row < 1 || claim.isEmpty())
         return;
-    const int order = static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(row, kOrderColumn)));
     // The payment the row names, before anything opens: one deleted since
     // the list was read, or one without an order that another without one
     // under the receipt cannot be told from, is not opened.
+    PaymentOrder order;
     auto found = followup::PaymentFound::There;
-    if (!reportingFailure([&] { found = followup::findPayment(followup::sharedDb(), claim, receipt(), order); }))
+    bool claimRead = true;
+    if (!reportingFailure([&] {
+            order = listedOrder(flexMSHList, row);
+            found = followup::findPayment(followup::sharedDb(), claim, receipt(), order);
+            claimRead = globals().gClaim->LoadClaim(claim);
+        }))
         return;
     if (found != followup::PaymentFound::There) {
         notOpened(claim, found);
+        return;
+    }
+    if (!claimRead) {
+        ui::msgBox(claimNotRead(claim, receipt()), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
         return;
     }
     if (ui::msgBox(QStringLiteral("Do you want to update this patient?"), ui::Buttons::YesNo,
@@ -520,7 +565,12 @@ void frmPaymentBatchEntry::flexMSHList_DblClick()
         cmdSave->setText(QStringLiteral("Update"));
         txtSearch->setText(claim);
         txtSearch->setFocus();
-        lookUp(true);
+        if (!lookUp(true)) {
+            // Its claim no longer reads: the payment goes back to the list.
+            claimRead = false;
+            leaveUpdateMode();
+            return;
+        }
         updateStored_ = stored;
         takeOutUpdated();
         LoadORAmount();
@@ -534,11 +584,14 @@ void frmPaymentBatchEntry::flexMSHList_DblClick()
         txtORAmt->setText(fmt::numberText(stored->split.orFee));
         txtOutside->setText(fmt::numberText(stored->outside));
         txtTax->setText(fmt::numberText(stored->split.tax));
+        noteSplitAsShown();
         if (const auto shown = followup::typedSplit(txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry))
             updateShown_ = {shown->split, shown->payment};
     });
     if (found != followup::PaymentFound::There)
         notOpened(claim, found);
+    else if (!claimRead)
+        ui::msgBox(claimNotRead(claim, receipt()), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
 }
 
 void frmPaymentBatchEntry::notOpened(const QString &claim, followup::PaymentFound found)
@@ -564,11 +617,13 @@ void frmPaymentBatchEntry::cmdDelete_Click()
         ui::msgBox(QStringLiteral("No payments to be deleted!"), ui::Buttons::OK);
         return;
     }
-    const int order = static_cast<int>(fmt::leadingNumber(flexMSHList->textMatrix(row, kOrderColumn)));
+    PaymentOrder order;
+    if (!reportingFailure([&] { order = listedOrder(flexMSHList, row); }))
+        return;
     // A payment without an order that another without one under the
     // receipt cannot be told from is not deleted: said before the password
     // is asked.
-    if (order <= 0) {
+    if (!order) {
         auto found = followup::PaymentFound::There;
         if (!reportingFailure([&] { found = followup::findPayment(followup::sharedDb(), claim, receipt(), order); }))
             return;
@@ -589,7 +644,7 @@ void frmPaymentBatchEntry::cmdDelete_Click()
         ui::msgBox(QStringLiteral("Sorry.. you are not allowed to remove payments."),
                    ui::Buttons::OK | ui::Icon::Information, QStringLiteral("Message"));
     reportingFailure([this] {
-        updateOrder_ = 0;
+        updateOrder_.reset();
         mark_.clear();
         if (updateMode_) {
             updateMode_ = false;
@@ -645,6 +700,7 @@ void frmPaymentBatchEntry::Compute_Click()
                                                       lblPayment[0]->text(), chargesHospitalClaim_);
         txtTax->setText(proposal.tax);
         txtEntry->setText(proposal.payment);
+        noteSplitAsShown();
     });
     txtTax->setEnabled(false);
     cmdSave->setEnabled(!txtPayment->text().isEmpty());
@@ -652,9 +708,15 @@ void frmPaymentBatchEntry::Compute_Click()
 
 void frmPaymentBatchEntry::ComputeTotalEntry()
 {
+    // A split box left as it was leaves the payment as it is (a stored
+    // one's amount, or one the clerk typed): the payment follows the split
+    // only where the clerk changed it.
+    if (splitTexts() == splitNoted_)
+        return;
     const auto typed = followup::typedSplit(txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax);
     if (!typed)
         return;
+    noteSplitAsShown();
     txtEntry->setText(followup::batchPaymentFromSplit(globals().gSiteCode, typed->split, lblPayment[0]->text()));
     reportingFailure([this] { LoadORAmount(); });
 }
@@ -688,6 +750,11 @@ void frmPaymentBatchEntry::cmdSave_Click()
     // The payment updated keeps what the clerk left as it showed, to the
     // fraction of a centavo its boxes could not show.
     const followup::StoredPayment *stored = updateMode() && updateStored_ ? &*updateStored_ : nullptr;
+    // The split written adds up to the payment: no amount typed beyond the
+    // centavo.
+    if (!followup::splitInCentavos(typed->split, stored ? std::optional(updateShown_.split) : std::nullopt, txtRoomBoard,
+                                   txtDrugs, txtOthers, txtORAmt, txtTax))
+        return;
     const followup::PaymentAmounts amounts =
         stored ? followup::keptAmounts({typed->split, typed->payment}, updateShown_, {stored->split, stored->amount})
                : followup::PaymentAmounts{typed->split, typed->payment};
@@ -702,7 +769,8 @@ void frmPaymentBatchEntry::cmdSave_Click()
     if (ui::msgBox(QStringLiteral("Are you sure?"), ui::Buttons::YesNo | ui::Icon::Question, QStringLiteral("MESSAGE")) !=
         ui::Answer::Yes)
         return;
-    const QString key = IdNum.trimmed();
+    // An update is of the payment the window noted, of its own claim.
+    const QString key = updateMode() ? updateClaim_ : IdNum.trimmed();
     followup::PaymentSave save;
     save.mode = updateMode() ? followup::PaymentSave::Mode::Edit : followup::PaymentSave::Mode::Insert;
     save.site = globals().gSiteCode;
@@ -747,7 +815,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
         break;
     }
     paymentOrder_ = result->order;
-    updateOrder_ = 0;
+    updateOrder_.reset();
     mark_.clear();
     if (updateMode_) {
         updateMode_ = false;
@@ -755,6 +823,7 @@ void frmPaymentBatchEntry::cmdSave_Click()
     }
     for (QLineEdit *b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum})
         b->clear();
+    noteSplitAsShown();
     reportingFailure([this] {
         if (LoadORListPayments(receipt()))
             ComputeTotal();

@@ -14,6 +14,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QCheckBox;
@@ -42,8 +43,8 @@ public:
     double Payment = 0;
     bool EntryChanged = false;
     // The order of the claim's payment worked on.
-    int paymentOrder() const { return paymentOrder_; }
-    bool updateMode() const { return updateOrder_ > 0 || updateMode_; }
+    PaymentOrder paymentOrder() const { return paymentOrder_; }
+    bool updateMode() const { return updateMode_; }
 
     void cmdOK_Click();
     bool ValidateOR(const QString &orNumber);
@@ -99,7 +100,8 @@ protected:
     void formLoad() override;
 
 private:
-    void lookUp(bool forUpdate);
+    // The claim in the Adm. # box looked up; true when its details show.
+    bool lookUp(bool forUpdate);
     void clearBanner();
     void leaveUpdateMode();
     // The receipt's payments and its totals read again (the payment taken
@@ -109,6 +111,11 @@ private:
     void takeOutUpdated();
     // The boxes of a payment emptied for the claim looked up next.
     void clearPayment();
+    // The split boxes' texts, and those noted as the payment's own: the
+    // payment follows the split only where the clerk changed a split box
+    // since (ComputeTotalEntry).
+    QStringList splitTexts() const;
+    void noteSplitAsShown();
     // The clerk told why the payment a row names does not open.
     void notOpened(const QString &claim, followup::PaymentFound found);
     // After a refusal: the receipt's list, its totals and what it has left,
@@ -118,9 +125,9 @@ private:
 
     num::Currency receiptAmount_; // the cashier's amount of the receipt accepted
     num::Currency chargesHospitalClaim_;
-    int paymentOrder_ = 0;
-    // Update mode: the payment changed, by its order.
-    int updateOrder_ = 0;
+    PaymentOrder paymentOrder_;
+    // Update mode: the payment changed, by its order as stored.
+    PaymentOrder updateOrder_;
     // The payment updated as stored, and its amounts as the boxes showed
     // them once loaded: what the clerk leaves as it showed is saved as
     // stored (followup::keptAmounts), its day with its time of day.
@@ -128,6 +135,8 @@ private:
     followup::PaymentAmounts updateShown_;
     bool updateMode_ = false;
     QString updateClaim_; // the claim of the payment updated
+    // The split boxes as the payment last followed them, or as loaded.
+    QStringList splitNoted_;
     // The payment updated, as the window read it: its save is refused where
     // another save changed it since.
     RecordMark mark_;

@@ -220,7 +220,7 @@ void frmPayment::formLoad()
     stored_.reset();
     shown_ = {};
     receipt_.reset();
-    testedReceipt_ = newMode() ? QString() : in.ORNumber.trimmed();
+    testedReceipt_ = newMode() ? QString() : mdlMembers::receiptNumber(in.ORNumber);
     beyondShown_.reset();
     mark_.clear();
     cmdAutoAllocate->setEnabled(false);
@@ -229,7 +229,7 @@ void frmPayment::formLoad()
         // The payment edited is noted before anything of it is read.
         if (!newMode()) {
             mark_ = RecordMark::ofClaim(in.IdNum);
-            mark_.note(db, followup::paymentPart(in.IdNum, in.ORNumber, in.PaymentOrder.toInt()));
+            mark_.note(db, followup::paymentPart(in.IdNum, in.ORNumber, paymentOrderOf(in.PaymentOrder)));
         }
         ClaimRecord &claim = *globals().gClaim;
         if (!claim.LoadClaim(in.IdNum))
@@ -243,7 +243,7 @@ void frmPayment::formLoad()
             claim.Member.MemberName(), claim.Member.MemberPIN, fmt::generalDate(claim.ClaimDate.date())};
         for (int i = 0; i < 6; ++i)
             lblPatInfo[i]->setText(u' ' + values[i]);
-        txtPayment->setText(in.ORNumber);
+        txtPayment->setText(mdlMembers::receiptNumber(in.ORNumber));
         txtAPVNum->setText(in.APVNum);
         if (in.Payment > 0) {
             txtEntry->setText(fmt::formatNumber(in.Payment, QStringLiteral("#########0.00")));
@@ -305,7 +305,7 @@ void frmPayment::groupChanged()
 
 bool frmPayment::underStoredReceipt() const
 {
-    return !newMode() && txtPayment->text().trimmed() == inputs().ORNumber.trimmed();
+    return !newMode() && mdlMembers::sameReceipt(txtPayment->text(), inputs().ORNumber);
 }
 
 Currency frmPayment::beyondSplit() const
@@ -316,8 +316,8 @@ Currency frmPayment::beyondSplit() const
     // are that receipt's.
     if (stored_ && (!hasPackage_ || underStoredReceipt()))
         return followup::storedBeyondSplit(stored_->amount, shown_.split);
-    return followup::doctorsToCount(doctorsPaid_, hasPackage_, txtPayment->text(),
-                                    stored_ ? std::optional(stored_->order) : std::nullopt);
+    return followup::doctorsToCount(doctorsPaid_, hasPackage_, mdlMembers::receiptNumber(txtPayment->text()),
+                                    stored_ ? std::optional<PaymentOrder>(stored_->order) : std::nullopt);
 }
 
 void frmPayment::readDoctorsPayments()
@@ -330,7 +330,9 @@ void frmPayment::sumORAmount()
     beyondShown_ = beyondSplit();
     const Currency payment = followup::entryNet(split(), *beyondShown_);
     txtEntry->setText(net(payment));
-    txtORAmount->setText(net(orRemaining_ - boxAmount(txtEntry)));
+    // What the receipt has left after the payment: only where the receipt's
+    // amount was read.
+    txtORAmount->setText(receipt_ ? net(orRemaining_ - boxAmount(txtEntry)) : QString());
     cmdSave->setEnabled(boxAmount(txtEntry) > Currency() && !txtPayment->text().isEmpty());
 }
 
@@ -345,7 +347,8 @@ followup::ReceiptLeftOut frmPayment::receiptLeftOut() const
     // counted; the doctors' payments that a payment coming under the
     // receipt counts are paid in it.
     const Inputs &in = inputs();
-    return followup::ReceiptLeftOut::forPayment(in.IdNum, underStoredReceipt(), in.PaymentOrder.toInt(), beyondSplit());
+    return followup::ReceiptLeftOut::forPayment(in.IdNum, underStoredReceipt(), paymentOrderOf(in.PaymentOrder),
+                                                beyondSplit());
 }
 
 void frmPayment::receiptBalance(Currency receiptAmount)
@@ -376,7 +379,8 @@ void frmPayment::lockEntry(bool locked)
 void frmPayment::loadPaymentDetails()
 {
     const Inputs &in = inputs();
-    const auto stored = followup::storedPayment(followup::sharedDb(), in.IdNum, in.ORNumber, in.PaymentOrder.toInt());
+    const auto stored =
+        followup::storedPayment(followup::sharedDb(), in.IdNum, in.ORNumber, paymentOrderOf(in.PaymentOrder));
     if (!stored)
         return;
     const QString mask = QStringLiteral("#######.00");
@@ -413,21 +417,25 @@ bool frmPayment::lookUpReceipt(bool moveOn)
 {
     bool found = true;
     reportingFailure([&] {
-        const QString typed = txtPayment->text().trimmed();
-        if (ORExists(inputs().IdNum, typed)) {
-            QString cashier = typed.startsWith(QStringLiteral("OR")) ? typed : QStringLiteral("OR") + typed;
-            if (siteIs(site::ZORB) && !cashier.endsWith(u'N'))
-                cashier += u'N';
-            txtPayment->setText(cashier);
-            testedReceipt_ = cashier;
-            if (askSameReceipt(moveOn) && mdlMembers::LoadORAmount(followup::sharedDb(), txtPayment->text().trimmed())) {
+        // The receipt is shown, read and saved in the cashier's form,
+        // however it was typed; a further payment under it is the clerk's
+        // choice for this receipt only.
+        const QString number = mdlMembers::receiptNumber(txtPayment->text());
+        allowSameOR_ = false;
+        if (ORExists(inputs().IdNum, number)) {
+            txtPayment->setText(number);
+            testedReceipt_ = number;
+            // Answered either way, the box shows what the receipt has left.
+            askSameReceipt(moveOn);
+            if (mdlMembers::LoadORAmount(followup::sharedDb(), number)) {
                 receiptBalance(Currency::fromDouble(fmt::leadingNumber(globals().gORAmount)));
                 tellReceiptUsedUp();
             }
             return;
         }
-        if (mdlMembers::LoadORAmount(followup::sharedDb(), typed)) {
-            testedReceipt_ = typed;
+        if (mdlMembers::LoadORAmount(followup::sharedDb(), number)) {
+            txtPayment->setText(number);
+            testedReceipt_ = number;
             receiptChosen(Currency::fromDouble(fmt::leadingNumber(globals().gORAmount)), moveOn);
             return;
         }
@@ -443,8 +451,10 @@ bool frmPayment::lookUpReceipt(bool moveOn)
 bool frmPayment::askSameReceipt(bool moveOn)
 {
     if (ui::msgBox(QStringLiteral("OR # already exists. Do you want to insert the new payment with the same OR #"),
-                   ui::Buttons::YesNo, QStringLiteral("MESSAGE")) != ui::Answer::Yes)
+                   ui::Buttons::YesNo, QStringLiteral("MESSAGE")) != ui::Answer::Yes) {
+        allowSameOR_ = false;
         return false;
+    }
     if (moveOn)
         focusNextChild();
     allowSameOR_ = true;
@@ -482,7 +492,7 @@ void frmPayment::cmdSearch_Click()
     reportingFailure([&] {
         const Inputs &in = inputs();
         if (picker.OK) {
-            txtPayment->setText(picker.ORNumber.trimmed());
+            txtPayment->setText(mdlMembers::receiptNumber(picker.ORNumber));
             // A picked receipt is tested as a typed one: a further payment
             // under a receipt the claim has one under is the clerk's choice.
             allowSameOR_ = false;
@@ -533,6 +543,11 @@ void frmPayment::cmdSave_Click()
         const auto typed = followup::typedSplit(txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry);
         if (!typed)
             return;
+        // The split written adds up to the payment: no amount typed beyond
+        // the centavo.
+        if (!followup::splitInCentavos(typed->split, stored_ ? std::optional(shown_.split) : std::nullopt, txtRoomBoard,
+                                       txtDrugs, txtOthers, txtORAmt, txtTax))
+            return;
         const QDate day = dtPayment->date();
         // The stored payment keeps what the clerk left as it showed: its
         // amounts to the last fraction, its time of day while its day stays.
@@ -565,7 +580,7 @@ void frmPayment::cmdSave_Click()
         save.idNum = in.IdNum;
         save.orNumber = txtPayment->text();
         save.oldORNumber = in.ORNumber;
-        save.order = in.PaymentOrder.toInt();
+        save.order = paymentOrderOf(in.PaymentOrder);
         save.amount = amounts.payment;
         save.datePaid = followup::savedDay(stored_ ? stored_->datePaid : QDateTime(), day);
         save.split = amounts.split;
@@ -585,6 +600,13 @@ void frmPayment::cmdSave_Click()
         if (!result)
             return;
         if (result->outcome == followup::SaveOutcome::ReceiptUsed) {
+            // The claim has a payment under the receipt, and the clerk did
+            // not accept another under it (or one was entered since).
+            ui::msgBox(QStringLiteral("Claim %1 already has a payment under OR # %2, and a further payment under it "
+                                      "was not accepted; nothing was saved. Press Enter in the OR Number box and "
+                                      "answer Yes to insert this payment under the same OR #, or type another OR #.")
+                           .arg(in.IdNum.trimmed(), mdlMembers::receiptNumber(save.orNumber)),
+                       ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
             readFigures();
             txtPayment->setFocus();
             return;
@@ -604,7 +626,7 @@ void frmPayment::cmdSave_Click()
             readFigures();
             return;
         }
-        in.PaymentOrder = QString::number(result->order);
+        in.PaymentOrder = paymentOrderText(result->order);
         saved(save, {typed->split, typed->payment});
         if (opener_)
             reportingFailure([this] { opener_->LoadList(); });
@@ -627,10 +649,10 @@ void frmPayment::saved(const followup::PaymentSave &save, const followup::Paymen
         // The next save changes the payment as this one wrote it: under its
         // receipt now, of its order, its day and amounts as written (those
         // the clerk types again as they were typed keep theirs).
-        in.ORNumber = save.orNumber.trimmed();
+        in.ORNumber = mdlMembers::receiptNumber(save.orNumber);
         in.DatePaid = save.datePaid.date();
         in.Payment = save.amount.toDouble();
-        stored_ = followup::StoredPayment{in.PaymentOrder.toInt(), save.amount,   save.split,
+        stored_ = followup::StoredPayment{paymentOrderOf(in.PaymentOrder), save.amount,   save.split,
                                           stored_ ? stored_->outside : Currency(), save.apvNum.trimmed(),
                                           save.datePaid};
         shown_ = typed;

@@ -2,6 +2,7 @@
 
 #include "common/ActivityLog.h"
 #include "common/AmountLookups.h"
+#include "common/BillingLookups.h"
 #include "common/Globals.h"
 #include "common/LateSubmission.h"
 #include "common/PatientLookups.h"
@@ -68,6 +69,18 @@ QLabel *sign(QWidget *parent, const QString &name, const QString &text)
 QString dayShown(const QDateTime &day)
 {
     return day.isValid() ? fmt::generalDate(day.date()) : QString();
+}
+
+// A row's payment order as stored, none included, which the row keeps
+// beside what it shows.
+void keepOrder(QTreeWidgetItem *row, const PaymentOrder &order)
+{
+    row->setData(0, Qt::UserRole, order ? QVariant(*order) : QVariant());
+}
+PaymentOrder keptOrder(const QTreeWidgetItem *row)
+{
+    const QVariant kept = row->data(0, Qt::UserRole);
+    return kept.isValid() && !kept.isNull() ? PaymentOrder(kept.toInt()) : std::nullopt;
 }
 
 } // namespace
@@ -356,9 +369,10 @@ void frmPaymentList::LoadList()
         const auto &list = claim.Payments.List;
         for (int i = 1; i <= list.Count(); ++i) {
             const auto &p = list.Item(i);
-            auto *row = new QTreeWidgetItem(
-                lvPayment, {p.ORNumber, dayShown(p.DatePaid), fmt::formatAmount(p.Amount, QStringLiteral("#########0.00"))});
-            row->setData(0, Qt::UserRole, p.PaymentOrder);
+            // The receipt in the cashier's form, however it was typed.
+            auto *row = new QTreeWidgetItem(lvPayment, {mdlMembers::receiptNumber(p.ORNumber), dayShown(p.DatePaid),
+                                                        fmt::formatAmount(p.Amount, QStringLiteral("#########0.00"))});
+            keepOrder(row, p.PaymentOrder);
         }
         const bool hasPayments = list.Count() > 0;
         if (hasPayments) {
@@ -463,7 +477,7 @@ void frmPaymentList::openEntry(const frmPayment::Inputs &inputs)
     reportingFailure([this] { LoadList(); });
 }
 
-bool frmPaymentList::overPaymentListed(const QString &receipt, int order,
+bool frmPaymentList::overPaymentListed(const QString &receipt, const PaymentOrder &order,
                                        const std::function<bool(db::Database &)> &act)
 {
     const bool done = reportingFailure(lblStatus, [&] {
@@ -488,7 +502,7 @@ void frmPaymentList::cmdEdit_Click()
     // deleted or replaced it since, nothing opens on what is no longer on
     // file; nor on a payment without an order that another without one
     // under its receipt cannot be told from.
-    const int order = item->data(0, Qt::UserRole).toInt();
+    const PaymentOrder order = keptOrder(item);
     const QString receipt = item->text(0);
     QString apv;
     auto found = followup::PaymentFound::There;
@@ -506,7 +520,7 @@ void frmPaymentList::cmdEdit_Click()
     // The payment chosen, by its order.
     openEntry({IdNum, 2, receipt, fmt::leadingNumber(item->text(2)),
                fmt::readDate(item->text(1)).value_or(QDateTime()).date(), apv,
-               order > 0 ? QString::number(order) : QString()});
+               paymentOrderText(order)});
 }
 
 void frmPaymentList::cmdDelete_Click()
@@ -521,11 +535,11 @@ void frmPaymentList::cmdDelete_Click()
     }
     const QTreeWidgetItem *item = lvPayment->topLevelItem(row);
     const QString receipt = item->text(0);
-    const int order = item->data(0, Qt::UserRole).toInt();
+    const PaymentOrder order = keptOrder(item);
     const QString key = IdNum.trimmed();
     // A payment without an order that another without one under its receipt
     // cannot be told from is not deleted: said before the password is asked.
-    if (order <= 0) {
+    if (!order) {
         auto found = followup::PaymentFound::There;
         if (!reportingFailure([&] { found = followup::findPayment(followup::sharedDb(), key, receipt, order); }))
             return;

@@ -128,7 +128,8 @@ private:
     // not run and the clerk is told so; refused or failed, the list is read
     // again and the answer is false. The claim's other payments, changed or
     // added since, refuse nothing.
-    bool overPaymentListed(const QString &receipt, int order, const std::function<bool(db::Database &)> &act);
+    bool overPaymentListed(const QString &receipt, const PaymentOrder &order,
+                           const std::function<bool(db::Database &)> &act);
     // The claim key as the banner shows it.
     QString claimKey() const;
     void statusChanged();

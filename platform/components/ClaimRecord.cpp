@@ -396,7 +396,7 @@ void ClaimRecord::PaymentsObject::Load(const QString &idNum)
     for (; !rs.eof(); rs.moveNext())
         List.add({rs.text(QStringLiteral("ORNumber")), rs.dateTime(QStringLiteral("DatePaid")),
                   rs.money(QStringLiteral("Amount")), rs.money(QStringLiteral("Tax")),
-                  static_cast<int>(rs.integer(QStringLiteral("PaymentOrder"))), rs.text(QStringLiteral("APVNum"))});
+                  orderOf(rs), rs.text(QStringLiteral("APVNum"))});
 }
 
 double ClaimRecord::PaymentsObject::TotalPayments(bool withTax) const
@@ -434,12 +434,20 @@ int ClaimRecord::PaymentsObject::insertPayment(db::Database &db, const QString &
     return order;
 }
 
-QString ClaimRecord::PaymentsObject::orderCondition(int order, db::Params &args)
+QString ClaimRecord::PaymentsObject::orderCondition(const PaymentOrder &order, db::Params &args)
 {
-    if (order <= 0)
+    if (!order)
         return QStringLiteral("PaymentOrder IS NULL");
-    args.push_back(order);
+    args.push_back(*order);
     return QStringLiteral("PaymentOrder = ?");
+}
+
+PaymentOrder ClaimRecord::PaymentsObject::orderOf(const db::Recordset &row)
+{
+    const QString column = QStringLiteral("PaymentOrder");
+    if (row.isNull(column))
+        return std::nullopt;
+    return static_cast<int>(row.integer(column));
 }
 
 QString employerKey(const QString &typed)

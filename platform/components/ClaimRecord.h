@@ -8,6 +8,7 @@
 // text for last names beginning with it, without regard to case; an empty
 // text lists every patient of the list. Dates come as "mm/dd/yyyy".
 #include "platform/components/DataComponent.h"
+#include "platform/components/PaymentOrder.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/num/Currency.h"
@@ -367,7 +368,7 @@ public:
         QDateTime DatePaid;
         num::Currency Amount; // the net payment
         num::Currency Tax;    // withheld on it
-        int PaymentOrder = 0; // 0 for a row recorded without one
+        cd::PaymentOrder PaymentOrder; // none for a row recorded without one
         QString APVNum;
     };
     class PaymentList {
@@ -400,12 +401,14 @@ public:
         // known: the one way a payment row is added.
         static int insertPayment(db::Database &db, const QString &idNum, num::Currency amount, const QDate &datePaid,
                                  const QString &orNumber, std::optional<num::Currency> tax);
-        // The condition that names one payment of a claim by its order
-        // ("PaymentOrder = ?", the order appended to `args`). Order 0 names
-        // the payment stored without one, as rows of earlier versions are
+        // The condition that names one payment of a claim by its order as
+        // stored ("PaymentOrder = ?", the order appended to `args`, 0
+        // included). No order names a payment stored without one
         // ("PaymentOrder IS NULL"): with its receipt, the claim's one payment
         // without an order under that receipt.
-        static QString orderCondition(int order, db::Params &args);
+        static QString orderCondition(const PaymentOrder &order, db::Params &args);
+        // A payment row's order as stored (its PaymentOrder column).
+        static PaymentOrder orderOf(const db::Recordset &row);
         // Reads the claim's payments into List.
         void Load(const QString &idNum);
 

@@ -19,14 +19,17 @@
 #include "followup/PaymentData.h"
 #include "tests/followup/PaymentWindowFixture.h"
 #include "tests/support/ExportReading.h"
+#include "tests/support/RowTexts.h"
 #include "tests/support/SavedElsewhere.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace cd;
 using namespace cd::test;
@@ -80,6 +83,19 @@ protected:
             out << w.flexMSHList->textMatrix(r, 1) + u'|' + w.flexMSHList->textMatrix(r, 5) + u'|' +
                        w.flexMSHList->textMatrix(r, 8);
         return out;
+    }
+    // The listed payment of that order ("" for none) chosen.
+    static void selectOrder(frmPaymentBatchEntry &w, const QString &order)
+    {
+        for (int r = 1; r < w.flexMSHList->rows(); ++r)
+            if (!w.flexMSHList->textMatrix(r, 1).isEmpty() && w.flexMSHList->textMatrix(r, 8) == order)
+                return w.flexMSHList->setRow(r);
+        ADD_FAILURE() << "no payment listed of order '" << order.toStdString() << "'";
+    }
+    static QStringList sorted(QStringList rows)
+    {
+        rows.sort();
+        return rows;
     }
     QStringList paymentsOf(const char *idNum)
     {
@@ -400,6 +416,45 @@ TEST_P(BatchEntry, AnUpdateOfAPaymentWithoutAnOrderWritesItWhole)
     EXPECT_EQ(w.cmdSave->text(), QStringLiteral("Save"));
 }
 
+// A payment of order 0 is that payment, not one without an order: beside
+// one without an order under the receipt, a double-click opens the payment
+// of the row with its own figures, takes that one out of the list, and the
+// Update writes that one only (the row of order 0 once opened the other
+// payment, took both out of the list and wrote over the other).
+TEST_P(BatchEntry, APaymentOfOrderZeroIsUpdatedAsItselfBesideOneWithoutAnOrder)
+{
+    const struct {
+        const char *what;
+        const char *order; // of the row double-clicked
+        const char *amount, *apv;
+        QStringList listed, after;
+    } cases[] = {
+        {"of order 0", "0", "300.00", "APV-ZERO", {"1001|700|"},
+         {"OR0150001//700/0/0/APV-NULL", "OR0150001/0/300/0/0/APV-EDITED"}},
+        {"without an order", "", "700.00", "APV-NULL", {"1001|300|0"},
+         {"OR0150001//700/0/0/APV-EDITED", "OR0150001/0/300/0/0/APV-ZERO"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        clearPayments();
+        payment(db(), "1001", "OR0150001", 0, "300", "0", QDate(2024, 3, 25), "APV-ZERO");
+        payment(db(), "1001", "OR0150001", QVariant(), "700", "0", QDate(2024, 3, 25), "APV-NULL");
+        frmPaymentBatchEntry &w = accepted();
+        selectOrder(w, QString::fromLatin1(c.order));
+        ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
+        w.flexMSHList_DblClick();
+        ui_.verify();
+        EXPECT_EQ(w.cmdSave->text(), QStringLiteral("Update"));
+        EXPECT_EQ(w.txtEntry->text(), QString::fromLatin1(c.amount));
+        EXPECT_EQ(w.txtAPVNum->text(), QString::fromLatin1(c.apv));
+        EXPECT_EQ(rows(w), c.listed) << "that payment alone taken out of the list";
+        w.txtAPVNum->setText(QStringLiteral("APV-EDITED"));
+        save(w);
+        EXPECT_EQ(sorted(paymentsOf("1001")), c.after);
+        w.unload();
+    }
+}
+
 // A row double-clicked opens the payment it shows, or says in plain words
 // why not before anything is asked: a payment deleted at another
 // workstation since the list was read (its boxes once showed empty, and
@@ -468,6 +523,40 @@ TEST_P(BatchEntry, ARowWhosePaymentIsGoneOrCannotBeToldApartIsNotOpened)
     }
 }
 
+// A listed payment whose claim's record does not read (a payment of a
+// claim without its header) is not opened for an update, and the clerk is
+// told why before anything is asked: no other claim is offered in its
+// place (the patient list once opened on its number, and the Update wrote
+// the payment's amount, at its order, over the payment of the claim picked
+// there). Nothing is written; the payment stays listed.
+TEST_P(BatchEntry, APaymentWhoseClaimDoesNotReadIsNotOpenedForAnUpdate)
+{
+    payment(db(), "9999", "OR0150001", 1, "5000", "0", QDate(2024, 3, 25), "APV-X");
+    payment(db(), "1002", "OR0150009", 1, "3000", "0", QDate(2024, 3, 20), "APV-B");
+    const QStringList before = sorted(rowTexts(db(), "SELECT * FROM Medicare.tbMedPayment"));
+    frmPaymentBatchEntry &w = accepted();
+    ASSERT_EQ(rows(w), QStringList{"9999|5000|1"});
+    w.flexMSHList->setRow(1);
+    ui_.expectMessage("The record of claim 9999 cannot be read, so its payment under receipt OR0150001 cannot be "
+                      "updated here. Nothing was opened.")
+        .withTitle("MESSAGE");
+    w.flexMSHList_DblClick(); // neither the question nor the patient list is expected
+    ui_.verify();
+    EXPECT_EQ(w.cmdSave->text(), QStringLiteral("&Save"));
+    EXPECT_EQ(rows(w), QStringList{"9999|5000|1"});
+    for (QLineEdit *box : {w.txtEntry, w.txtAPVNum, w.txtRoomBoard})
+        EXPECT_EQ(box->text(), QString()) << box->objectName().toStdString();
+    EXPECT_EQ(sorted(rowTexts(db(), "SELECT * FROM Medicare.tbMedPayment")), before);
+
+    // A Save now is a new payment of the claim looked up, not the update.
+    lookUp(w, "1002");
+    w.txtEntry->setText(QStringLiteral("100"));
+    w.txtAPVNum->setText(QStringLiteral("APV-C"));
+    save(w);
+    EXPECT_EQ(paymentsOf("1002"), (QStringList{"OR0150009/1/3000/0/0/APV-B", "OR0150001/2/100/0/0/APV-C"}));
+    EXPECT_EQ(paymentsOf("9999"), QStringList{"OR0150001/1/5000/0/0/APV-X"});
+}
+
 // After a refusal the clerk looks up the next claim: the voucher, split,
 // tax and payment of the claim before go, so that nothing of them is saved
 // as the next claim's, and the tax box that the proposal locked opens.
@@ -529,6 +618,110 @@ TEST_P(BatchEntry, AnUpdatedPaymentKeepsTheAmountsLeftAsShown)
                   QString::fromLatin1(c.stored));
         w.unload();
     }
+}
+
+// A split box left without a change leaves the payment as it is, however
+// the clerk leaves it: a stored payment opened to correct its voucher (the
+// focus in Room and Board) keeps its amount whether the clerk clicks the
+// voucher's box, Tabs through the split or clicks Update at once (each once
+// stored the Hospital Claim as the payment, the last without it ever
+// showing), and a payment the clerk typed stays. The payment follows the
+// split where the clerk changed a split box, in an update and a new payment
+// alike.
+TEST_P(BatchEntry, ThePaymentFollowsTheSplitOnlyWhereTheClerkChangedIt)
+{
+    enum Step { ClickVoucher, TabToPayment, ChangeDrugs };
+    const struct {
+        const char *what;
+        std::vector<Step> steps;
+        const char *shown; // the payment box before Update is clicked
+        const char *stored;
+    } cases[] = {
+        {"the voucher corrected", {ClickVoucher}, "5000.00", "OR0150001/1/5000/0/0/APV-8"},
+        {"Update clicked at once", {}, "5000.00", "OR0150001/1/5000/0/0/APV-7"},
+        {"Tab through the split", {TabToPayment}, "5000.00", "OR0150001/1/5000/0/0/APV-7"},
+        {"a split box changed", {ChangeDrugs}, "22400.00", "OR0150001/1/22400/0/100/APV-7"},
+    };
+    // The window shown and active, as the clerk works in it: leaving a box
+    // is a real loss of its focus.
+    const auto shown = [](frmPaymentBatchEntry &w) {
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    };
+    const auto settle = [] { QApplication::processEvents(); };
+    // Keys typed over a box's text, as after a click and a selection.
+    const auto typeOver = [](QLineEdit *box, const QString &text) {
+        box->selectAll();
+        type(box, text);
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        clearPayments();
+        payment(db(), "1001", "OR0150001", 1, "5000", "0", QDate(2024, 3, 25), "APV-7");
+        frmPaymentBatchEntry &w = accepted();
+        shown(w);
+        w.flexMSHList->setRow(1);
+        ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
+        w.flexMSHList_DblClick();
+        settle();
+        ASSERT_TRUE(w.txtRoomBoard->hasFocus());
+        ASSERT_EQ(w.txtEntry->text(), QStringLiteral("5000.00"));
+        for (Step step : c.steps) {
+            switch (step) {
+            case ClickVoucher:
+                QTest::mouseClick(w.txtAPVNum, Qt::LeftButton);
+                settle();
+                typeOver(w.txtAPVNum, QStringLiteral("APV-8"));
+                break;
+            case TabToPayment:
+                for (int i = 0; i < 10 && !w.txtEntry->hasFocus(); ++i) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    settle();
+                }
+                EXPECT_TRUE(w.txtEntry->hasFocus());
+                break;
+            case ChangeDrugs:
+                QTest::mouseClick(w.txtDrugs, Qt::LeftButton);
+                settle();
+                typeOver(w.txtDrugs, QStringLiteral("100"));
+                QTest::keyClick(w.txtDrugs, Qt::Key_Tab);
+                settle();
+                break;
+            }
+        }
+        EXPECT_EQ(w.txtEntry->text(), QString::fromLatin1(c.shown));
+        ui_.expectMessage("Are you sure?", ui::Answer::Yes);
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        settle();
+        ui_.verify();
+        EXPECT_EQ(paymentsOf("1001"), QStringList{QString::fromLatin1(c.stored)});
+        w.unload();
+    }
+
+    // A new payment: the payment typed stays while the clerk passes through
+    // the split; a split box changed sets it from the split.
+    frmPaymentBatchEntry &w = accepted();
+    shown(w);
+    lookUp(w, "1002");
+    settle();
+    ASSERT_TRUE(w.txtRoomBoard->hasFocus());
+    QTest::mouseClick(w.txtEntry, Qt::LeftButton);
+    type(w.txtEntry, QStringLiteral("1000"));
+    QTest::mouseClick(w.txtRoomBoard, Qt::LeftButton);
+    settle();
+    QTest::keyClick(w.txtRoomBoard, Qt::Key_Tab);
+    settle();
+    EXPECT_TRUE(w.txtDrugs->hasFocus());
+    EXPECT_EQ(w.txtEntry->text(), QStringLiteral("1000")) << "no split box changed";
+    type(w.txtDrugs, QStringLiteral("500"));
+    QTest::keyClick(w.txtDrugs, Qt::Key_Tab);
+    settle();
+    EXPECT_EQ(w.txtEntry->text(), QStringLiteral("10000.00")) << "the Hospital Claim less the tax";
+    // Closed as the clerk closes it: the split box loses its focus while the
+    // window is whole (deleted while shown, the box would lose it in the
+    // window's destruction, its handler reading members already gone).
+    w.unload();
 }
 
 // "OR Amount" is what the receipt has left as its save checks it: less its
@@ -662,7 +855,8 @@ TEST_P(BatchEntry, DeleteRemovesTheSelectedPaymentByItsOrder)
 // again), is refused with a word, nothing removed, and the list is read
 // again, from which the deletion goes through. A payment without an order goes alone,
 // and where another without one cannot be told from it, neither goes: said
-// in plain words before the password is asked.
+// in plain words before the password is asked. A payment of order 0 is not
+// one without an order: beside one, each goes alone.
 TEST_P(BatchEntry, ADeletionRemovesThePaymentListedOrIsRefusedWhereItIsNoLongerThatOne)
 {
     // The refusal says what the clerk then sees: the list read again.
@@ -701,6 +895,8 @@ TEST_P(BatchEntry, ADeletionRemovesThePaymentListedOrIsRefusedWhereItIsNoLongerT
          },
          2, readAgain, {"OR0150001/1/300/0/0/APV-1", "OR0150001/2/950/0/0/APV-1"}},
         {"without an order", none, 2, {}, none, {}, {"OR0150001/2/700/0/0/APV-1"}},
+        {"of order 0, beside one without an order", 0, none, {}, 0, {}, {"OR0150001//700/0/0/APV-1"}},
+        {"without an order, beside one of order 0", 0, none, {}, none, {}, {"OR0150001/0/300/0/0/APV-1"}},
         {"without an order, as another", none, none, {}, none, apart,
          {"OR0150001//300/0/0/APV-1", "OR0150001//700/0/0/APV-1"}},
     };

@@ -297,6 +297,11 @@ TEST_P(ReportWindow, TheReceiptPromptOpensTheSummaryOfTheNumberTyped)
     w.cmdOK_Click();
     EXPECT_EQ(nav_.take(), QStringList{"frmView2(WhatReport=15, ORNumber=OR0150001)"});
     EXPECT_FALSE(w.isLoaded());
+    // Typed bare: the receipt as the cashier keeps it.
+    ui::loaded<frmOREntry>();
+    w.txtORNumber->setText(QStringLiteral(" 0150001"));
+    w.cmdOK_Click();
+    EXPECT_EQ(nav_.take(), QStringList{"frmView2(WhatReport=15, ORNumber=OR0150001)"});
 
     auto &other = ui::instance<frmOREntry>();
     other.ReportType = 2;

@@ -8,10 +8,12 @@
 // claim's receipts, and a failing split that leaves the window and only the
 // attempt's log row.
 #include "followup/PaymentSave.h"
+#include "followup/ui/FollowUpUi.h"
 #include "followup/ui/PaymentBatchEntry.h"
 #include "followup/ui/PaymentEntry.h"
 #include "followup/ui/SearchOR.h"
 #include "platform/db/DbError.h"
+#include "platform/fmt/Format.h"
 #include "platform/ui/DateControls.h"
 #include "tests/followup/PaymentWindowFixture.h"
 #include "tests/support/SavedElsewhere.h"
@@ -274,6 +276,10 @@ TEST_P(PaymentEntry, AReceiptTheClaimHasAPaymentUnderIsTheClerksChoice)
         EXPECT_TRUE(w.cmdSave->isEnabled());
         w.txtAPVNum->setText(QStringLiteral("APV-2"));
         expectUpdateAll("OR0150001");
+        if (!accept)
+            ui_.expectMessage("Claim 1001 already has a payment under OR # OR0150001, and a further payment under it "
+                              "was not accepted; nothing was saved.")
+                .withTitle("MESSAGE");
         const qint64 attempts = logs("Adm#: 1001 - Save Payment Entry");
         w.cmdSave_Click();
         EXPECT_EQ(logs("Adm#: 1001 - Save Payment Entry"), attempts + 1);
@@ -969,7 +975,7 @@ TEST_P(PaymentEntry, AFailureAtAnyStatementOfTheSaveLeavesTheWindowItsValuesAndO
     payment(db(), "1003", "", 1, "800", "0", QDate(2024, 3, 25)); // a payment of the day to move
     const char *statements[] = {
         "FROM Medicare.tbMedPatient WHERE IDNum = ?",                         // the claim's lock
-        "SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber", // the receipt used
+        "SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND (ORNumber", // the receipt used
         "COALESCE(MAX(PaymentOrder), 0) + 1",                                  // the next order
         "INSERT INTO Medicare.tbMedPayment",                                   // the payment
         "SET ORNumber = ? WHERE DatePaid",                                     // every payment of the day
@@ -1020,5 +1026,213 @@ TEST_P(PaymentEntry, AStoredFutureDayShowsAndTheDoctorsAndCloseAreAsked)
 }
 
 } // namespace
+
+// Whatever order the clerk types the receipt in and answers the repeat
+// question in, a Save writes the payment under the receipt he accepted, or
+// says in words why not and what to do, nothing written; the box shows what
+// the receipt has left as the records hold it, the payment typed counted.
+// (It once returned without a word after a No, showed -3300.00 left, and
+// kept a Yes given for another receipt.)
+TEST_P(PaymentEntry, ASaveWritesUnderTheReceiptAcceptedOrSaysWhyWhateverTheOrderOfTypingAndAnswers)
+{
+    enum class Leave { Enter, Click, Pick };
+    enum class Answer { None, Yes, No };
+    struct Step {
+        const char *receipt;
+        Leave leave;
+        Answer answer;
+    };
+    const struct {
+        const char *order;
+        std::vector<Step> steps;
+        const char *savedUnder; // none: refused
+        const char *left;       // shown before the save, 3300.00 typed
+    } orders[] = {
+        {"Enter, No", {{"OR0150001", Leave::Enter, Answer::No}}, nullptr, "1800.00"},
+        {"Enter, No; Enter again, Yes",
+         {{"OR0150001", Leave::Enter, Answer::No}, {"OR0150001", Leave::Enter, Answer::Yes}}, "OR0150001", "1800.00"},
+        {"bare, Enter, No; in the cashier's form, Enter, Yes",
+         {{"0150001", Leave::Enter, Answer::No}, {"OR0150001", Leave::Enter, Answer::Yes}}, "OR0150001", "1800.00"},
+        {"Enter, Yes", {{"OR0150001", Leave::Enter, Answer::Yes}}, "OR0150001", "1800.00"},
+        {"Enter, Yes; Enter again, No",
+         {{"OR0150001", Leave::Enter, Answer::Yes}, {"OR0150001", Leave::Enter, Answer::No}}, nullptr, "1800.00"},
+        {"left by a click, No; left again by a click",
+         {{"OR0150001", Leave::Click, Answer::No}, {"OR0150001", Leave::Click, Answer::None}}, nullptr, "1800.00"},
+        {"picked, No", {{"OR0150001", Leave::Pick, Answer::No}}, nullptr, "1800.00"},
+        {"Enter, No; picked, Yes",
+         {{"OR0150001", Leave::Enter, Answer::No}, {"OR0150001", Leave::Pick, Answer::Yes}}, "OR0150001", "1800.00"},
+        {"Yes for another receipt the claim has a payment under; this one, No",
+         {{"OR0150003", Leave::Enter, Answer::Yes}, {"OR0150001", Leave::Enter, Answer::No}}, nullptr, "1800.00"},
+        {"Enter, No; a receipt the claim has no payment under",
+         {{"OR0150001", Leave::Enter, Answer::No}, {"OR0150004", Leave::Enter, Answer::None}}, "OR0150004", "6700.00"},
+    };
+    cashierReceipt(db(), "OR0150003", "10000", QDateTime(QDate(2024, 3, 25), QTime(9, 10)));
+    cashierReceipt(db(), "OR0150004", "10000", QDateTime(QDate(2024, 3, 25), QTime(9, 15)));
+    const QString asked = QStringLiteral("OR # already exists. Do you want to insert the new payment with the same OR #");
+    for (const auto &o : orders) {
+        SCOPED_TRACE(o.order);
+        db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001'");
+        payment(db(), "1001", "OR0150001", 1, "4900", "100", QDate(2024, 3, 20));
+        payment(db(), "1001", "OR0150003", 2, "1000", "0", QDate(2024, 3, 20));
+        frmPayment &w = open();
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        for (const Step &step : o.steps) {
+            const auto expectAnswer = [&] {
+                if (step.answer != Answer::None)
+                    ui_.expectMessage(asked, step.answer == Answer::Yes ? ui::Answer::Yes : ui::Answer::No)
+                        .withTitle("MESSAGE");
+            };
+            if (step.leave == Leave::Pick) {
+                ui_.expectDialog<frmSearchOR>([&step](frmSearchOR &picker) {
+                    picker.OK = true;
+                    picker.ORNumber = QString::fromLatin1(step.receipt);
+                    picker.ORAmount = 10000;
+                    picker.unload();
+                });
+                expectAnswer();
+                w.cmdSearch_Click();
+            } else {
+                expectAnswer();
+                w.txtPayment->setFocus();
+                QApplication::processEvents();
+                w.txtPayment->clear();
+                type(w.txtPayment, QString::fromLatin1(step.receipt));
+                if (step.leave == Leave::Enter)
+                    pressEnter(w.txtPayment);
+                else
+                    QTest::mouseClick(w.txtOthers, Qt::LeftButton);
+                QApplication::processEvents();
+            }
+            ui_.verify();
+        }
+        w.txtOthers->setText(QStringLiteral("3300"));
+        w.txtAPVNum->setText(QStringLiteral("APV-T2"));
+        EXPECT_EQ(w.txtORAmount->text(), QString::fromLatin1(o.left)) << "as the records hold it";
+        const QString receipt = w.txtPayment->text();
+        expectUpdateAll(receipt.toLatin1().constData());
+        if (!o.savedUnder)
+            ui_.expectMessage(QStringLiteral("Claim 1001 already has a payment under OR # %1, and a further payment under "
+                                             "it was not accepted; nothing was saved.")
+                                  .arg(receipt))
+                .withTitle("MESSAGE");
+        w.cmdSave_Click();
+        ui_.verify();
+        if (o.savedUnder) {
+            EXPECT_FALSE(w.isLoaded());
+            EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND ORNumber = ? "
+                                  "AND PaymentOrder = 3 AND othersamt = 3300",
+                            {QString::fromLatin1(o.savedUnder)}),
+                      1);
+        } else {
+            EXPECT_TRUE(w.isLoaded());
+            EXPECT_EQ(payments(), 2) << "nothing written";
+            EXPECT_EQ(w.txtORAmount->text(), QString::fromLatin1(o.left)) << "read again";
+            EXPECT_EQ(w.txtOthers->text(), QStringLiteral("3300")) << "the typing kept";
+            w.unload();
+        }
+    }
+}
+
+// A split amount is typed to the centavo: one of more decimals is refused
+// in words naming its box, nothing written, in both payment windows, so
+// that the split stored adds up to the payment stored. (Room and Board
+// 12.345 once stored 12.345 under a payment of 12.35.) A stored payment's
+// amount of more decimals, left as its box shows it, keeps what is stored.
+TEST_P(PaymentEntry, ASplitAmountBeyondTheCentavoIsRefusedInBothWindows)
+{
+    const struct {
+        const char *box;
+        const char *typed;
+        const char *caption; // none: saved
+    } cases[] = {
+        {"txtRoomBoard", "12.345", "Room and Board"},
+        {"txtDrugs", "100.005", "Drugs"},
+        {"txtOthers", "0.001", "Xray/Lab/Others"},
+        {"txtORAmt", "1.2345", "OR"},
+        {"txtTax", "0.125", "Tax"},
+        {"txtRoomBoard", "12.34", nullptr},
+        {"txtDrugs", "100.50", nullptr},
+    };
+    const auto refusal = [](const char *caption) {
+        return QStringLiteral("%1: please enter an amount of at most two decimals; nothing was saved.")
+            .arg(QLatin1String(caption));
+    };
+    // The stored split adds up to the stored payment, to the centavo.
+    const auto addsUp = [this] {
+        return count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND "
+                           "Amount = roomboardamt + drugamt + othersamt + oramt - Tax");
+    };
+    for (const bool batch : {false, true}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(batch ? "Batch Payment Entry, " : "Payment Entry, ") + c.box + " " + c.typed);
+            db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001'");
+            QWidget *window = nullptr;
+            if (batch) {
+                auto &w = ui::loaded<frmPaymentBatchEntry>();
+                type(w.txtPayment, QStringLiteral("OR0150001"));
+                ui_.expectMessage("Pls make sure that the ORNumber", ui::Answer::Yes);
+                pressEnter(w.txtPayment);
+                w.txtSearch->setText(QStringLiteral("1001"));
+                pressEnter(w.txtSearch);
+                window = &w;
+            } else {
+                frmPayment &w = open();
+                receipt(w, QStringLiteral("OR0150001"));
+                window = &w;
+            }
+            auto *box = child<QLineEdit>(window, QLatin1String(c.box));
+            child<QLineEdit>(window, QStringLiteral("txtRoomBoard"))->setText(QStringLiteral("1000"));
+            box->setText(QString::fromLatin1(c.typed));
+            child<QLineEdit>(window, QStringLiteral("txtAPVNum"))->setText(QStringLiteral("APV-5"));
+            if (batch) {
+                // The payment box as the split gives it, to the centavo.
+                auto *entry = child<QLineEdit>(window, QStringLiteral("txtEntry"));
+                const auto split = followup::typedSplit(
+                    child<QLineEdit>(window, QStringLiteral("txtRoomBoard")),
+                    child<QLineEdit>(window, QStringLiteral("txtDrugs")), child<QLineEdit>(window, QStringLiteral("txtOthers")),
+                    child<QLineEdit>(window, QStringLiteral("txtORAmt")), child<QLineEdit>(window, QStringLiteral("txtTax")));
+                ASSERT_TRUE(split);
+                entry->setText(fmt::formatAmount(split->split.groups() - split->split.tax, QStringLiteral("0.00")));
+            }
+            if (c.caption) {
+                ui_.expectMessage(refusal(c.caption)).withTitle("MESSAGE");
+            } else if (batch) {
+                ui_.expectMessage("Are you sure?", ui::Answer::Yes);
+            } else {
+                expectUpdateAll("OR0150001");
+            }
+            if (batch)
+                static_cast<frmPaymentBatchEntry *>(window)->cmdSave_Click();
+            else
+                static_cast<frmPayment *>(window)->cmdSave_Click();
+            ui_.verify();
+            if (c.caption) {
+                EXPECT_EQ(payments(), 0) << "nothing written";
+                EXPECT_EQ(box->text(), QString::fromLatin1(c.typed)) << "the typing kept";
+            } else {
+                EXPECT_EQ(payments(), 1);
+                EXPECT_EQ(addsUp(), 1);
+            }
+            ui::unloadAll();
+        }
+    }
+
+    // A stored payment whose split holds more decimals than its boxes show,
+    // edited with those boxes left as they show: saved, its split as stored.
+    db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001'");
+    payment(db(), "1001", "OR0150001", 1, "12.345", "0", QDate(2024, 3, 25));
+    frmPayment &w = open({QStringLiteral("1001"), 2, QStringLiteral("OR0150001"), 12.345, QDate(2024, 3, 25),
+                          QStringLiteral("APV-1"), QStringLiteral("1")});
+    EXPECT_EQ(w.txtRoomBoard->text(), QStringLiteral("12.35"));
+    w.txtAPVNum->setText(QStringLiteral("APV-6"));
+    expectUpdateAll("OR0150001");
+    w.cmdSave_Click();
+    ui_.verify();
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND APVNum = 'APV-6' AND "
+                          "ROUND(roomboardamt * 1000) = 12345 AND ROUND(Amount * 1000) = 12345"),
+              1);
+}
 
 CLAIMSDESK_ON_BOTH_ENGINES(PaymentEntry);

@@ -14,6 +14,7 @@
 #include "tests/followup/PaymentWindowFixture.h"
 #include "tests/support/HeldClaim.h"
 #include "tests/support/NeighbourClaim.h"
+#include "tests/support/RowTexts.h"
 #include "tests/support/SavedElsewhere.h"
 #include "tests/support/TickBox.h"
 #include "tests/support/WidgetFinder.h"
@@ -445,6 +446,87 @@ TEST_P(PaymentList, TwoPaymentsWithoutAnOrderUnderOneReceiptAreNeitherOpenedNorD
         });
         w.cmdEdit_Click();
         ui_.verify();
+    }
+}
+
+// A payment of order 0 is that payment, not one without an order: beside
+// one without an order under its receipt, Edit opens each on its own
+// figures and order and the entry's save writes that one only, and Delete
+// removes the payment chosen, that one only (both were once refused as
+// changed elsewhere, which reopening never mended); alone under its
+// receipt too.
+TEST_P(PaymentList, APaymentOfOrderZeroIsEditedAndDeletedAsItselfBesideOneWithoutAnOrder)
+{
+    cashierReceipt(db(), "OR0150001", "20000", QDateTime(QDate(2024, 3, 18), QTime(9, 0)));
+    const auto stored = [this] {
+        return rowTexts(db(), "SELECT ORNumber, PaymentOrder, Amount, APVNum FROM Medicare.tbMedPayment "
+                              "WHERE IdNum = '1001'");
+    };
+    const auto sorted = [](QStringList rows) {
+        rows.sort();
+        return rows;
+    };
+    const auto rowOf = [](frmPaymentList &w, const char *amount) {
+        for (int i = 0; i < w.lvPayment->topLevelItemCount(); ++i)
+            if (w.lvPayment->topLevelItem(i)->text(2) == QString::fromLatin1(amount))
+                return i;
+        ADD_FAILURE() << "no payment of " << amount << " listed";
+        return 0;
+    };
+    const auto paid = [this](const char *withoutOrderUnder) {
+        db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001'");
+        payment(db(), "1001", "OR0150001", 0, "300", "0", QDate(2024, 3, 18), "APV-ZERO");
+        payment(db(), "1001", QString::fromLatin1(withoutOrderUnder), QVariant(), "700", "0", QDate(2024, 3, 18),
+                "APV-NULL");
+    };
+    globals().isAllowUserVerification = false;
+
+    paid("OR0150001");
+    frmPaymentList &w = open();
+    const struct {
+        const char *amount, *order, *apv;
+        QStringList after;
+    } edits[] = {
+        {"300.00", "0", "APV-EDITED-0", {"OR0150001|0|300|APV-EDITED-0", "OR0150001||700|APV-NULL"}},
+        {"700.00", "", "APV-EDITED-N", {"OR0150001|0|300|APV-EDITED-0", "OR0150001||700|APV-EDITED-N"}},
+    };
+    for (const auto &e : edits) {
+        SCOPED_TRACE(e.amount);
+        select(w, rowOf(w, e.amount));
+        ui_.expectDialog<frmPayment>([&](frmPayment &entry) {
+            EXPECT_EQ(frmPayment::inputs().PaymentOrder, QString::fromLatin1(e.order));
+            EXPECT_EQ(entry.txtEntry->text(), QString::fromLatin1(e.amount)) << "its own figures";
+            entry.txtAPVNum->setText(QString::fromLatin1(e.apv));
+            ui_.expectMessage("Do you want to update all payments with date", ui::Answer::No);
+            entry.cmdSave_Click();
+        });
+        w.cmdEdit_Click();
+        ui_.verify();
+        EXPECT_EQ(sorted(stored()), e.after);
+    }
+    w.unload();
+
+    const struct {
+        const char *what;
+        const char *withoutOrderUnder; // the receipt of the 700 without an order
+        const char *deleted;           // the amount of the payment deleted
+        QStringList after;
+    } deletions[] = {
+        {"of order 0, beside one without", "OR0150001", "300.00", {"OR0150001||700|APV-NULL"}},
+        {"without an order, beside one of order 0", "OR0150001", "700.00", {"OR0150001|0|300|APV-ZERO"}},
+        {"of order 0, alone under its receipt", "OR0150002", "300.00", {"OR0150002||700|APV-NULL"}},
+    };
+    for (const auto &d : deletions) {
+        SCOPED_TRACE(d.what);
+        paid(d.withoutOrderUnder);
+        frmPaymentList &list = open();
+        select(list, rowOf(list, d.deleted));
+        expectPassword(true);
+        list.cmdDelete_Click();
+        ui_.verify();
+        EXPECT_EQ(stored(), d.after);
+        EXPECT_EQ(list.lvPayment->topLevelItemCount(), 1) << "the list read again";
+        list.unload();
     }
 }
 

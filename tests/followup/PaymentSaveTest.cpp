@@ -114,21 +114,33 @@ TEST_P(PaymentProcedures, DeleteRemovesThePaymentOfItsOrderOnly)
 
 // A payment without an order is removed alone, not with the claim's other
 // payments under the receipt; two without one cannot be told apart, and
-// neither is removed.
+// neither is removed. A payment of order 0 is that payment, not one without
+// an order beside it, and the other way round.
 TEST_P(PaymentProcedures, DeleteOfAPaymentWithoutAnOrderRemovesThatOneOnly)
 {
     claim(db(), "1001");
     payment(db(), "1001", "OR0150001", QVariant(), "100", "0", march(4));
     payment(db(), "1001", "OR0150001", 2, "200", "0", march(4));
     asItsWindow("1001", {followup::claimPaymentsPart("1001")},
-                [&] { followup::deletePayment(db(), " 1001 ", "OR0150001", 0); });
+                [&] { followup::deletePayment(db(), " 1001 ", "OR0150001", std::nullopt); });
     EXPECT_EQ(paymentsOf(db(), "1001"), QStringList{"OR0150001/2/200/0"});
+
+    payment(db(), "1001", "OR0150001", QVariant(), "100", "0", march(4));
+    payment(db(), "1001", "OR0150001", 0, "300", "0", march(4));
+    asItsWindow("1001", {followup::listedPaymentPart("1001", "OR0150001", 0)},
+                [&] { followup::deletePayment(db(), "1001", "OR0150001", 0); });
+    EXPECT_EQ(wholePaymentsOf(db(), "1001"), (QStringList{"OR0150001//100/0/100/0/APV-1", "OR0150001/2/200/0/200/0/APV-1"}));
+    payment(db(), "1001", "OR0150001", 0, "300", "0", march(4));
+    asItsWindow("1001", {followup::listedPaymentPart("1001", "OR0150001", std::nullopt)},
+                [&] { db().call("Medicare..Medic_DeletePayments", {"1001", "OR0150001", ""}); });
+    EXPECT_EQ(wholePaymentsOf(db(), "1001"), (QStringList{"OR0150001/0/300/0/300/0/APV-1", "OR0150001/2/200/0/200/0/APV-1"}));
+    db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 0");
 
     payment(db(), "1001", "OR0150001", QVariant(), "100", "0", march(4));
     payment(db(), "1001", "OR0150001", QVariant(), "300", "0", march(4));
     try {
         asItsWindow("1001", {followup::claimPaymentsPart("1001")},
-                    [&] { followup::deletePayment(db(), "1001", "OR0150001", 0); });
+                    [&] { followup::deletePayment(db(), "1001", "OR0150001", std::nullopt); });
         ADD_FAILURE() << "deleted";
     } catch (const RecordChanged &refused) {
         // Shown as every refusal is, in the clerk's words.
@@ -283,7 +295,7 @@ TEST_P(PaymentProcedures, EditChangesThePaymentOfItsOrderAndReceipt)
     EXPECT_THROW(asItsWindow("1001", {followup::paymentPart("1001", "OR9", 1)},
                              [&] { db().call("Medic_EditPayment", {"1001", "1", "03/06/2024", "OR1", "OR9", "E001", "1"}); }),
                  db::DbError);
-    EXPECT_THROW(asItsWindow("1001", {followup::paymentPart("1001", "", 0)},
+    EXPECT_THROW(asItsWindow("1001", {followup::paymentPart("1001", "", std::nullopt)},
                              [&] { db().call("Medic_EditPayment", {"1001", "1", "03/06/2024", "OR1", "", "E001", ""}); }),
                  db::DbError);
 }
@@ -291,44 +303,59 @@ TEST_P(PaymentProcedures, EditChangesThePaymentOfItsOrderAndReceipt)
 // A payment stored without an order (as rows of earlier versions are) is
 // the claim's one payment without one under its receipt: its edit and its
 // split write that row only, its amount, split, tax and voucher alike. A
-// write that finds no such payment, or two it cannot tell apart, is refused
-// in words and writes nothing.
+// payment of order 0 is that payment, never one without an order, and the
+// other way round. A write that finds no such payment, or two it cannot
+// tell apart, is refused in words and writes nothing.
 TEST_P(PaymentProcedures, APaymentWithoutAnOrderIsWrittenAloneOrRefused)
 {
     const QString apart = QStringLiteral("Claim 1001 has more than one payment without an order under receipt OR1: "
                                          "they cannot be told apart. Nothing was saved.");
-    const db::Params edit{"1001", "750", "03/06/2024", "OR1", "OR1", "E001", "0"};
-    const db::Params split{"1001", "OR1", 600, 50, 0, 0, 14, "03/06/2024", "E001", "0", "APV-9"};
+    const QString editNotThere = QStringLiteral("The payment of claim 1001 to change is not there.");
+    const QString splitNotThere =
+        QStringLiteral("The payment of claim 1001 under receipt OR1 to split is not there. Nothing was saved.");
+    const db::Params edit{"1001", "750", "03/06/2024", "OR1", "OR1", "E001", ""};
+    const db::Params split{"1001", "OR1", 600, 50, 0, 0, 14, "03/06/2024", "E001", "", "APV-9"};
     const auto with = [](db::Params args, int i, const QVariant &value) {
         args[static_cast<size_t>(i)] = value;
         return args;
     };
     const QStringList asStored{"OR1//700/0/700/0/APV-1", "OR1/2/300/0/300/0/APV-1"};
+    const QString zeroAsStored = QStringLiteral("OR1/0/100/0/100/0/APV-1");
+    const QVariant none, zero(0);
     const struct {
         const char *what;
         const char *procedure;
         db::Params args;
-        bool secondWithout; // another payment without an order under OR1
-        QString refusal;    // empty: written
+        std::optional<QVariant> third; // the order of a third payment of 100 under OR1 (null: none)
+        QString refusal;               // empty: written
         QStringList after;
     } cases[] = {
-        {"edit, order 0", "Medic_EditPayment", edit, false, {}, {"OR1//750/0/700/0/APV-1", asStored[1]}},
-        {"edit, no order", "Medic_EditPayment", with(edit, 6, QString()), false, {},
+        {"edit, no order", "Medic_EditPayment", edit, {}, {}, {"OR1//750/0/700/0/APV-1", asStored[1]}},
+        {"edit, no order given", "Medic_EditPayment", with(edit, 6, QVariant()), {}, {},
          {"OR1//750/0/700/0/APV-1", asStored[1]}},
-        {"edit, moved to another receipt", "Medic_EditPayment", with(edit, 3, "OR2"), false, {},
+        {"edit, no order beside one of order 0", "Medic_EditPayment", edit, zero, {},
+         {"OR1//750/0/700/0/APV-1", zeroAsStored, asStored[1]}},
+        {"edit, order 0 beside one without", "Medic_EditPayment", with(edit, 6, "0"), zero, {},
+         {asStored[0], "OR1/0/750/0/100/0/APV-1", asStored[1]}},
+        {"edit, order 0 where there is none", "Medic_EditPayment", with(edit, 6, "0"), {}, editNotThere, {}},
+        {"edit, moved to another receipt", "Medic_EditPayment", with(edit, 3, "OR2"), {}, {},
          {asStored[1], "OR2//750/0/700/0/APV-1"}},
-        {"edit, two without an order", "Medic_EditPayment", edit, true, apart, {}},
-        {"split, order 0", "Medic_UpdatePaymentRoomDrugOthers", split, false, {},
+        {"edit, two without an order", "Medic_EditPayment", edit, none, apart, {}},
+        {"split, no order", "Medic_UpdatePaymentRoomDrugOthers", split, {}, {},
          {"OR1//700/14/600/50/APV-9", asStored[1]}},
-        {"split, no order", "Medic_UpdatePaymentRoomDrugOthers", with(split, 9, QString()), false, {},
-         {"OR1//700/14/600/50/APV-9", asStored[1]}},
-        {"split, of its order", "Medic_UpdatePaymentRoomDrugOthers", with(split, 9, "2"), false, {},
+        {"split, no order beside one of order 0", "Medic_UpdatePaymentRoomDrugOthers", split, zero, {},
+         {"OR1//700/14/600/50/APV-9", zeroAsStored, asStored[1]}},
+        {"split, order 0 beside one without", "Medic_UpdatePaymentRoomDrugOthers", with(split, 9, "0"), zero, {},
+         {asStored[0], "OR1/0/100/14/600/50/APV-9", asStored[1]}},
+        {"split, order 0 where there is none", "Medic_UpdatePaymentRoomDrugOthers", with(split, 9, "0"), {},
+         splitNotThere, {}},
+        {"split, of its order", "Medic_UpdatePaymentRoomDrugOthers", with(split, 9, "2"), {}, {},
          {asStored[0], "OR1/2/300/14/600/50/APV-9"}},
-        {"split, two without an order", "Medic_UpdatePaymentRoomDrugOthers", split, true, apart, {}},
-        {"split, of an order not there", "Medic_UpdatePaymentRoomDrugOthers", with(split, 9, "5"), false,
-         QStringLiteral("The payment of claim 1001 under receipt OR1 to split is not there. Nothing was saved."), {}},
+        {"split, two without an order", "Medic_UpdatePaymentRoomDrugOthers", split, none, apart, {}},
+        {"split, of an order not there", "Medic_UpdatePaymentRoomDrugOthers", with(split, 9, "5"), {}, splitNotThere,
+         {}},
         {"split, none without an order under the receipt", "Medic_UpdatePaymentRoomDrugOthers", with(split, 1, "OR3"),
-         false, QStringLiteral("The payment of claim 1001 under receipt OR3 to split is not there. Nothing was saved."),
+         {}, QStringLiteral("The payment of claim 1001 under receipt OR3 to split is not there. Nothing was saved."),
          {}},
     };
     for (const auto &c : cases) {
@@ -336,14 +363,15 @@ TEST_P(PaymentProcedures, APaymentWithoutAnOrderIsWrittenAloneOrRefused)
         db().execute("DELETE FROM Medicare.tbMedPayment WHERE IdNum <> '7701'");
         payment(db(), "1001", "OR1", QVariant(), "700", "0", march(4));
         payment(db(), "1001", "OR1", 2, "300", "0", march(4));
-        if (c.secondWithout)
-            payment(db(), "1001", "OR1", QVariant(), "100", "0", march(4));
+        if (c.third)
+            payment(db(), "1001", "OR1", *c.third, "100", "0", march(4));
         const QStringList before = wholePaymentsOf(db(), "1001");
         // As the payment windows write it: the payment they show measured,
         // as it was noted (its order, else the one without under its receipt).
         const auto write = [&] {
             const QString receipt = db::Recordset::toText(c.args[1]);
-            const int order = db::Recordset::toText(c.args[QByteArray(c.procedure).contains("Edit") ? 6 : 9]).toInt();
+            const PaymentOrder order =
+                paymentOrderOf(db::Recordset::toText(c.args[QByteArray(c.procedure).contains("Edit") ? 6 : 9]));
             const QString from = QByteArray(c.procedure).contains("Edit") ? db::Recordset::toText(c.args[4]) : receipt;
             asItsWindow("1001", {followup::paymentPart("1001", from, order)},
                         [&] { db().call(QString::fromLatin1(c.procedure), c.args); });
@@ -772,16 +800,16 @@ TEST_P(PaymentSave, AnEditedPaymentWithoutAnOrderIsWrittenWholeAndMeasuredUnderI
     payment(db(), "1001", "OR1", 2, "300", "0", march(4));
     const QString ordered = QStringLiteral("OR1/2/300/0/300/0/APV-1");
     RecordMark mark = RecordMark::ofClaim(QStringLiteral("1001"));
-    mark.note(db(), followup::paymentPart(QStringLiteral("1001"), QStringLiteral("OR1"), 0));
+    mark.note(db(), followup::paymentPart(QStringLiteral("1001"), QStringLiteral("OR1"), std::nullopt));
     followup::PaymentSave edit = newPayment("OR2");
     edit.mode = followup::PaymentSave::Mode::Edit;
     edit.oldORNumber = QStringLiteral("OR1");
-    edit.order = 0;
+    edit.order = std::nullopt;
     edit.amount = money("980");
     edit.split = {money("600"), money("400"), money("0"), money("0"), money("20")};
     const followup::SaveResult r = followup::savePayment(db(), record_, edit, &mark);
     EXPECT_EQ(r.outcome, followup::SaveOutcome::Saved);
-    EXPECT_EQ(r.order, 0);
+    EXPECT_FALSE(r.order.has_value()) << "it keeps none";
     EXPECT_EQ(wholePaymentsOf(db(), "1001"), (QStringList{ordered, "OR2//980/20/600/400/APV-9"}));
 
     // Another save of it since: the next save, under its receipt now, is
@@ -801,7 +829,8 @@ TEST_P(PaymentSave, AnEditedPaymentWithoutAnOrderIsWrittenWholeAndMeasuredUnderI
 // its receipt, or under the receipt it would move to, writes nothing and
 // answers why in the clerk's words; no box comes from the save itself (an
 // error box titled "Error" once came from its split, after its edit had
-// moved the payment).
+// moved the payment). A payment of order 0 has an order: it moves where the
+// claim has one without.
 TEST_P(PaymentSave, AnEditOfAPaymentGoneOrNotToldApartWritesNothingAndSaysWhy)
 {
     const QString apart = QStringLiteral("Claim 1001 has more than one payment without an order under receipt OR1, "
@@ -811,23 +840,32 @@ TEST_P(PaymentSave, AnEditOfAPaymentGoneOrNotToldApartWritesNothingAndSaysWhy)
         const char *what;
         std::function<void(db::Database &)> more; // besides 1001's payments under OR1: 700 (none), 300 (order 2)
         const char *from, *to;
-        int order;
+        PaymentOrder order;
         QString refusal; // empty: saved
     } cases[] = {
         {"without an order, another without one beside it",
-         [](db::Database &db) { payment(db, "1001", "OR1", QVariant(), "100", "0", march(4)); }, "OR1", "OR1", 0, apart},
+         [](db::Database &db) { payment(db, "1001", "OR1", QVariant(), "100", "0", march(4)); }, "OR1", "OR1",
+         std::nullopt, apart},
         {"without an order, moved where the claim has another without one",
-         [](db::Database &db) { payment(db, "1001", "OR3", QVariant(), "50", "0", march(4)); }, "OR1", "OR3", 0,
+         [](db::Database &db) { payment(db, "1001", "OR3", QVariant(), "50", "0", march(4)); }, "OR1", "OR3",
+         std::nullopt,
          QStringLiteral("Claim 1001 already has a payment without an order under receipt OR3. This payment has no "
                         "order either: moved there, the two could not be told apart. Nothing was saved.")},
         {"without an order, moved where the claim has one of an order",
-         [](db::Database &db) { payment(db, "1001", "OR3", 3, "50", "0", march(4)); }, "OR1", "OR3", 0, {}},
+         [](db::Database &db) { payment(db, "1001", "OR3", 3, "50", "0", march(4)); }, "OR1", "OR3", std::nullopt, {}},
         {"without an order, moved where another claim has one without",
-         [](db::Database &db) { payment(db, "1002", "OR3", QVariant(), "50", "0", march(4)); }, "OR1", "OR3", 0, {}},
+         [](db::Database &db) { payment(db, "1002", "OR3", QVariant(), "50", "0", march(4)); }, "OR1", "OR3",
+         std::nullopt, {}},
         {"of an order no longer there", {}, "OR1", "OR1", 5,
          QStringLiteral("The payment of claim 1001 under receipt OR1 is no longer there: it was deleted in another "
                         "window or at another workstation. Nothing was saved.")},
-        {"without an order, none there", {}, "OR2", "OR2", 0,
+        {"of order 0, moved where the claim has one without an order",
+         [](db::Database &db) {
+             payment(db, "1001", "OR1", 0, "100", "0", march(4));
+             payment(db, "1001", "OR3", QVariant(), "50", "0", march(4));
+         },
+         "OR1", "OR3", 0, {}},
+        {"without an order, none there", {}, "OR2", "OR2", std::nullopt,
          QStringLiteral("The payment of claim 1001 under receipt OR2 is no longer there: it was deleted in another "
                         "window or at another workstation. Nothing was saved.")},
     };
@@ -878,9 +916,9 @@ TEST_P(PaymentSave, AFailureAtAnyStatementWritesNothing)
     payment(db(), "1002", "", 1, "700", "0", march(4));
     const char *statements[] = {
         "FROM Medicare.tbMedPatient WHERE IDNum = ?",                        // the claim's lock
-        "SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber", // the receipt used
-        "Tax FROM Medicare.tbMedPayment WHERE ORNumber",                      // what the receipt paid to claims
-        "FROM Medicare.tbMedDoctors WHERE OrNumber",                          // and to doctors
+        "SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND (ORNumber", // the receipt used
+        "Tax FROM Medicare.tbMedPayment WHERE (ORNumber",                      // what the receipt paid to claims
+        "FROM Medicare.tbMedDoctors WHERE (OrNumber",                          // and to doctors
         "COALESCE(MAX(PaymentOrder), 0) + 1",                                 // the next order
         "PaymentOrder, ORNumber FROM Medicare.tbMedPayment WHERE DatePaid",   // the payments of the day as asked
         "INSERT INTO Medicare.tbMedPayment",                                  // the payment

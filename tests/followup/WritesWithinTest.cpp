@@ -78,15 +78,19 @@ protected:
         return db::Recordset::toText(rs.valueAt(skip, 0)).trimmed();
     }
 
-    // The listed payment of that order (0: none), else the first.
-    static void select(frmPaymentList &w, std::optional<int> order = std::nullopt)
+    // The listed payment of that order as stored (none: the one without
+    // an order), else the first.
+    static void select(frmPaymentList &w, std::optional<PaymentOrder> order = std::nullopt)
     {
-        for (int i = 0; i < w.lvPayment->topLevelItemCount(); ++i)
-            if (!order || w.lvPayment->topLevelItem(i)->data(0, Qt::UserRole).toInt() == *order) {
+        for (int i = 0; i < w.lvPayment->topLevelItemCount(); ++i) {
+            const QVariant kept = w.lvPayment->topLevelItem(i)->data(0, Qt::UserRole);
+            const PaymentOrder listed = kept.isValid() ? PaymentOrder(kept.toInt()) : std::nullopt;
+            if (!order || listed == *order) {
                 w.lvPayment->setCurrentItem(w.lvPayment->topLevelItem(i));
                 return;
             }
-        ADD_FAILURE() << "no payment listed of order " << order.value_or(-1);
+        }
+        ADD_FAILURE() << "no payment listed of order " << paymentOrderText(order.value_or(PaymentOrder())).toStdString();
     }
     // The payment chosen in the list opened in the entry, `change` made
     // there, and saved.
@@ -344,8 +348,8 @@ TEST_P(WritesWithin, EveryGuardedSaveAndCommandWritesWithinWhatItsWindowNoted)
 
 // The payment windows opened on odd but legal stored values and saved as
 // they show them: a payment stored without an order (as rows of earlier
-// versions are), and a receipt overdrawn below 0.00 by a payment beyond its
-// balance. Nothing stored changes.
+// versions are), one of order 0, and a receipt overdrawn below 0.00 by a
+// payment beyond its balance. Nothing stored changes.
 TEST_P(WritesWithin, ThePaymentWindowsSaveOddStoredValuesUnchanged)
 {
     // A claim's payment of its own receipt, stored without an order.
@@ -363,6 +367,14 @@ TEST_P(WritesWithin, ThePaymentWindowsSaveOddStoredValuesUnchanged)
                  "roomboardamt, drugamt, othersamt, oramt) VALUES (?, 'OR-WS-OVER', 9, ?, 'APV-OVER', 1100, 0, 1100, 0, "
                  "0, 0)",
                  {overdrawn, QDateTime(globals().gServerDate().date(), QTime(0, 0))});
+    // A claim's payment of order 0.
+    const QString zeroOrdered = paidClaim(6);
+    db().execute("UPDATE Medicare.tbMedPayment SET PaymentOrder = 0 WHERE IdNum = ? AND PaymentOrder = (SELECT "
+                 "MIN(PaymentOrder) FROM Medicare.tbMedPayment WHERE IdNum = ?)",
+                 {zeroOrdered, zeroOrdered});
+    const QString zeroReceipt = first(QStringLiteral("SELECT ORNumber FROM Medicare.tbMedPayment WHERE IdNum = ? "
+                                                     "AND PaymentOrder = 0"),
+                                      {zeroOrdered});
     const struct {
         const char *name;
         std::function<void()> run;
@@ -370,13 +382,25 @@ TEST_P(WritesWithin, ThePaymentWindowsSaveOddStoredValuesUnchanged)
         {"a payment without an order, from the payment list",
          [&] {
              frmPaymentList &w = list(orderless);
-             select(w, 0);
+             select(w, PaymentOrder());
              editFromList(w, [](frmPayment &) {});
          }},
         {"a payment without an order, by its receipt",
          [&] {
              frmPaymentBatchEntry &w = byReceipt(orderlessReceipt);
              update(w, QString());
+             saveByReceipt(w);
+         }},
+        {"a payment of order 0, from the payment list",
+         [&] {
+             frmPaymentList &w = list(zeroOrdered);
+             select(w, 0);
+             editFromList(w, [](frmPayment &) {});
+         }},
+        {"a payment of order 0, by its receipt",
+         [&] {
+             frmPaymentBatchEntry &w = byReceipt(zeroReceipt);
+             update(w, QStringLiteral("0"));
              saveByReceipt(w);
          }},
         {"a receipt overdrawn, its payment from the payment list",
