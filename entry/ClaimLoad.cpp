@@ -16,6 +16,7 @@
 #include "entry/PackageAndMemberLoaders.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/components/DoctorComponent.h"
+#include "platform/components/PackageKey.h"
 #include "platform/components/PatientComponent.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
@@ -488,7 +489,7 @@ void LoadMemberDetails(db::Database &db, EntryForm &f)
 QString chargesTotalCaption(const QString &siteCode, const QString &firstPackageId)
 {
     const bool packageSite = siteCode == QLatin1String(site::QUMBA) || siteCode == QLatin1String(site::KSV);
-    if (packageSite && firstPackageId != u"1")
+    if (packageSite && packages::key(firstPackageId) != u"1")
         return QStringLiteral("Benefit Package");
     return QStringLiteral("TOTAL");
 }

@@ -3,6 +3,7 @@
 #include "common/Sites.h"
 #include "entry/DiagnosisData.h"
 #include "platform/components/IcdCodeSearch.h"
+#include "platform/components/PackageKey.h"
 #include "platform/db/Database.h"
 
 namespace cd::entry {
@@ -82,7 +83,7 @@ std::optional<bool> caseFrameEnabled(const QDate &admitted, const QDateTime &ben
 {
     if (!admitted.isValid() || !benefitsImplementation.isValid() || admitted <= benefitsImplementation.date())
         return std::nullopt;
-    return cmbPackageIDText == u"1";
+    return packages::key(cmbPackageIDText) == u"1";
 }
 
 bool procedureChecked(SpecialConsiderations &s, int index)

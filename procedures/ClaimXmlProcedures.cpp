@@ -13,6 +13,7 @@
 // ('L', 'R', 'B', 'N' none). A stored code that is none of the insurer's is
 // sent as nothing rather than made up. Where nothing is known the value is
 // NULL; a date picker left at 01/01/1900 counts as no date.
+#include "platform/components/ClaimRecord.h"
 #include "platform/components/PackageKey.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
@@ -157,8 +158,8 @@ const QStringList &claimColumns()
 
 // The claim header with its Claim Form 1, member, employer, patient, visit,
 // special considerations, computation, Claim Form 3 and receipt; the sums of
-// its charges, discounts, HMO shares and doctors' fees; its two discharge
-// diagnoses and the relationship recorded with Claim Form 1.
+// its charges, discounts, HMO shares and doctors' fees and the relationship
+// recorded with Claim Form 1.
 const QString kClaimSelect = QStringLiteral(
     "SELECT A.IDNum, TRIM(A.TransmittalNum) AS TransmittalNum, A.TrackingNumber, A.AdmDate, A.dcrdate, A.MemberType, "
     "A.LastName AS ALast, A.FirstName AS AFirst, A.MiddleName AS AMiddle, A.Sex AS ASex, "
@@ -192,8 +193,6 @@ const QString kClaimSelect = QStringLiteral(
     "AND COALESCE(D.DocCode, '') <> '') AS PfActual, "
     "(SELECT SUM(D.MedicarePF) FROM Medicare.tbMedClaimDoctor D WHERE D.IDNum = A.IDNum "
     "AND COALESCE(D.DocCode, '') <> '') AS PfBenefit, "
-    "(SELECT MIN(G.Diagnosis) FROM Medicare.tbMedDiagnosis G WHERE G.IDNum = A.IDNum AND G.DiagID = 1) AS Diagnosis1, "
-    "(SELECT MIN(G.Diagnosis) FROM Medicare.tbMedDiagnosis G WHERE G.IDNum = A.IDNum AND G.DiagID = 2) AS Diagnosis2, "
     "(SELECT MIN(L.Relationship) FROM Medicare.tbMedRelationship L WHERE L.IDNum = A.IDNum) AS FormRelation, "
     "T.ChiefComplaint, T.BriefHistory, T.CourseWard, T.PertinentFindings, T.BP, T.CR, T.RR, T.Temp, T.HEENT, "
     "T.ChestLungs, T.CVS, T.Abdomen, T.GUIE, T.SkinExtremities, T.NeuroExam, T.PrenatalConsultation, "
@@ -285,7 +284,21 @@ QVariant codeOf(const QVariant &stored, std::initializer_list<const char *> code
     return {};
 }
 
-void claimRow(TextRows &out, const db::Recordset &rs, const Hospital &h, const QString &totalClaims)
+// A claim's diagnoses in the one order the windows show them and Claim
+// Form 2 prints them.
+std::vector<ClaimRecord::DiagnosisRow> diagnoses(db::Database &db, const QString &idNum)
+{
+    return ClaimRecord::DiagnosisList::read(db, idNum);
+}
+
+// A text read from a diagnosis: nothing stored is NULL.
+QVariant givenText(const QString &text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+void claimRow(TextRows &out, const db::Recordset &rs, const Hospital &h, const QString &totalClaims,
+              const std::vector<ClaimRecord::DiagnosisRow> &dx)
 {
     out.startRow();
     const QString idNum = text(rs, "IDNum");
@@ -350,8 +363,9 @@ void claimRow(TextRows &out, const db::Recordset &rs, const Hospital &h, const Q
     out.set("ReferralReasons", value(rs, "ReferralReason"));
     out.set("AccommodationType", value(rs, "AccomodationType"));
     out.set("AdmissionDiagnosis", value(rs, "AdmittingDiagnosis"));
-    out.set("FirstDischargeDiagnosis", value(rs, "Diagnosis1"));
-    out.set("SecondDischargeDiagnosis", value(rs, "Diagnosis2"));
+    // The discharge diagnoses: the claim's first two.
+    out.set("FirstDischargeDiagnosis", dx.size() > 0 ? givenText(dx[0].Diagnosis) : QVariant());
+    out.set("SecondDischargeDiagnosis", dx.size() > 1 ? givenText(dx[1].Diagnosis) : QVariant());
 
     // Who paid what the benefit did not: three letters of the entry's
     // "Paid by" boxes, "ABC" none of them. The single-patient file's one
@@ -508,7 +522,7 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_PatientXML)
                               QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient A WHERE %1 = ?").arg(carried),
                               {number}));
         }
-        claimRow(out, walk, h, total);
+        claimRow(out, walk, h, total, diagnoses(call.db, walk.text(QStringLiteral("IDNum"))));
     }
     return out.result();
 }
@@ -517,15 +531,16 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_PatientXML)
 // The lists of a claim
 // ---------------------------------------------------------------------------
 
+// The ICD codes and the procedures by RVS code follow the claim's
+// diagnoses, each diagnosis's own.
 db::Recordset icdCodes(db::Database &db, const QString &idNum)
 {
     TextRows out(columnList({"ICDCode"}));
-    const db::Recordset rs = db.query(QStringLiteral("SELECT ICDCode FROM Medicare.tbMedDiagnosis WHERE IDNum = ? "
-                                                     "AND COALESCE(ICDCode, '') <> '' ORDER BY DiagID"),
-                                      {idNum});
-    for (const db::Row &row : rs.rows()) {
+    for (const ClaimRecord::DiagnosisRow &d : diagnoses(db, idNum)) {
+        if (d.ICDCode.isEmpty())
+            continue;
         out.startRow();
-        out.set("ICDCode", row[0]);
+        out.set("ICDCode", d.ICDCode);
     }
     return out.result();
 }
@@ -533,19 +548,17 @@ db::Recordset icdCodes(db::Database &db, const QString &idNum)
 db::Recordset procedures(db::Database &db, const QString &idNum)
 {
     TextRows out(columnList({"RelatedProcedure", "RVSCode", "ProcedureDate", "Laterality"}));
-    db::Recordset rs = db.query(QStringLiteral("SELECT RelatedOperation, RVSCode, DateOfOperation, Laterality "
-                                               "FROM Medicare.tbMedDiagnosis WHERE IDNum = ? "
-                                               "AND COALESCE(RVSCode, '') <> '' ORDER BY DiagID"),
-                                {idNum});
-    for (; !rs.eof(); rs.moveNext()) {
+    for (const ClaimRecord::DiagnosisRow &d : diagnoses(db, idNum)) {
+        if (d.RVSCode.isEmpty())
+            continue;
         out.startRow();
-        out.set("RelatedProcedure", value(rs, "RelatedOperation"));
-        out.set("RVSCode", value(rs, "RVSCode"));
+        out.set("RelatedProcedure", givenText(d.RelatedOperation));
+        out.set("RVSCode", d.RVSCode);
         // The date of operation is kept as the clerk typed it.
-        const QString typed = text(rs, "DateOfOperation").trimmed();
+        const QString typed = d.DateOfOperation.trimmed();
         const auto read = fmt::readDate(typed);
-        out.set("ProcedureDate", read ? dayText(QVariant(*read)) : QVariant(typed.isEmpty() ? QVariant() : typed));
-        const QVariant side = codeOf(value(rs, "Laterality"), {"L", "R", "B", "N"});
+        out.set("ProcedureDate", read ? dayText(QVariant(*read)) : givenText(typed));
+        const QVariant side = codeOf(d.Laterality, {"L", "R", "B", "N"});
         out.set("Laterality", side.isNull() ? QStringLiteral("N") : side);
     }
     return out.result();

@@ -333,6 +333,7 @@ TEST(DiagnosisTabRules, TheCaseFrameAroundTheBenefitsDateAndTheProcedureDates)
     const QDateTime benefits(QDate(2013, 1, 1), QTime(0, 0));
     EXPECT_EQ(caseFrameEnabled(QDate(2013, 1, 2), benefits, QStringLiteral("12")), false);
     EXPECT_EQ(caseFrameEnabled(QDate(2013, 1, 2), benefits, QStringLiteral("1")), true);
+    EXPECT_EQ(caseFrameEnabled(QDate(2013, 1, 2), benefits, QStringLiteral("1 ")), true) << "no package, stored with a blank";
     EXPECT_EQ(caseFrameEnabled(QDate(2013, 1, 1), benefits, QStringLiteral("12")), std::nullopt);
     EXPECT_EQ(caseFrameEnabled(QDate(2012, 6, 1), benefits, QStringLiteral("1")), std::nullopt);
 

@@ -119,6 +119,8 @@ TEST(EntryOpening, GridsDaysTabsAndTotalCaption)
     EXPECT_EQ(tabFocusControl(4), QString());
 
     EXPECT_EQ(chargesTotalCaption(QStringLiteral("KSV"), QStringLiteral("1")), QStringLiteral("TOTAL"));
+    EXPECT_EQ(chargesTotalCaption(QStringLiteral("KSV"), QStringLiteral("1 ")), QStringLiteral("TOTAL"))
+        << "no package, stored with a blank";
     EXPECT_EQ(chargesTotalCaption(QStringLiteral("QUMBA"), QStringLiteral("37")), QStringLiteral("Benefit Package"));
     EXPECT_EQ(chargesTotalCaption(QStringLiteral("GRIPAX"), QStringLiteral("37")), QStringLiteral("TOTAL"));
 }

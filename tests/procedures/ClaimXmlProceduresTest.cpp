@@ -234,6 +234,59 @@ TEST_P(ClaimXmlProcedures, TheListsOfAClaim)
     EXPECT_THROW(list(QStringLiteral("1001"), "8"), db::DbError);
 }
 
+// The discharge diagnoses are the claim's first two, and the ICD codes and
+// procedures follow the diagnoses, in the one order the windows show them
+// and Claim Form 2 prints them on both engines: by number, then the rows
+// stored without one in the order they were stored.
+TEST_P(ClaimXmlProcedures, TheDiagnosesAreSentInTheClaimsOneOrder)
+{
+    struct Stored {
+        QVariant id;
+        const char *text, *icd, *rvs;
+    };
+    const struct {
+        const char *name;
+        std::vector<Stored> stored; // in the order they are stored
+        const char *first, *second;
+        QStringList icdCodes, rvsCodes;
+    } cases[] = {
+        {"no number 1 nor 3, two without a number",
+         {{QVariant(), "NULL DX ONE", "N1", "RN1"},
+          {4, "FOUR DX", "D4", ""},
+          {QVariant(), "NULL DX TWO", "", "RN2"},
+          {2, "TWO DX", "D2", "R2"}},
+         "TWO DX",
+         "FOUR DX",
+         {"D2", "D4", "N1"},
+         {"R2", "RN1", "RN2"}},
+        {"none with a number",
+         {{QVariant(), "FIRST DX", "F1", "RF1"}, {QVariant(), "SECOND DX", "S1", "RS1"}},
+         "FIRST DX",
+         "SECOND DX",
+         {"F1", "S1"},
+         {"RF1", "RS1"}},
+        {"one alone, numbered 3", {{3, "THREE DX", "D3", ""}}, "THREE DX", nullptr, {"D3"}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001'"));
+        for (const Stored &d : c.stored)
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode, "
+                                        "RVSCode, RelatedOperation) VALUES ('1001', ?, ?, ?, ?, ?)"),
+                         {d.id, QString::fromLatin1(d.text), QString::fromLatin1(d.icd), QString::fromLatin1(d.rvs),
+                          QStringLiteral("OP ") + QString::fromLatin1(d.rvs)});
+        for (const db::Recordset &rs : {claims(QStringLiteral("1001"), true), claims(QStringLiteral("T-1"))})
+            expectRow(rs, 0, {{"FirstDischargeDiagnosis", c.first}, {"SecondDischargeDiagnosis", c.second}});
+        EXPECT_EQ(column(list(QStringLiteral("1001"), "1"), "ICDCode"), c.icdCodes);
+        const db::Recordset procedures = list(QStringLiteral("1001"), "2");
+        EXPECT_EQ(column(procedures, "RVSCode"), c.rvsCodes);
+        QStringList related;
+        for (const QString &rvs : c.rvsCodes)
+            related << QStringLiteral("OP ") + rvs;
+        EXPECT_EQ(column(procedures, "RelatedProcedure"), related);
+    }
+}
+
 // A second case rate '1' is none: its code stays "1" for the writer to see,
 // the rest empty; a claim without a case rate has no row.
 TEST_P(ClaimXmlProcedures, ASecondCaseRateOfNoneAndAClaimWithout)
