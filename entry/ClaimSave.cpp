@@ -22,6 +22,7 @@
 #include "platform/components/ClaimRecord.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
+#include "platform/num/Centavos.h"
 
 namespace cd::entry {
 

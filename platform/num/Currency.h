@@ -80,13 +80,6 @@ private:
 // where a rule keeps an amount within another (a share within its charge).
 std::strong_ordering compareToCentavo(Currency a, Currency b);
 
-// An amount with a part smaller than a centavo: a digit other than 0 after
-// the second decimal, of the decimal the double stands for (4000.005 and
-// 0.001 are, 4000.010 and 0.1 + 0.2 are not). The windows show and work
-// out amounts to the centavo, so one typed beyond it is refused in words
-// rather than stored with digits no window showed.
-bool beyondCentavo(double amount);
-
 } // namespace cd::num
 
 Q_DECLARE_METATYPE(cd::num::Currency)

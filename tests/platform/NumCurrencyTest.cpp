@@ -1,4 +1,5 @@
 #include "platform/num/Currency.h"
+#include "platform/num/Centavos.h"
 
 #include <gtest/gtest.h>
 
