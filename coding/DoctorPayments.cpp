@@ -25,11 +25,13 @@ std::optional<double> numberIn(const QString &cell)
     return fmt::readNumber(typed);
 }
 
-// A cell past the checks, which refuse one that reads as no number.
-double cell(const PaymentCells &row, PaymentColumn col)
-{
-    return numberIn(row[col]).value_or(0.0);
-}
+// A typed cell as a row stores it: its figure, or why it cannot be stored
+// as it shows. Every figure of a row, checked or worked out, comes from here.
+struct Reading {
+    double figure = 0;
+    std::optional<QString> refusal;
+};
+Reading reading(const PaymentCells &row, PaymentColumn col);
 
 void put(PaymentCells &row, PaymentColumn col, double value)
 {
@@ -47,7 +49,7 @@ void putAmount(PaymentCells &row, PaymentColumn col, double value)
 // An amount of a cell as it shows, to the centavo.
 double amount(const PaymentCells &row, PaymentColumn col)
 {
-    return num::roundHalfAwayFromZero(cell(row, col), 2);
+    return num::roundHalfAwayFromZero(reading(row, col).figure, 2);
 }
 
 constexpr PaymentColumn kAmountColumns[] = {colAmount, colPayment, colVAT, colTaxablePF, colWTax, colNET};
@@ -85,7 +87,7 @@ double doctorTaxWithheld(db::Database &db, const QString &doctorId)
 
 std::optional<QString> computeFromPayment(PaymentCells &row, qint64 vat, double taxWithheld)
 {
-    if (const auto refusal = cellRefusal(row, colPayment))
+    if (const auto refusal = reading(row, colPayment).refusal)
         return *refusal + u'.';
     // The payment as it is stored, to the centavo.
     const doctors::TaxableFee fee = doctors::taxableFee(amount(row, colPayment), vat != 0);
@@ -97,11 +99,14 @@ std::optional<QString> computeFromPayment(PaymentCells &row, qint64 vat, double 
 
 std::optional<QString> computeFromTaxRate(PaymentCells &row)
 {
-    for (PaymentColumn col : {colPayment, colTaxablePF, colTaxRate})
-        if (const auto refusal = cellRefusal(row, col))
-            return *refusal + u'.';
-    putAmount(row, colWTax, doctors::taxWithheld(cell(row, colTaxRate), cell(row, colTaxablePF)));
-    putAmount(row, colNET, doctors::netOfTax(cell(row, colPayment), cell(row, colWTax)));
+    const Reading payment = reading(row, colPayment);
+    const Reading taxable = reading(row, colTaxablePF);
+    const Reading rate = reading(row, colTaxRate);
+    for (const Reading *r : {&payment, &taxable, &rate})
+        if (r->refusal)
+            return *r->refusal + u'.';
+    putAmount(row, colWTax, doctors::taxWithheld(rate.figure, taxable.figure));
+    putAmount(row, colNET, doctors::netOfTax(payment.figure, reading(row, colWTax).figure));
     return std::nullopt;
 }
 
@@ -143,31 +148,40 @@ bool storableRate(const QString &text)
     return rate >= 0 && rate <= 100 && rate == std::floor(rate);
 }
 
-std::optional<QString> cellRefusal(const PaymentCells &row, PaymentColumn col)
+namespace {
+
+Reading reading(const PaymentCells &row, PaymentColumn col)
 {
     const QString name = row[colDoctor].trimmed();
     const QString doctor = name.isEmpty() ? row[colDoctorID].trimmed() : name;
     const QString typed = row[col].trimmed();
     const auto value = numberIn(typed);
     if (!value)
-        return QStringLiteral("The %1 of %2 is not a number: %3").arg(columnCaption(col), doctor, typed);
+        return {0, QStringLiteral("The %1 of %2 is not a number: %3").arg(columnCaption(col), doctor, typed)};
     if (col == colTaxRate) {
         if (!storableRate(typed))
-            return QStringLiteral("The Tax Rate of %1 is %2: a rate is stored as a whole per cent from 0 to 100")
-                .arg(doctor, typed);
-        return std::nullopt;
+            return {0, QStringLiteral("The Tax Rate of %1 is %2: a rate is stored as a whole per cent from 0 to 100")
+                           .arg(doctor, typed)};
+        return {*value, std::nullopt};
     }
     // What the insurer paid a doctor, and each figure of it, is never below
     // nothing: a payment taken back is no payment of this window.
     if (*value < 0)
-        return QStringLiteral("The %1 of %2 is %3: a doctor's payment and its figures cannot be negative")
-            .arg(columnCaption(col), doctor, typed);
+        return {0, QStringLiteral("The %1 of %2 is %3: a doctor's payment and its figures cannot be negative")
+                       .arg(columnCaption(col), doctor, typed)};
     try {
         num::Currency::fromDouble(*value);
     } catch (const num::OverflowError &) {
-        return QStringLiteral("The %1 of %2 is too large: %3").arg(columnCaption(col), doctor, typed);
+        return {0, QStringLiteral("The %1 of %2 is too large: %3").arg(columnCaption(col), doctor, typed)};
     }
-    return std::nullopt;
+    return {*value, std::nullopt};
+}
+
+} // namespace
+
+std::optional<QString> cellRefusal(const PaymentCells &row, PaymentColumn col)
+{
+    return reading(row, col).refusal;
 }
 
 std::optional<QString> unstorablePayment(const PaymentCells &row)
@@ -203,7 +217,7 @@ DoctorPayment doctorPayment(const PaymentCells &row)
     p.net = amount(row, colNET);
     p.vat = amount(row, colVAT);
     p.taxablePF = amount(row, colTaxablePF);
-    p.taxRate = num::toInt32(cell(row, colTaxRate));
+    p.taxRate = num::toInt32(reading(row, colTaxRate).figure);
     // The row's number and role as read: what names the row, never retyped.
     p.docCount = row[colDoccount];
     p.docType = row[colDocType];
