@@ -1,5 +1,6 @@
 #include "platform/report/Layout.h"
 
+#include "platform/components/ReceiptNumber.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/report/Barcode.h"

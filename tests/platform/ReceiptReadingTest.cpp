@@ -125,7 +125,7 @@ TEST_P(ReceiptReading, ReachesTheRowsUnderAReceiptThroughTheIndexOfTheTrimmedNum
         const QString condition = receipt::condition(QString::fromLatin1(c.column), QStringLiteral("OR0150001"),
                                                      QStringLiteral("ZORB"), params);
         const test::IndexPlan plan = test::indexPlan(
-            db(), QStringLiteral("SELECT y.IDNum FROM %1 y WHERE ").arg(QLatin1String(c.table)) + condition, params);
+            db(), QStringLiteral("SELECT y.IDNum, y.DatePaid FROM %1 y WHERE ").arg(QLatin1String(c.table)) + condition, params);
         EXPECT_TRUE(plan.searches(QString::fromLatin1(c.index))) << c.table << "\n" << qPrintable(plan.text());
     }
 }
@@ -193,7 +193,7 @@ TEST(ReceiptInATemplate, IsWrittenInOneOfItsTwoFormsAndBoundOnce)
                      QStringLiteral("\"OR1\"")),
               QStringLiteral("opened"));
     EXPECT_EQ(opened(QStringLiteral("SELECT ORNumber AS Receipt FROM Medicare.tbMedPayment WHERE {receipt ORNumber = ?}"), {}),
-              QStringLiteral("R.rpt, line 2: the query has 1 '?' but 0 bound values"));
+              QStringLiteral("R.rpt, line 1: the query has 1 '?' but 0 bound values"));
     for (const char *wrong : {"{receipt ORNumber = 'OR1'}", "{receipt ORNumber IN (?)}", "{receipt TRIM(ORNumber)}",
                               "{receipt a b}"}) {
         const QString inside = QString::fromLatin1(wrong).mid(1).chopped(1);
