@@ -86,7 +86,9 @@ protected:
         claim(db(), "1003", "SANTOS", "PEDRO", march(8));
         claim(db(), "7701", "SY", "ANA", march(8));
         db().execute("UPDATE Medicare.tbMedPatient SET MemberType = '1'");
-        // 1001 over paid, 1002 under paid; 1002 of a package.
+        // 1001 over paid, with tax withheld; 1002 under paid, of a package,
+        // its payment holding nothing beyond its split (its doctor's
+        // payment counted whole).
         chargesTable(db(), "1001", "5000", "0", "0", "0");
         chargesTable(db(), "1002", "8000", "0", "0", "0");
         billedShare(db(), "1001", "5000");
@@ -102,7 +104,7 @@ protected:
         db().execute("INSERT INTO Patient_Data.tbHospitalInfo (Company, Address1, ClientName) VALUES ('H', 'A', ?)",
                      {QString::fromLatin1(s.site)});
         cashierReceipt(db(), QString::fromLatin1(s.cashier), "10000", QDateTime(march(20), QTime(9, 0)));
-        payment(db(), "1002", QString::fromLatin1(s.forms[0]), 1, "3500", "100", march(20));
+        payment(db(), "1002", QString::fromLatin1(s.forms[0]), 1, "3500", "0", march(20));
         payment(db(), "1001", QString::fromLatin1(s.forms[1]), 1, "6000", "100", march(20));
         db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, MedicarePF, Payment, OrNumber, "
                      "DatePaid) VALUES ('1002', 'D1', '1', 'A', ?, 500, ?, ?)",
@@ -304,7 +306,7 @@ TEST_P(ReceiptReadings, ThePrintsShowOneReceiptWhicheverFormsItsRowsHold)
         {"\\Reports\\PaymentAging.rpt", {{"@STRSTARTDATE", from}, {"@STRENDDATE", to}}, "@RECEIPT"},
         {"\\Reports\\UnAllocatedPayment.rpt", {{"@STARTDATE", from}, {"@ENDDATE", to}}, nullptr},
         {"\\Reports\\HOVEK\\PaymentSummaryReportForDoctorsAll.rpt", {{"@STARTDATE", from}, {"@ENDDATE", to}}, "@RECEIPT"},
-        {"\\Reports\\KSV\\PaymentSummaryPF_All.rpt", {{"@STARTDATE", from}, {"@ENDDATE", to}}, "1002"},
+        {"\\Reports\\KSV\\PaymentSummaryPF_All.rpt", {{"@STARTDATE", from}, {"@ENDDATE", to}}, "Claims: 1"},
         {"\\Reports\\KSV\\PaymentSummaryPFDetailed_All.rpt", {{"@STARTDATE", from}, {"@ENDDATE", to}}, "@RECEIPT"},
         {"\\Reports\\site-reports\\VoucherPerDoctor.rpt",
          {{"@STARTDATE", from}, {"@ENDDATE", to}, {"@DOCTORID", ""}, {"@TYPE", "1"}}, "@RECEIPT"},
