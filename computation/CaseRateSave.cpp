@@ -22,6 +22,7 @@
 #include "computation/ComputationSaveParts.h"
 #include "platform/components/ClaimKey.h"
 #include "platform/components/DoctorRows.h"
+#include "platform/components/ReceiptNumber.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
@@ -413,10 +414,10 @@ bool CaseRateComputation::saveComputation()
     // The fees of doctors no longer on the computation go with it, each
     // doctor in each role apart; a fee already paid stays with its payment.
     db_.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND COALESCE(Payment, 0) = 0 "
-                               "AND COALESCE(OrNumber, '') = '' AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedActualDoctor a "
+                               "AND %2 AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedActualDoctor a "
                                "WHERE a.IdNum = tbMedDoctors.IDNum AND a.DoctorID = %1 "
                                "AND COALESCE(a.DocType, '') = COALESCE(tbMedDoctors.DocType, ''))")
-                    .arg(doctors::codeOf(QStringLiteral("tbMedDoctors.DocCode"))),
+                    .arg(doctors::codeOf(QStringLiteral("tbMedDoctors.DocCode")), receipt::noneIn(QStringLiteral("OrNumber"))),
                 {key});
     db_.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {key, user, remark});
     const SaveMark saved = computationSaves(db_, IdNum);
