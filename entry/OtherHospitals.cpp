@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
+#include "platform/fmt/TypedDate.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/fmt/KeyRules.h"
 
@@ -58,12 +59,22 @@ int typedKey(int col, int keyAscii)
     }
 }
 
-bool isValidPeriod(const QString &period)
+QString periodRefusal(const QString &period, int row)
 {
     const QString p = period.trimmed();
-    const QDate from = QDate::fromString(p.left(10), QStringLiteral("MM/dd/yyyy"));
-    const QDate to = QDate::fromString(p.right(10), QStringLiteral("MM/dd/yyyy"));
-    return from.isValid() && to.isValid() && from <= to;
+    const QString cell = QStringLiteral("the confinement period in row %1").arg(row);
+    std::optional<QDateTime> ends[2];
+    const QString parts[2] = {p.left(10), p.right(10)};
+    const QString names[2] = {QStringLiteral("The start of ") + cell, QStringLiteral("The end of ") + cell};
+    for (int i = 0; i < 2; ++i) {
+        const fmt::TypedDay day = fmt::requiredDay(parts[i], names[i]);
+        if (day.refused())
+            return day.refusal;
+        ends[i] = day.day;
+    }
+    if (ends[0]->date() > ends[1]->date())
+        return QStringLiteral("The confinement period in row %1 ends before it begins: %2.").arg(row).arg(p);
+    return {};
 }
 
 QString changedElsewhere(const QString &memberNumber)
@@ -240,8 +251,8 @@ bool OtherHospitalGrid::enterPeriod(const QString &typed)
         return false;
     }
     grid.setTextMatrix(grid.row, kPeriod, typed);
-    if (!CheckFormatDate(grid.row)) {
-        ui::msgBox(kInvalidDateFormat, ui::Icon::Information);
+    if (const QString refusal = periodRefusal(cell(grid.row, kPeriod), grid.row); !refusal.isEmpty()) {
+        ui::msgBox(refusal, ui::Icon::Information);
         return false;
     }
     MoveToNextCell();
