@@ -131,6 +131,7 @@ void OtherHospitalGrid::load(db::Database &db, const QString &memberNumber)
             .arg(kColumns, kListOrder),
         {memberNumber});
     member_ = memberNumber.trimmed();
+    storedPeriods_.clear();
     grid = Grid(std::max(rs.recordCount(), 1) + 1, kCols);
     grid.row = 1;
     grid.col = 1;
@@ -140,6 +141,7 @@ void OtherHospitalGrid::load(db::Database &db, const QString &memberNumber)
     for (int i = 1; !rs.eof(); rs.moveNext(), ++i) {
         grid.setTextMatrix(i, 0, QString::number(i));
         grid.setTextMatrix(i, 1, rs.text(QStringLiteral("ConfinementPeriod")));
+        storedPeriods_.insert(rs.text(QStringLiteral("ConfinementPeriod")));
         grid.setTextMatrix(i, 2, rs.text(QStringLiteral("HospitalName")));
         grid.setTextMatrix(i, 3, amount("RoomAndBoard", QString()));
         grid.setTextMatrix(i, 4, amount("Drugs", QString()));
@@ -319,6 +321,20 @@ bool OtherHospitalGrid::CompleteRow(int row) const
 bool OtherHospitalGrid::CheckFormatDate(int row) const
 {
     return isValidPeriod(cell(row, kPeriod));
+}
+
+std::optional<QString> OtherHospitalGrid::refusedPeriod() const
+{
+    for (int r = 1; r < grid.rows(); ++r) {
+        const QString period = cell(r, kPeriod);
+        if (cell(r, kHospital).trimmed().isEmpty() || storedPeriods_.contains(period))
+            continue;
+        if (period == kEmptyPeriod || period.trimmed().isEmpty())
+            continue;
+        if (QString refusal = periodRefusal(period, r); !refusal.isEmpty())
+            return refusal;
+    }
+    return std::nullopt;
 }
 
 void OtherHospitalGrid::addRow()

@@ -14,7 +14,9 @@
 // his last.
 #include "entry/Grid.h"
 
+#include <QSet>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace cd::db {
@@ -115,6 +117,12 @@ public:
     void MoveToNextCell();
     bool CompleteRow(int row) const;
     bool CheckFormatDate(int row) const;
+    // Before a save: the first row to be written (one with a hospital name)
+    // whose period the clerk typed and the period check refuses, in its
+    // words (periodRefusal); none where every such period passes. A period
+    // as the member's stored rows hold it, and one left empty, are not the
+    // clerk's typing and pass as they stand.
+    std::optional<QString> refusedPeriod() const;
 
     // Deletes the current row. A stored row (by its member and order
     // numbers, given one first where it was stored without) goes from the
@@ -146,6 +154,8 @@ private:
     std::vector<QString> storedOrders(db::Database &db) const;
     void addRow();
     QString member_;
+    // The periods of the member's stored rows, as the load read them.
+    QSet<QString> storedPeriods_;
 };
 
 } // namespace cd::entry
