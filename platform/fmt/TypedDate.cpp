@@ -18,13 +18,13 @@ bool blank(const QString &text)
 
 } // namespace
 
-TypedDay typedDay(const QString &text, const QString &box)
+TypedDay typedDay(const QString &text, const QString &box, const QString &pattern)
 {
     if (blank(text))
         return {};
     const std::optional<QDateTime> day = readDate(text.trimmed());
     if (!day)
-        return {std::nullopt, notADate(box, text.trimmed(), kPattern)};
+        return {std::nullopt, notADate(box, text.trimmed(), pattern)};
     if (day->date() < firstClaimDay())
         return {day, dateBefore(box, formatDate(firstClaimDay(), kPattern))};
     return {day, QString()};

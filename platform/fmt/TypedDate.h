@@ -23,10 +23,11 @@ struct TypedDay {
 };
 
 // The text of a date box or cell; `box` names it as the window shows it
-// ("Date of Approval", "The Date Performed of Surgeon"). An empty box
-// (blanks and separators alone, as a date mask's "  /  /    ") holds no
-// date.
-TypedDay typedDay(const QString &text, const QString &box);
+// ("Date of Approval", "The Date Performed of Surgeon"), `pattern` is how
+// the box takes a date ("mm/dd/yy" for a mask of two-digit years, whose
+// year readDate reads). An empty box (blanks and separators alone, as a
+// date mask's "  /  /    ") holds no date.
+TypedDay typedDay(const QString &text, const QString &box, const QString &pattern = QStringLiteral("mm/dd/yyyy"));
 // The same for a text that must hold a date (a cell read whenever the
 // clerk filled it, each end of a period): an empty one is refused too.
 TypedDay requiredDay(const QString &text, const QString &box);
