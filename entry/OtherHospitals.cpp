@@ -61,7 +61,10 @@ int typedKey(int col, int keyAscii)
 
 QString periodRefusal(const QString &period, int row)
 {
-    const QString p = period.trimmed();
+    // The editor's mask gives "mm/dd/yyyy-mm/dd/yyyy", an end not typed as
+    // blanks; other text is read trimmed, ten characters from each end.
+    const bool masked = period.size() == kEmptyPeriod.size() && period.at(10) == u'-';
+    const QString p = masked ? period : period.trimmed();
     const QString cell = QStringLiteral("the confinement period in row %1").arg(row);
     std::optional<QDateTime> ends[2];
     const QString parts[2] = {p.left(10), p.right(10)};
@@ -73,7 +76,7 @@ QString periodRefusal(const QString &period, int row)
         ends[i] = day.day;
     }
     if (ends[0]->date() > ends[1]->date())
-        return QStringLiteral("The confinement period in row %1 ends before it begins: %2.").arg(row).arg(p);
+        return QStringLiteral("The confinement period in row %1 ends before it begins: %2.").arg(row).arg(p.trimmed());
     return {};
 }
 

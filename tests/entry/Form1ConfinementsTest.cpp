@@ -288,6 +288,7 @@ TEST_P(Form1Confinements, TheSaveWritesTheConfinementsReadWithTheMemberItLooksUp
 // rows' periods, as they stand, refuse nothing.
 TEST_P(Form1Confinements, APeriodTypedWithAYearNoClaimHoldsIsNotSaved)
 {
+    savedFormAgain();
     // An older record's period no claim could hold, stored.
     db().execute(QStringLiteral("UPDATE Medicare.tbPHICOtherHospital SET ConfinementPeriod = '02/01/1990-02/04/1990' "
                                 "WHERE MemberNumber = ? AND OrderNum = 2"),
