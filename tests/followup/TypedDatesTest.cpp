@@ -10,6 +10,7 @@
 #include "tests/followup/PaymentWindowFixture.h"
 
 #include <QLineEdit>
+#include <functional>
 
 using namespace cd;
 using namespace cd::test;
@@ -54,50 +55,58 @@ const TypedCase kCases[] = {
 
 } // namespace
 
-TEST_P(TypedDates, PettyCashStoresADayAClaimCanHoldOrRefusesItNamingTheBox)
+// Each window, opened on the claim, a date typed into its box and saved:
+// stored as typed, or refused in the words naming the box (the rest of
+// the record as it was), the typing kept.
+TEST_P(TypedDates, EachWindowStoresADayAClaimCanHoldOrRefusesItNamingTheBox)
 {
-    for (const TypedCase &c : kCases) {
-        SCOPED_TRACE(c.typed);
-        const QString before = storedDay("SELECT DatePaid FROM Medicare.tbMedPettyCash WHERE IDNum = ?");
-        frmPettyCash &w = ui::loaded<frmPettyCash>();
-        w.txtSearch->setText(QStringLiteral("1001"));
-        w.cmdSearch_Click();
-        w.txtDateofPayment->setText(QString::fromLatin1(c.typed));
-        if (c.refusal)
-            ui_.expectMessage(QString::fromLatin1(c.refusal).arg(QStringLiteral("The date of payment")))
-                .withProgramTitle()
-                .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
-        EXPECT_EQ(w.cmdSave_Click(), c.refusal == nullptr);
-        ui_.verify();
-        EXPECT_EQ(storedDay("SELECT DatePaid FROM Medicare.tbMedPettyCash WHERE IDNum = ?"),
-                  c.stored ? QString::fromLatin1(c.stored) : before);
-        EXPECT_EQ(w.txtDateofPayment->text(), QString::fromLatin1(c.typed)) << "the typing kept";
-        w.unload();
-    }
-}
-
-TEST_P(TypedDates, TheDenialWindowStoresADayAClaimCanHoldOrRefusesItNamingTheBox)
-{
-    for (const TypedCase &c : kCases) {
-        SCOPED_TRACE(c.typed);
-        const QString before = storedDay("SELECT DateApproved FROM Medicare.tbMedPatient WHERE IDNum = ?");
-        auto &w = ui::instance<frmDenied>();
-        w.IdNum = QStringLiteral("1001");
-        w.PatientName = QStringLiteral("DELA CRUZ, JUAN S");
-        ui::loaded<frmDenied>();
-        w.dtApproved->setText(QString::fromLatin1(c.typed));
-        if (c.refusal)
-            ui_.expectMessage(QString::fromLatin1(c.refusal).arg(QStringLiteral("Date of Approval")))
-                .withProgramTitle()
-                .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
-        EXPECT_EQ(w.cmdSave_Click(), c.refusal == nullptr);
-        ui_.verify();
-        EXPECT_EQ(storedDay("SELECT DateApproved FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                  c.stored ? QString::fromLatin1(c.stored) : before);
-        EXPECT_EQ(storedDay("SELECT DateDenied FROM Medicare.tbMedPatient WHERE IDNum = ?"), QStringLiteral("06/15/2024"));
-        if (c.refusal) {
-            EXPECT_EQ(w.dtApproved->text(), QString::fromLatin1(c.typed)) << "the typing kept";
-            w.unload();
+    struct DateWindow {
+        const char *what;
+        const char *box;       // the box as its refusal names it
+        const char *storedSql; // the box's stored day
+        std::function<ui::MaskedEdit *()> open;
+        std::function<bool()> save;
+        std::function<ui::Dialog &()> window;
+    };
+    const DateWindow windows[] = {
+        {"Petty Cash Voucher", "The date of payment", "SELECT DatePaid FROM Medicare.tbMedPettyCash WHERE IDNum = ?",
+         [] {
+             frmPettyCash &w = ui::loaded<frmPettyCash>();
+             w.txtSearch->setText(QStringLiteral("1001"));
+             w.cmdSearch_Click();
+             return w.txtDateofPayment;
+         },
+         [] { return ui::instance<frmPettyCash>().cmdSave_Click(); },
+         []() -> ui::Dialog & { return ui::instance<frmPettyCash>(); }},
+        {"Denied Claims", "Date of Approval", "SELECT DateApproved FROM Medicare.tbMedPatient WHERE IDNum = ?",
+         [] {
+             auto &w = ui::instance<frmDenied>();
+             w.IdNum = QStringLiteral("1001");
+             w.PatientName = QStringLiteral("DELA CRUZ, JUAN S");
+             return ui::loaded<frmDenied>().dtApproved;
+         },
+         [] { return ui::instance<frmDenied>().cmdSave_Click(); },
+         []() -> ui::Dialog & { return ui::instance<frmDenied>(); }},
+    };
+    for (const DateWindow &window : windows) {
+        for (const TypedCase &c : kCases) {
+            SCOPED_TRACE(QStringLiteral("%1, %2").arg(QLatin1String(window.what), QLatin1String(c.typed)).toStdString());
+            const QString before = storedDay(window.storedSql);
+            ui::MaskedEdit *box = window.open();
+            box->setText(QString::fromLatin1(c.typed));
+            if (c.refusal)
+                ui_.expectMessage(QString::fromLatin1(c.refusal).arg(QLatin1String(window.box)))
+                    .withProgramTitle()
+                    .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+            EXPECT_EQ(window.save(), c.refusal == nullptr);
+            ui_.verify();
+            EXPECT_EQ(storedDay(window.storedSql), c.stored ? QString::fromLatin1(c.stored) : before);
+            EXPECT_EQ(storedDay("SELECT DateDenied FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                      QStringLiteral("06/15/2024"));
+            if (window.window().isLoaded()) {
+                EXPECT_EQ(box->text(), QString::fromLatin1(c.typed)) << "the typing kept";
+                window.window().unload();
+            }
         }
     }
 }
