@@ -410,7 +410,7 @@ TEST_P(MaternityWindow, AValuePastedIntoAListBoxStaysInItsBox)
         const char *other; // the other boxes' values, %1 their place
     } cases[] = {
         {"ObstetricHist", "2;1", "21", "%1"},
-        {"VisitDate", "05/01/24;05/08/24", "05/01/24", "0%1/15/23"},
+        {"VisitDate", "05/01/24;05/08/24", "05/01/24", "01/1%1/23"},
         {"AOG", "12;16", "1216", "%1"},
         {"Weight", "60;5", "605", "W%1"},
         {"CR", "80; 82", "80 82", "C%1"},
