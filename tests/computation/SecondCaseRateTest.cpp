@@ -90,6 +90,24 @@ TEST_P(SecondCaseRate, GoesWithTheFirstSetBackToNone)
     }
 }
 
+// Where the hospital keeps the grid's shares from being brought to the case
+// rates' total (module setting 8), the shares of a case rate set back to
+// none go with it all the same: the split of none, no share left over.
+TEST_P(SecondCaseRate, TheSharesOfACaseRateTakenAwayGoWithItWithoutTheTotalsAdjustment)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMed_ModuleSettings (ModSet_ID, ModSet_Status) VALUES ('8', 1)"));
+    auto w = open();
+    pick(*w, 0, "14");
+    pick(*w, 1, "15");
+    ASSERT_EQ(w->geCompute.text(5, 2), QStringLiteral("8550.00"));
+    pick(*w, 0, "1");
+    EXPECT_EQ(column(w->geCompute, 2), (QStringList{"0.00", "0.00", "0.00", "0.00", "0.00"}));
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->SavedEntry());
+    EXPECT_EQ(stored("PackageID, PackageIDSecondary, MedRoomBoard, MedDrug, MedOthers, MedOR"),
+              QStringLiteral("1|1|0|0|0|0"));
+}
+
 // The second's NONE removes the second alone: the first's price and its
 // split stand, the case types stay closed.
 TEST_P(SecondCaseRate, ItsNoneRemovesItAloneAndTheFirstsSplitStands)
