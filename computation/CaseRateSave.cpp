@@ -151,6 +151,13 @@ bool CaseRateComputation::saveComputation()
                                     amountOf(geDoctor.text(r, kDoctorShareCol)).value<num::Currency>().toDouble(),
                                     fee > 0 ? std::optional<double>(fee) : std::nullopt, QStringLiteral("fee"));
     }
+    // A second case rate is paid only beside a first: one stored alone is
+    // removed (its list's NONE) or given its first before the claim is saved.
+    if (rules.caseRateColumns && !rules_.oldSchedule.noCaseRates && rows[1].applied() && !rows[0].applied())
+        refusals.prepend(QStringLiteral("The second case rate %1 has no first case rate, and a second case rate is "
+                                        "paid only beside a first. Choose the first case rate, or NONE as the "
+                                        "second; nothing was saved.")
+                             .arg(rows[1].caption.trimmed()));
     refusals.removeAll(QString());
     if (!refusals.isEmpty()) {
         ui::msgBox(refusals.front(), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));

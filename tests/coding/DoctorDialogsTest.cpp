@@ -1143,11 +1143,21 @@ TEST_P(DoctorServices, RefusalsAndLimits)
     callerCodes({"D1", "D2"});
     frmDoctorServices &w = open();
     typeDate(w, 1, 1, "31/31/2024", Qt::Key_unknown);
-    ui_.expectMessage("The date in row 1 of REYES, JOSE is not a date: 31/31/2024");
+    ui_.expectMessage("The date in row 1 of REYES, JOSE: \"31/31/2024\" is not a date. Type the date as mm/dd/yyyy.");
     w.cmdSave->click();
     ui_.verify();
     EXPECT_TRUE(w.isLoaded());
     EXPECT_EQ(storedDates("D2"), QStringList{});
+
+    // A year no claim holds is refused by the rule of every typed date.
+    for (const char *typed : {"01/05/0024", "12/31/1994"}) {
+        typeDate(w, 1, 1, typed, Qt::Key_unknown);
+        ui_.expectMessage("The date in row 1 of REYES, JOSE cannot be before 01/01/1995.");
+        w.cmdSave->click();
+        ui_.verify();
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_EQ(storedDates("D2"), QStringList{}) << typed;
+    }
 
     typeDate(w, 1, 1, "'; DELETE FROM Medicare.tbMedicOutDischarges; --", Qt::Key_unknown);
     ui_.expectMessage("is not a date");
