@@ -150,6 +150,10 @@ bool CaseRateComputation::saveComputation()
                                     amountOf(geDoctor.text(r, kDoctorShareCol)).value<num::Currency>().toDouble(),
                                     fee > 0 ? std::optional<double>(fee) : std::nullopt, QStringLiteral("fee"));
     }
+    // Nor with a case rate whose package's ID names no package.
+    for (int k = 0; k < (rules_.oldSchedule.noCaseRates ? 0 : 2); ++k)
+        if (const std::optional<QString> twice = caseRateStoredTwice(k))
+            refusals << *twice;
     refusals.removeAll(QString());
     if (!refusals.isEmpty()) {
         ui::msgBox(refusals.front(), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
