@@ -12,7 +12,6 @@
 #include "platform/report/TemplateLocator.h"
 #include "printing/Form2Lookups.h"
 #include "tests/computation/ComputationFixtures.h"
-#include "tests/followup/PaymentFixtures.h"
 #include "tests/support/ReportBands.h"
 
 #include <gtest/gtest.h>
@@ -36,13 +35,23 @@ protected:
         // 6,000.00, a doctor's fee paid.
         stay("119953", "H1", "2024-03-01 08:00", "2024-03-05 10:00");
         bill("119953", {5000, 3000, 1500, 500});
-        claim(db(), kClaim);
-        chargesTable(db(), kClaim, "3000", "2000", "600", "0");
-        computation(db(), kClaim, "3000", "2000", "600", "0", QStringLiteral("45"));
-        payment(db(), kClaim, QStringLiteral("OR0150001"), 1, "6000.00", "0", march(20));
-        doctorPaid(db(), kClaim, "D1", "2400.00", "2400", QStringLiteral("OR0150001"));
-        db().execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET DatePaid = ? WHERE IDNum = ?"),
-                     {QDateTime(march(20), QTime(0, 0)), kClaim});
+        Saved computed;
+        computed.packageId = "45";
+        computed.medicare = {3000, 2000, 600, 0};
+        saved("119953", computed);
+        const QDateTime paid(QDate(2024, 3, 20), QTime(0, 0));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, "
+                                    "AdmDate, dcrdate) VALUES (?, 'H1', 'DELA CRUZ', 'JUAN', 'S', ?, ?)"),
+                     {kClaim, QDateTime(QDate(2024, 3, 1), QTime(8, 0)), QDateTime(QDate(2024, 3, 5), QTime(10, 0))});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedClaim (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, "
+                                    "MedOutside, isForm2Charges) VALUES (?, 3000, 2000, 600, 0, 0, 1)"),
+                     {kClaim});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder, DatePaid, Amount, "
+                                    "Tax) VALUES (?, 'OR0150001', 1, ?, 6000, 0)"),
+                     {kClaim, paid});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, Payment, OrNumber, "
+                                    "DatePaid) VALUES (?, 'D1', 2400, 2400, 'OR0150001', ?)"),
+                     {kClaim, paid});
     }
 
     // The detail rows of a print of March 2024.

@@ -191,23 +191,22 @@ protected:
     void claimOf(const char *code, const char *packageId)
     {
         const QString id = QStringLiteral("90%1").arg(++claims_);
-        const db::Params params{id, QString::fromLatin1(packageId), QString::fromLatin1(code)};
-        others_.add(db(), QStringLiteral("Medicare.tbMedActual"), QStringLiteral("IDNum LIKE '90%'"),
-                    QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, PackageID, PackageIDSecondary, FirstICDRVS, "
-                                   "SecondICDRVS) VALUES (?, ?, ?, ?, ?)"),
-                    {id, params[1], params[1], params[2], params[2]});
-        others_.add(db(), QStringLiteral("Medicare.tbMedActual_Package"), QStringLiteral("IDNum LIKE '90%'"),
-                    QStringLiteral("INSERT INTO Medicare.tbMedActual_Package (IDNum, PackageID, FirstICDRVS) "
-                                   "VALUES (?, ?, ?)"),
-                    params);
-        others_.add(db(), QStringLiteral("Medicare.tbMedPatient"), QStringLiteral("IDNum LIKE '90%'"),
-                    QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, FirstICDRVS, SecondICDRVS, IllnessCode, "
-                                   "RVS) VALUES (?, ?, ?, ?, ?)"),
-                    {id, params[2], params[2], params[2], params[2]});
-        others_.add(db(), QStringLiteral("Medicare.tbMedDiagnosis"), QStringLiteral("IDNum LIKE '90%'"),
-                    QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, ICDCode, RVSCode) "
-                                   "VALUES (?, 1, ?, ?)"),
-                    {id, params[2], params[2]});
+        const QString p = QString::fromLatin1(packageId), c = QString::fromLatin1(code);
+        const struct {
+            const char *table, *insert;
+            db::Params values;
+        } rows[] = {
+            {"Medicare.tbMedActual",
+             "(IDNum, PackageID, PackageIDSecondary, FirstICDRVS, SecondICDRVS) VALUES (?, ?, ?, ?, ?)", {id, p, p, c, c}},
+            {"Medicare.tbMedActual_Package", "(IDNum, PackageID, FirstICDRVS) VALUES (?, ?, ?)", {id, p, c}},
+            {"Medicare.tbMedPatient", "(IDNum, FirstICDRVS, SecondICDRVS, IllnessCode, RVS) VALUES (?, ?, ?, ?, ?)",
+             {id, c, c, c, c}},
+            {"Medicare.tbMedDiagnosis", "(IDNum, DiagID, ICDCode, RVSCode) VALUES (?, 1, ?, ?)", {id, c, c}},
+        };
+        for (const auto &r : rows)
+            others_.add(db(), QString::fromLatin1(r.table), QStringLiteral("IDNum LIKE '90%'"),
+                        QStringLiteral("INSERT INTO %1 %2").arg(QLatin1String(r.table), QLatin1String(r.insert)),
+                        r.values);
     }
     frmBuildICD &open() { return ui::loaded<frmBuildICD>(); }
     void fill(frmBuildICD &w, const QString &code, const QString &description, const QString &caseType = {})
