@@ -121,8 +121,9 @@ TEST_P(PaddedPackageId, StagingWritesThePackageAsItsIdReads)
     // A row staged before, its ID padded, is of the list of claims without
     // a package.
     db().execute(QStringLiteral("UPDATE Medicare.Medic_DumpTransmittal SET packageid = ' 1 ' WHERE IdNum = '3002'"));
-    EXPECT_EQ(column(stagedClaims(shared(), stagingQuery(c, Refresh::TransType, 1)), 0), (QStringList{"3002", "3003"}))
-        << "an empty ID is no package";
+    QStringList none = column(stagedClaims(shared(), stagingQuery(c, Refresh::TransType, 1)), 0);
+    none.sort();
+    EXPECT_EQ(none, (QStringList{"3002", "3003"})) << "an empty ID is no package";
     EXPECT_EQ(column(stagedClaims(shared(), stagingQuery(c, Refresh::TransType, 2)), 0), QStringList{"3001"});
 }
 
