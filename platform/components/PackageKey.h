@@ -7,7 +7,8 @@
 // measures and writes. An ID stored more than once ('45' beside '45 ')
 // names no package: no window shows, lists, prices or writes either row as
 // that package, and a window that meets one says so. A claim whose ID is
-// empty or '1' (NULL too) has no package.
+// empty, '0' or '1' (NULL too) has no package, as the windows' numeric
+// reading of it has always taken 0 for 1.
 //
 // Every statement compares a package ID through these; a whole-tree test
 // (tests/platform/PackageKeyReadersTest) finds any other compare, in the
@@ -58,20 +59,20 @@ inline QString storedAs(const QString &column)
     return column + QStringLiteral(" = ?");
 }
 
-// No package: an ID NULL, empty or '1', blanks aside.
+// No package: an ID NULL, empty, '0' or '1', blanks aside.
 inline bool none(const QString &id)
 {
     const QString k = key(id);
-    return k.isEmpty() || k == u"1";
+    return k.isEmpty() || k == u"0" || k == u"1";
 }
 // The rows whose `column` names no package, or some, as none() reads it.
 inline QString noneIn(const QString &column)
 {
-    return QStringLiteral("COALESCE(%1, '') IN ('', '1')").arg(keyOf(column));
+    return QStringLiteral("COALESCE(%1, '') IN ('', '0', '1')").arg(keyOf(column));
 }
 inline QString someIn(const QString &column)
 {
-    return QStringLiteral("COALESCE(%1, '') NOT IN ('', '1')").arg(keyOf(column));
+    return QStringLiteral("COALESCE(%1, '') NOT IN ('', '0', '1')").arg(keyOf(column));
 }
 
 // The package row `alias` (of Medicare.tbMedPackage) is the only one stored

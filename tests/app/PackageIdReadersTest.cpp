@@ -88,6 +88,7 @@ TEST_P(PackageIdReaders, EveryWindowAndPrintReadsTheClaimsPackageOneWay)
         {"stored twice", {"45", "45 "}, "45", false, true},
         {"no package, padded", {"45"}, "1 ", false, false},
         {"no package, empty", {"45"}, "", false, false},
+        {"no package, zero", {"45"}, "0", false, false},
     };
     const QString twice = QStringLiteral("Package 45 is stored more than once (its ID with blanks around it)");
     for (const Variant &v : variants) {

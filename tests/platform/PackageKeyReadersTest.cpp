@@ -1,6 +1,6 @@
 // Every statement of the program and every report template compares a
 // package ID through its one rule (platform/components/PackageKey.h): blanks
-// aside, an ID stored twice naming none, '', '1' and NULL none. A compare
+// aside, an ID stored twice naming none, '', '0', '1' and NULL none. A compare
 // written out by hand ("x.PackageID <> '1'", "ON k.PackageID = a.PackageID",
 // "GROUP BY PackageID") reads '45 ' apart from '45' and '1 ' as a package;
 // this test finds one wherever it is written. It reads the texts as written:
