@@ -911,6 +911,46 @@ TEST_P(WindowsTest, GenerateActsOnlyOnTheClaimsAsTheListShowedThem)
     }
 }
 
+// A refusal of a list changed elsewhere asks for the list again: the clerk
+// clicks the list's option already chosen, which reads it again, and the
+// next Generate acts on the list as it now is. (The click once did nothing,
+// and the refusal came again until the window was opened anew.)
+TEST_P(WindowsTest, TheListsOptionClickedAgainReadsTheListAgain)
+{
+    counter(QStringLiteral("125"));
+    addReady(QStringLiteral("1101"), QStringLiteral("ABAD"));
+    addReady(QStringLiteral("1102"), QStringLiteral("BAUTISTA"));
+    auto &w = report();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    typeAndAdd(w, QStringLiteral("1101"));
+    typeAndAdd(w, QStringLiteral("1102"));
+    ASSERT_EQ(w.flexMSHEntry->textMatrix(2, 1), QStringLiteral("1102"));
+    QRadioButton *chosen = nullptr;
+    for (QRadioButton *o : w.OptCaseType)
+        if (o->isChecked())
+            chosen = o;
+    ASSERT_NE(chosen, nullptr);
+
+    test::OtherWorkstation other(fresh(), QStringLiteral("0802"));
+    other([&] { deleteStaged(other.db(), QStringLiteral("1102"), false, QStringLiteral("0802")); });
+    const QString refused = QStringLiteral("The list was changed at another workstation after it was shown: claim 1102 "
+                                           "was taken off the list.");
+    ui_.expectMessage(refused).withTitle(QStringLiteral("MESSAGE"));
+    w.cmdGenerate_Click();
+    ui_.verify();
+    EXPECT_TRUE(nav_.take().isEmpty());
+
+    QTest::mouseClick(chosen, Qt::LeftButton);
+    EXPECT_TRUE(chosen->isChecked());
+    EXPECT_EQ(w.flexMSHEntry->textMatrix(1, 1), QStringLiteral("1101"));
+    EXPECT_EQ(w.flexMSHEntry->textMatrix(2, 1), QString()) << "read again";
+    w.cmdGenerate_Click();
+    ui_.verify();
+    EXPECT_EQ(nav_.take().size(), 1) << "the letter of the list as it is";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = '1101'")), 1);
+}
+
 // The batch window's letter and the TB-DOTS letter wait for a claim held at
 // another workstation in sight too, and write nothing when refused.
 TEST_P(WindowsTest, TheBatchAndTBDotsLettersThatWaitSaySoInTheirWindows)
@@ -993,10 +1033,46 @@ TEST_P(WindowsTest, NoToAnotherBatchJoinsTheTransmittalListedYesStartsANewOne)
     w.cmdGenerate_Click();
     ASSERT_EQ(nav_.take().size(), 1);
     EXPECT_EQ(letter.number, QStringLiteral("14"));
-    EXPECT_TRUE(letter.rows.contains(QStringLiteral("1004 14"))) << letter.rows.join(u'/').toStdString();
+    EXPECT_EQ(letter.rows, QStringList{QStringLiteral("1004 14")}) << "the claims of its number";
     EXPECT_EQ(carried("1004"), QStringLiteral("14"));
     EXPECT_EQ(recordedUnder("1004"), QStringLiteral("14"));
     EXPECT_EQ(carried("1003"), QStringLiteral("12"));
+}
+
+// Clear starts another batch: the claims staged after it are that batch's,
+// and its letter lists the claims of its number. The claims sent before
+// under another number, which the list of the date shows again, keep their
+// sending and are not on it. (The letter of the new number once listed them
+// all, while they carried the earlier one.)
+TEST_P(WindowsTest, ANewBatchsLetterListsTheClaimsOfItsNumber)
+{
+    for (const char *id : {"1001", "1002", "1003"})
+        addReady(QString::fromLatin1(id));
+    counter(QStringLiteral("2138"));
+    auto &w = report();
+    PrintedLetter letter;
+    watchLetters(letter);
+    typeAndAdd(w, QStringLiteral("1001"));
+    typeAndAdd(w, QStringLiteral("1002"));
+    w.cmdGenerate_Click();
+    ASSERT_EQ(nav_.take().size(), 1);
+    ASSERT_EQ(letter.number, QStringLiteral("2138"));
+    ASSERT_EQ(letter.rows, (QStringList{QStringLiteral("1001 2138"), QStringLiteral("1002 2138")}));
+
+    ui_.expectMessage(QStringLiteral("Do you want enter another batch? Yes/No"), ui::Answer::Yes);
+    w.cmdClear_Click();
+    ui_.verify();
+    typeAndAdd(w, QStringLiteral("1003"));
+    ui_.verify();
+    w.cmdGenerate_Click();
+    ASSERT_EQ(nav_.take().size(), 1);
+    EXPECT_EQ(letter.number, QStringLiteral("2139"));
+    EXPECT_EQ(letter.rows, QStringList{QStringLiteral("1003 2139")});
+    EXPECT_EQ(letter.carried, QStringList{QStringLiteral("1003 2139")});
+    for (const char *id : {"1001", "1002"}) {
+        EXPECT_EQ(carried(id), QStringLiteral("2138")) << id;
+        EXPECT_EQ(recordedUnder(id), QStringLiteral("2138")) << id;
+    }
 }
 
 // On a date of two batches: No registers the claim added for the date
