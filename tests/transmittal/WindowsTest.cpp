@@ -1217,6 +1217,86 @@ TEST_P(WindowsTest, TheBatchWindowOpensOnTheBatchTheGenerationNumbered)
     }
 }
 
+// After a refusal of its letter (a claim held at another workstation, whose
+// wait on SQLite is the database's; or a batch changed there), a click on
+// another batch's row marks that batch and lists its claims, and the
+// letter is that batch's; one mark only. (On SQLite the mark once stayed on
+// the batch refused while the list showed the batch clicked.)
+TEST_P(WindowsTest, AfterARefusalAClickOnAnotherBatchMarksIt)
+{
+    for (const char *id : {"1001", "1002", "1003"})
+        addReady(QString::fromLatin1(id));
+    sent(QStringLiteral("1001"), kDay, QStringLiteral("2138"));
+    sent(QStringLiteral("1002"), kDay, QStringLiteral("2139"));
+    sent(QStringLiteral("1003"), kDay, QStringLiteral("2140"));
+    ByBatchInputs &in = frmTransmittalByBatch::Inputs();
+    in = ByBatchInputs{};
+    in.TransDate = kDay;
+    auto &b = ui::loaded<frmTransmittalByBatch>();
+    ASSERT_EQ(b.markedBatch(), QStringLiteral("2138"));
+    const auto clickBatch = [&b](const QString &batch) {
+        for (int r = 1; r < b.grdBatch->rows(); ++r) {
+            if (b.grdBatch->textMatrix(r, 1) != batch)
+                continue;
+            const QRect cell = b.grdBatch->visualRect(b.grdBatch->model()->index(r - 1, 1));
+            QTest::mouseClick(b.grdBatch->viewport(), Qt::LeftButton, {}, cell.center());
+        }
+        QApplication::processEvents();
+    };
+    // The batches marked ("1" in the mark column), and the claims listed.
+    const auto shown = [&b] {
+        QStringList marked;
+        for (int r = 1; r < b.grdBatch->rows(); ++r)
+            if (b.grdBatch->textMatrix(r, 2) == QLatin1String("1"))
+                marked << b.grdBatch->textMatrix(r, 1);
+        return marked.join(u',') + u'/' + b.grdTransmittalList->textMatrix(1, 1);
+    };
+    {
+        test::HeldClaim other(fresh(), QStringLiteral("1001"));
+        // The clerk clicks another batch while the window waits.
+        struct ClickWhileWaiting : QObject {
+            std::function<void()> click;
+            bool done = false;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint && !done) {
+                    done = true;
+                    click();
+                }
+                return false;
+            }
+        } during;
+        during.click = [&] { clickBatch(QStringLiteral("2139")); };
+        auto *wait = test::child<QLabel>(&b, QStringLiteral("lblWait"));
+        wait->installEventFilter(&during);
+        waitsAndIsRefused(b, b.grdTransmittalList, [&b] { b.cmdGenerate_Click(); });
+        wait->removeEventFilter(&during);
+        EXPECT_TRUE(during.done);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(shown(), QStringLiteral("2139/1002")) << "the click made while it waited";
+    }
+    clickBatch(QStringLiteral("2140"));
+    EXPECT_EQ(shown(), QStringLiteral("2140/1003"));
+    EXPECT_EQ(b.markedBatch(), QStringLiteral("2140"));
+    clickBatch(QStringLiteral("2139"));
+    EXPECT_EQ(shown(), QStringLiteral("2139/1002"));
+
+    {
+        test::OtherWorkstation other(fresh(), QStringLiteral("0802"));
+        other([&] { deleteStaged(other.db(), QStringLiteral("1002"), false, QStringLiteral("0802")); });
+    }
+    ui_.expectMessage(QStringLiteral("The batch was changed at another workstation after its list showed it"));
+    b.cmdGenerate_Click();
+    ui_.verify();
+    clickBatch(QStringLiteral("2140"));
+    EXPECT_EQ(shown(), QStringLiteral("2140/1003"));
+    b.cmdGenerate_Click();
+    ASSERT_EQ(nav_.take().size(), 1);
+    EXPECT_EQ(logged(QStringLiteral("Trans#: 2140 - Generate Transmittal Report by Batch")), 1);
+    b.cmdClose_Click();
+}
+
 TEST_P(WindowsTest, TheBatchWindowExcludesAllocatesAndPrintsTheMarkedBatch)
 {
     for (const char *id : {"1001", "1002", "1003", "1004"})
