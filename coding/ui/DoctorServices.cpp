@@ -179,8 +179,12 @@ void frmDoctorServices::grdDoctor_EnterCell(int k)
 
 void frmDoctorServices::showTypedDate(int k, int row)
 {
+    // A date typed with its "/" reads as typed already.
     ui::ListGrid *g = grdDoctor[static_cast<size_t>(k)];
-    if (const auto day = ui::typedDate(g->textMatrix(row, kDateCol)))
+    const QString typed = g->textMatrix(row, kDateCol);
+    if (typed.contains(u'/'))
+        return;
+    if (const auto day = ui::typedDate(typed))
         g->setTextMatrix(row, kDateCol, day->toString(QStringLiteral("MM/dd/yyyy")));
 }
 

@@ -70,8 +70,9 @@ private:
     void GridInit(int k);
     void LoadDataGrid();
     void moveTo(int k, int row);
-    // A date typed whole as a date box takes it ("01112007") shows as the
-    // dates do, "01/11/2007"; any other text stays as typed.
+    // A date typed whole without its "/", as a date box takes it
+    // ("01112007"), shows as the dates do, "01/11/2007"; any other text
+    // stays as typed.
     void showTypedDate(int k, int row);
 
     QStringList slots_;

@@ -1126,7 +1126,7 @@ TEST_P(DoctorServices, TheWindowIsTitledClosesAndTakesADateTypedAsADateBoxDoes)
     // Closed by its button: nothing typed is saved.
     frmDoctorServices &closing = open();
     typeDate(closing, 0, 1, "03022024", Qt::Key_unknown);
-    test::child<QPushButton>(&closing, QStringLiteral("cmdClose"))->click();
+    closing.cmdClose->click();
     EXPECT_FALSE(closing.isLoaded());
     EXPECT_EQ(storedDates("D1"),
               (QStringList{"1:03/01/2024:2", "2:03/04/2024:2", "3:01/11/2007:2", "4:02/12/2007:2"}));
