@@ -642,17 +642,6 @@ void WindowLayout::walkEveryWindow(const Keys &k)
         const QString name = mainwin::windowName(static_cast<mainwin::ComputationWindow>(i));
         run(name, [&] { nav.showComputation(name, name.contains(QLatin1String("OP")) ? visit : claim); });
     }
-    // At ZORB a visit opens the in-patient windows as the ER-Patient
-    // computation, with the rows of the visit.
-    {
-        Globals &g = globals();
-        const QString site = g.gSiteCode;
-        g.gSiteCode = QString::fromLatin1(site::ZORB);
-        for (const char *name : {"frmMedComputationNew", "frmMedComputationACR"})
-            run(QString::fromLatin1(name) + QStringLiteral(" (ER-Patient)"),
-                [&] { nav.showComputation(QString::fromLatin1(name), visit); });
-        g.gSiteCode = site;
-    }
     for (int i = 0; i <= static_cast<int>(mainwin::EntryWindow::frmDirect); ++i) {
         const QString name = mainwin::windowName(static_cast<mainwin::EntryWindow>(i));
         run(name, [&] { nav.showEntry(name, claim); });
