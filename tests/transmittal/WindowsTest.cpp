@@ -220,9 +220,9 @@ TEST_P(WindowsTest, ATransmittedListPrintedAgainKeepsWhatWasSent)
 // A claim that a supervisor's Recompute took out of its batch is a claim to
 // send: the next Generate numbers it, records it once under that number
 // beside the record of its first sending, which stays, and its letter names
-// that number; the Generate after that writes nothing of it again and lists
-// it among the staged claims. No letter lists a claim under a number it
-// does not carry.
+// that number, listing the claims of that number alone; the Generate after
+// that writes nothing of it again and lists it among the staged claims. No
+// letter lists a claim under a number it does not carry.
 TEST_P(WindowsTest, AClaimARecomputeTookOutOfItsBatchIsSentAgainUnderItsNewNumber)
 {
     const QStringList claims{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")};
@@ -283,8 +283,7 @@ TEST_P(WindowsTest, AClaimARecomputeTookOutOfItsBatchIsSentAgainUnderItsNewNumbe
     w.cmdGenerate_Click();
     ASSERT_EQ(nav_.take().size(), 1);
     EXPECT_EQ(letter.number, QStringLiteral("2139"));
-    EXPECT_EQ(letter.rows, (QStringList{QStringLiteral("1001 2138"), QStringLiteral("1002 2138"),
-                                        QStringLiteral("1003 2139")}));
+    EXPECT_EQ(letter.rows, QStringList{QStringLiteral("1003 2139")}) << "the claims of its number";
     EXPECT_EQ(letter.carried, letter.rows);
     EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = '1003'")),
               QStringLiteral("2139"));
