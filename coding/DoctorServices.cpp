@@ -118,7 +118,11 @@ std::optional<QString> deleteServiceDate(db::Database &db, const QString &idNum,
         where += QStringLiteral("OrderNum IS NULL AND DateDischarges IS NULL");
     }
     ClaimUnit t(db, idNum);
-    mark.ensureUnchanged(db);
+    try {
+        mark.ensureUnchanged(db);
+    } catch (const RecordChanged &e) {
+        throw e.ofDeletion();
+    }
     const qint64 rows =
         db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedicOutDischarges WHERE ") + where, params)
             .toLongLong();
