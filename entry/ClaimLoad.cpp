@@ -359,7 +359,7 @@ void showAttendingDoctor(const LoadContext &x, const PatientStay &admission, Gri
     g.setTextMatrix(row, doc::Code, attending.code);
     g.setTextMatrix(row, doc::Name, attending.CompleteName);
     g.setTextMatrix(row, doc::Patient,
-                    fmt::formatAmount(modTemp::GetDoctorPF(x.db, x.idNum.trimmed(), attending.code, 1), kNewMask));
+                    fmt::formatAmount(modTemp::GetDoctorPF(x.db, x.idNum.trimmed(), attending.code, QStringLiteral("P"), 1), kNewMask));
     g.setTextMatrix(row, doc::Actual,
                     fmt::formatNumber(fmt::leadingNumber(g.textMatrix(row, doc::Patient)) +
                                           fmt::leadingNumber(g.textMatrix(row, doc::Medicare)),

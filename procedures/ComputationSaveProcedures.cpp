@@ -364,8 +364,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveDoctorPF)
     // The row kept: a paid one first, else the first written.
     const db::Recordset written = db.query(
         QStringLiteral("SELECT COALESCE(doccount, '') AS doccount FROM Medicare.tbMedDoctors WHERE ") + inRole +
-            QStringLiteral(" ORDER BY CASE WHEN COALESCE(Payment, 0) <> 0 OR COALESCE(OrNumber, '') <> '' THEN 0 "
-                           "ELSE 1 END, doccount"),
+            QStringLiteral(" ORDER BY ") + doctors::keptFirst(),
         ofRole);
     if (written.isEmpty()) {
         QStringList numbers;
