@@ -469,12 +469,13 @@ TEST_P(ReportFigures, DoctorsFeeRowsPrintAsTheyAreNamed)
         const char *what;
         std::vector<QString> changes;
     } variants[] = {
+        // One after the other: the codes' blanks beside the numbers changed.
+        {"the surgeon's row numbered 4 instead of 10",
+         {QStringLiteral("UPDATE Medicare.tbMedDoctors SET doccount = '4' WHERE doccount = '10'")}},
         {"codes stored with blanks around them",
          {QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocCode = '1001 ' WHERE DocCode = '1001'"),
           QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocCode = ' 1003' WHERE DocCode = '1003'"),
           QStringLiteral("UPDATE Billing.tbBillDailyBill SET ItemID = '1001 ' WHERE ItemID = '1001'")}},
-        {"the surgeon's row numbered 4 instead of 10",
-         {QStringLiteral("UPDATE Medicare.tbMedDoctors SET doccount = '4' WHERE doccount = '10'")}},
     };
     for (const auto &v : variants) {
         SCOPED_TRACE(v.what);
