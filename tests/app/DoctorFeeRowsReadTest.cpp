@@ -24,10 +24,11 @@
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Windows.h"
 #include "printing/Form2Printer.h"
-#include "tests/printing/LaidOutReport.h"
+#include "tests/printing/MainWindowPages.h"
 #include "tests/support/DemoProgramTest.h"
 #include "tests/support/ExportReading.h"
 #include "tests/support/RecordingNavigator.h"
+#include "tests/support/RowTexts.h"
 #include "tests/support/ReportBands.h"
 #include "tests/support/ScriptedUi.h"
 #include "tests/support/WidgetFinder.h"
@@ -109,31 +110,6 @@ public:
     std::vector<report::Document> shown;
 };
 
-// The main viewer's reports a print opens, laid out as they open.
-class ViewerPages : public nav::Navigator {
-public:
-    explicit ViewerPages(db::Database &db) : db_(db), previous_(nav::installNavigator(this)) {}
-    ~ViewerPages() override { nav::installNavigator(previous_); }
-    ViewerPages(const ViewerPages &) = delete;
-    ViewerPages &operator=(const ViewerPages &) = delete;
-
-    std::vector<report::Document> shown;
-
-protected:
-    nav::WindowResult open(const nav::WindowRequest &request) override
-    {
-        nav::ViewerInputs given;
-        for (const nav::Input &input : request.inputs)
-            given.set(input.name, input.value);
-        shown.push_back(laidOutReport(db_, nav::Viewer::frmView, given));
-        return {};
-    }
-
-private:
-    db::Database &db_;
-    nav::Navigator *previous_;
-};
-
 class DoctorFeeRowsRead : public DemoWindowTest {
 protected:
     void SetUp() override
@@ -199,37 +175,18 @@ protected:
     // The fee rows as stored, every column a window may write.
     QStringList feeRows(const QString &key)
     {
-        QStringList out;
-        const db::Recordset rs = db().query(
-            QStringLiteral("SELECT DocCode, doccount, DocType, actualPF, MedicarePF, DocOrder, Payment, OrNumber "
-                           "FROM Medicare.tbMedDoctors WHERE IDNum = ? ORDER BY doccount"),
-            {key});
-        for (const db::Row &r : rs.rows()) {
-            QStringList cells;
-            for (const QVariant &v : r)
-                cells << db::Recordset::toText(db::Recordset::normalise(v));
-            out << cells.join(u'|');
-        }
-        return out;
+        return rowTexts(db(),
+                        QStringLiteral("SELECT DocCode, doccount, DocType, actualPF, MedicarePF, DocOrder, Payment, OrNumber "
+                                       "FROM Medicare.tbMedDoctors WHERE IDNum = ? ORDER BY doccount"),
+                        {key});
     }
     // The claim form's filled slots: slot, code, fee, share.
     QStringList slotRows(const QString &key)
     {
-        QStringList out;
-        const db::Recordset rs = db().query(
-            QStringLiteral("SELECT GridRow, DocCode, ActualPF, MedicarePF FROM Medicare.tbMedClaimDoctor "
-                           "WHERE IDNum = ? AND COALESCE(DocCode, '') <> '' ORDER BY GridRow"),
-            {key});
-        for (int r = 0; r < rs.recordCount(); ++r) {
-            db::Recordset one = rs;
-            one.move(r);
-            out << QStringLiteral("%1|%2|%3|%4")
-                       .arg(one.integer(QStringLiteral("GridRow")))
-                       .arg(one.text(QStringLiteral("DocCode")).trimmed(),
-                            fmt::numberText(one.money(QStringLiteral("ActualPF"))),
-                            fmt::numberText(one.money(QStringLiteral("MedicarePF"))));
-        }
-        return out;
+        return rowTexts(db(),
+                        QStringLiteral("SELECT GridRow, TRIM(DocCode), ActualPF, MedicarePF FROM Medicare.tbMedClaimDoctor "
+                                       "WHERE IDNum = ? AND COALESCE(DocCode, '') <> '' ORDER BY GridRow"),
+                        {key});
     }
     QStringList expectedSlots(const Case &c) const
     {
@@ -332,7 +289,7 @@ protected:
         for (const auto &[part, total] : byPart) {
             SCOPED_TRACE(QStringLiteral("part %1").arg(part).toStdString());
             Sheets sheets;
-            ViewerPages pages(globals().db());
+            PagesShown pages(globals().db());
             printing::PrintForm2Part(sheets, key, part, false, false);
             ASSERT_EQ(sheets.shown.size(), 1u);
             const QString sheet = itemTexts(sheets.shown.front()).join(u'|');
@@ -341,9 +298,10 @@ protected:
                     EXPECT_TRUE(sheet.contains(nameOf(f).section(u',', 0, 0))) << sheet.toStdString();
                     EXPECT_TRUE(sheet.contains(money(f.share))) << sheet.toStdString();
                 }
-            ASSERT_EQ(pages.shown.size(), 1u) << "Part V";
+            const std::vector<report::Document> partsV = pages.take();
+            ASSERT_EQ(partsV.size(), 1u) << "Part V";
             const QString pdf = pdfDir_.filePath(QStringLiteral("part5.pdf"));
-            report::exportDocument(pages.shown.front(), report::ExportFormat::Pdf, pdf);
+            report::exportDocument(partsV.front(), report::ExportFormat::Pdf, pdf);
             const QString partV = pdfText(pdf).simplified();
             EXPECT_TRUE(partV.contains(QStringLiteral("the professional fees of the doctors total %1.").arg(money(total))))
                 << partV.toStdString();
