@@ -66,8 +66,8 @@ std::vector<FeeRow> feeRows(db::Database &db, const QString &idNum, const QStrin
         params.push_back(code.trimmed());
     }
     const db::Recordset rs = db.query(
-        QStringLiteral("SELECT %1 AS DocCode, doccount, COALESCE(DocType, '') AS DocType, actualPF, MedicarePF, DocOrder "
-                       "FROM Medicare.tbMedDoctors WHERE IDNum = ?%2 ORDER BY %1, COALESCE(DocType, ''), %3")
+        QStringLiteral("SELECT %1 AS DocCode, doccount, COALESCE(DocType, '') AS DocType, actualPF, MedicarePF, "
+                       "DocOrder FROM Medicare.tbMedDoctors WHERE IDNum = ?%2 ORDER BY %1, COALESCE(DocType, ''), %3")
             .arg(codeOf(), ofDoctor, keptFirst()),
         params);
     std::vector<FeeRow> rows;
@@ -112,9 +112,9 @@ std::optional<FeeRow> feeRowFor(db::Database &db, const QString &idNum, const QS
 std::vector<ComputedDoctor> computedDoctors(db::Database &db, const QString &idNum, ComputedOrder order)
 {
     const db::Recordset rs = db.query(
-        QStringLiteral("SELECT %1 AS DoctorID, COALESCE(DocType, '') AS DocType, OrderNum FROM Medicare.tbMedActualDoctor "
-                       "WHERE IdNum = ? ORDER BY CASE WHEN OrderNum IS NULL THEN 1 ELSE 0 END, OrderNum, %1, "
-                       "COALESCE(DocType, '')")
+        QStringLiteral("SELECT %1 AS DoctorID, COALESCE(DocType, '') AS DocType, OrderNum "
+                       "FROM Medicare.tbMedActualDoctor WHERE IdNum = ? "
+                       "ORDER BY CASE WHEN OrderNum IS NULL THEN 1 ELSE 0 END, OrderNum, %1, COALESCE(DocType, '')")
             .arg(codeOf(QStringLiteral("DoctorID"))),
         {idNum.trimmed()});
     std::vector<ComputedDoctor> doctors;
