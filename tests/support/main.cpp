@@ -5,6 +5,7 @@
 #include "platform/ui/QtUi.h"
 #include "platform/ui/ScreenFit.h"
 #include "platform/ui/Waiting.h"
+#include "tests/support/TestParts.h"
 #include "tests/support/WriteWatch.h"
 
 #include <QApplication>
@@ -49,5 +50,6 @@ int main(int argc, char **argv)
     // Every update and deletion the program makes is measured or declared.
     cd::test::installWriteWatch();
     ::testing::InitGoogleTest(&argc, argv);
+    cd::test::takeOwnPart(argv[0]);
     return RUN_ALL_TESTS();
 }
