@@ -5,12 +5,16 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/Events.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
+
+#include <utility>
 
 namespace cd::ui {
 
@@ -228,6 +232,21 @@ QStringList wholeDate(const QString &keys, const std::vector<DatePart> &parts)
     return tokens;
 }
 
+// Lets a calendar that was closed on a refusal be heard again once it shows.
+class SignalsOnShow : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->blockSignals(false);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 // Typing into a picker of months, days and years: each digit takes the
@@ -315,8 +334,8 @@ private:
         };
         if (date > picker_->maximumDate() && same(date, picker_->maximumDate()))
             return picker_->maximumDate();
-        if (date < picker_->minimumDate() && same(date, picker_->minimumDate()))
-            return picker_->minimumDate();
+        if (date < picker_->leastEntered() && same(date, picker_->leastEntered()))
+            return picker_->leastEntered();
         return date;
     }
 
@@ -327,8 +346,8 @@ private:
         const QString pattern = picker_->displayFormat();
         if (outside.isValid() && outside > picker_->maximumDate())
             return fmt::dateAfter(field, limitText(picker_->maximumDate(), pattern));
-        if (outside.isValid() && outside < picker_->minimumDate())
-            return fmt::dateBefore(field, limitText(picker_->minimumDate(), pattern));
+        if (outside.isValid() && outside < picker_->leastEntered())
+            return fmt::dateBefore(field, limitText(picker_->leastEntered(), pattern));
         return fmt::notADate(field, typed, pattern);
     }
 
@@ -447,7 +466,9 @@ private:
         shown = tokens.join(u'/');
         const QDate date = withinLimits(typedDate(tokens, parts, before_.date()), parts);
         run_ = shown;
-        if (date.isValid() && date >= picker_->minimumDate() && date <= picker_->maximumDate()) {
+        // The date held before the typing, typed again, is no date entered.
+        const bool allowed = date >= picker_->leastEntered() || date == before_.date();
+        if (date.isValid() && allowed && date <= picker_->maximumDate()) {
             pending_.clear();
             pendingDate_ = {};
             picker_->setDate(date);
@@ -573,12 +594,66 @@ DatePicker::DatePicker(QWidget *parent) : QDateTimeEdit(parent)
     setMinimumDate(QDate(1601, 1, 1));
     setMaximumDate(QDate(9999, 12, 31));
     setTimeSpec(Qt::LocalTime);
+    held_ = dateTime();
     new Typing(this);
     connect(this, &QDateTimeEdit::dateTimeChanged, this, &DatePicker::valueSet);
 }
 
+void DatePicker::setDateTime(const QDateTime &value)
+{
+    const QScopedValueRollback program(settingByProgram_, settingByProgram_ + 1);
+    QDateTimeEdit::setDateTime(value);
+}
+
+void DatePicker::setDate(const QDate &value)
+{
+    const QScopedValueRollback program(settingByProgram_, settingByProgram_ + 1);
+    QDateTimeEdit::setDate(value);
+}
+
+void DatePicker::setTime(const QTime &value)
+{
+    const QScopedValueRollback program(settingByProgram_, settingByProgram_ + 1);
+    QDateTimeEdit::setTime(value);
+}
+
+QDate DatePicker::leastEntered() const
+{
+    return earliestEntered_.isValid() ? std::max(minimumDate(), earliestEntered_) : minimumDate();
+}
+
+bool DatePicker::refusedAsTooEarly(const QDateTime &before)
+{
+    if (settingByProgram_ > 0 || !earliestEntered_.isValid() || date() >= earliestEntered_ ||
+        date() == before.date() || !hasDate())
+        return false;
+    // The toolkit's own moving of a date into the picker's dates, set
+    // since, is none of the clerk's.
+    if (before < minimumDateTime() || before > maximumDateTime())
+        return false;
+    {
+        const QScopedValueRollback back(settingBack_, true);
+        setDateTime(before);
+    }
+    // The calendar, where the date was picked, closes before the refusal;
+    // the rest of the click that picked it (a click picks a day twice)
+    // reaches the picker no more, until the calendar shows again.
+    if (QWidget *popup = QApplication::activePopupWidget(); popup && popup->parentWidget() == this) {
+        popup->close();
+        popup->blockSignals(true);
+        popup->installEventFilter(new SignalsOnShow(popup));
+    }
+    msgBox(fmt::dateBefore(fieldName(this), limitText(earliestEntered_, displayFormat())),
+           Buttons::OK | Icon::Exclamation, QStringLiteral("Date"));
+    return true;
+}
+
 void DatePicker::valueSet()
 {
+    const QDateTime before = std::exchange(held_, dateTime());
+    // The window hears nothing of a date refused, nor of its setting back.
+    if (settingBack_ || refusedAsTooEarly(before))
+        return;
     if (typing_) {
         unheard_ = true;
         return;
