@@ -38,12 +38,13 @@ QLineEdit *textBox(QWidget *parent, const QString &name)
 }
 
 // The date pickers may hold no date: a record's date not on file shows
-// empty, and a save keeps it so.
+// empty, and a save keeps it so. The clerk enters days a claim can hold.
 ui::DatePicker *datePicker(QWidget *parent, const QString &name)
 {
     auto *d = ui::make<ui::DatePicker>(parent, name);
     d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     d->setNoDateAllowed(true);
+    d->limitToClaimDays();
     return d;
 }
 

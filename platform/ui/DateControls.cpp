@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <utility>
 
 namespace cd::ui {
@@ -110,10 +111,21 @@ QString fieldName(const QWidget *picker)
         return QStringLiteral("The start of the period");
     if (label.compare(QLatin1String("To"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("The end of the period");
-    if (label.isEmpty())
-        for (const QWidget *w = parent; w && label.isEmpty(); w = w->isWindow() ? nullptr : w->parentWidget())
+    // Without a label the frame's title names the picker ("For LMP Package"
+    // as "LMP Package"); a label that is a number alone ("1 :") is a line
+    // of the frame ("MCP Package 1").
+    const bool numbered =
+        !label.isEmpty() && std::all_of(label.begin(), label.end(), [](QChar c) { return c.isDigit(); });
+    if (label.isEmpty() || numbered) {
+        QString title;
+        for (const QWidget *w = parent; w && title.isEmpty(); w = w->isWindow() ? nullptr : w->parentWidget())
             if (auto *frame = qobject_cast<const QGroupBox *>(w))
-                label = plainName(frame->title());
+                title = plainName(frame->title());
+        if (title.startsWith(QLatin1String("For "), Qt::CaseInsensitive))
+            title = title.mid(4).trimmed();
+        if (!title.isEmpty())
+            label = numbered ? title + u' ' + label : title;
+    }
     if (label.isEmpty())
         return QStringLiteral("The date");
     label[0] = label[0].toUpper();
@@ -615,6 +627,11 @@ void DatePicker::setTime(const QTime &value)
 {
     const QScopedValueRollback program(settingByProgram_, settingByProgram_ + 1);
     QDateTimeEdit::setTime(value);
+}
+
+void DatePicker::limitToClaimDays()
+{
+    setEarliestEntered(fmt::firstClaimDay());
 }
 
 QDate DatePicker::leastEntered() const

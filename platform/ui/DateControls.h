@@ -61,6 +61,10 @@ public:
     // further back, so that a date loaded before it shows as stored.
     void setEarliestEntered(const QDate &earliest) { earliestEntered_ = earliest; }
     QDate earliestEntered() const { return earliestEntered_; }
+    // A picker of a date a claim holds (a window stores it): the clerk
+    // enters none before the first day a claim can hold, as the date boxes'
+    // rule refuses it (fmt::firstClaimDay, platform/fmt/TypedDate.h).
+    void limitToClaimDays();
     // The value as text without a pattern.
     QString valueText() const;
 
