@@ -3,6 +3,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
+#include "tests/support/ClerkDates.h"
 #include "tests/support/ScriptedUi.h"
 
 #include <QApplication>
@@ -502,34 +503,11 @@ TEST(UiDatePicker, ADateTheClerkEntersBeforeTheEarliestIsRefusedAndOneSetByThePr
     const QString refused = QStringLiteral("Date Admitted cannot be before 01/01/1995.");
     static const char kTypedAgain[] = "typed again, the date that stands for none: no date entered";
     const QDate none(1900, 1, 1);
-    // The calendar opened by its arrow, its keys typed where it has the focus.
-    const auto openCalendar = [picker] {
-        QStyleOptionComboBox arrow;
-        arrow.initFrom(picker);
-        arrow.editable = true;
-        QTest::mouseClick(picker, Qt::LeftButton, {},
-                          picker->style()
-                              ->subControlRect(QStyle::CC_ComboBox, &arrow, QStyle::SC_ComboBoxArrow, picker)
-                              .center());
-        QWidget *popup = QApplication::activePopupWidget();
-        return popup && popup->parentWidget() == picker ? popup : nullptr;
-    };
-    const auto inCalendar = [&](std::initializer_list<Qt::Key> keys) {
-        QWidget *popup = openCalendar();
-        if (!popup) {
-            ADD_FAILURE() << "no calendar";
-            return;
-        }
-        for (const Qt::Key key : keys)
-            if (QWidget *target = QApplication::focusWidget(); target && popup->isAncestorOf(target))
-                QTest::keyClick(target, key);
-    };
+    const auto openCalendar = [picker] { return test::openCalendar(picker); };
+    const auto inCalendar = [picker](std::initializer_list<Qt::Key> keys) { test::keysInCalendar(picker, keys); };
     // A step of the year, the cursor in it (a step of the day stays in its
     // month).
-    const auto step = [&](Qt::Key key) {
-        edit->setCursorPosition(8);
-        QTest::keyClick(picker, key);
-    };
+    const auto step = [picker](Qt::Key key) { test::stepYear(picker, key); };
     // A day of the calendar clicked: the first cell that shows it.
     const auto clickInCalendar = [&](int day) {
         QWidget *popup = openCalendar();
