@@ -330,6 +330,8 @@ void frmMaternity::buildDelivery()
     auto *g = new QGridLayout(tab);
     int r = 0;
     dtpDeliveryDate = datePicker(tab, QStringLiteral("dtpDeliveryDate"));
+    // Captioned "Date" beside the line's number: the refusals name what it dates.
+    dtpDeliveryDate->setAccessibleName(QStringLiteral("Date of Delivery"));
     dtpDeliveryTime = timePicker(tab, QStringLiteral("dtpDeliveryTime"));
     g->addWidget(new QLabel(QStringLiteral("8. Date and Time of Delivery"), tab), r, 0);
     g->addWidget(new QLabel(QStringLiteral("Date"), tab), r, 1);
@@ -364,6 +366,7 @@ void frmMaternity::buildDelivery()
     g->addWidget(dtpPostpartumDate, r, 2);
     g->addWidget(new QLabel(QStringLiteral("(mm/dd/yyyy)"), tab), r++, 3);
     dtpDcrDate = datePicker(tab, QStringLiteral("dtpDcrDate"));
+    dtpDcrDate->setAccessibleName(QStringLiteral("Date of Discharge"));
     dtpDcrTime = timePicker(tab, QStringLiteral("dtpDcrTime"));
     g->addWidget(new QLabel(QStringLiteral("12. Date and Time of Discharge"), tab), r, 0);
     g->addWidget(new QLabel(QStringLiteral("Date"), tab), r, 1);

@@ -136,7 +136,11 @@ QString fieldName(const QWidget *picker)
 // pattern, "today" (this month, this year) when it is the present one.
 QString limitText(const QDate &limit, const QString &pattern)
 {
-    const QString shown = limit.toString(pattern);
+    // A limit is a day: shown without the time a picker of both shows.
+    static const QRegularExpression timePart(QStringLiteral("[hHmsaAPpz]"));
+    QStringList dayParts = pattern.split(u' ');
+    dayParts.removeIf([](const QString &part) { return part.contains(timePart); });
+    const QString shown = limit.toString(dayParts.join(u' '));
     const QDate today = QDate::currentDate();
     const bool days = pattern.contains(u'd');
     const bool months = pattern.contains(u'M');

@@ -62,7 +62,7 @@ TEST_P(ClaimDayPickers, ADoctorsAccreditationDatesTakeNoDayBeforeTheClaims)
         ui_.verify();
         ASSERT_EQ(w.dpPHICValidStart->date(), c.from);
         ASSERT_EQ(w.dpPHICValidEnd->date(), c.to);
-        for (auto [picker, box] : {std::pair{w.dpPHICValidStart, "The start of the period"},
+        for (auto [picker, box] : {std::pair{w.dpPHICValidStart, "Validity Period"},
                                    std::pair{w.dpPHICValidEnd, "The end of the period"}}) {
             SCOPED_TRACE(box);
             test::expectDaysBeforeClaimsRefused(ui_, picker, QString::fromLatin1(box));

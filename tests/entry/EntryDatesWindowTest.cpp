@@ -21,6 +21,7 @@
 #include "tests/support/StoredRows.h"
 
 #include <QLineEdit>
+#include <QRadioButton>
 #include <algorithm>
 #include <functional>
 
@@ -275,16 +276,18 @@ TEST_P(EntryWindow, AStoredDayKeepsItsTimeOfDayAndMilliseconds)
     }
 }
 
-// Each entry window on a saved admission, its special considerations'
-// dates the no-date (01/01/1900) as a save leaves them: each picker of a
-// date the claim holds refuses a day before the first a claim can hold,
-// typed, stepped to or moved to in the calendar, naming the box, the picker
+// Each entry window on a saved visit, its special considerations' dates
+// the no-date (01/01/1900) as a save leaves them: each picker of a date the
+// claim holds refuses a day before the first a claim can hold, typed,
+// stepped to or moved to in the calendar, naming the box, the picker
 // holding what it loaded; a Save then writes the dates as stored. The
 // pickers of days before any claim (a birth date) and of times are not
-// bounded.
+// bounded. Direct filing's date of a transaction, shown for a waiver,
+// refuses such a day alike.
 TEST_P(EntryWindow, ADayNoClaimCanHoldIsRefusedInEveryDatePickerAndALoadedNoDateIsSavedAsStored)
 {
-    admission(QStringLiteral("1001"));
+    const QString key = QStringLiteral("2001B");
+    admission(key);
     const std::pair<const char *, const char *> claimDays[] = {
         {"dtpAdm", "Date Admitted"},
         {"dtpDcr", "Date Discharged"},
@@ -306,46 +309,71 @@ TEST_P(EntryWindow, ADayNoClaimCanHoldIsRefusedInEveryDatePickerAndALoadedNoDate
                                    QStringLiteral("dpDcrTime"), QStringLiteral("dpDeathDate")};
     const QSet<QString> leftOut = {QStringLiteral("medicare.tbmedlogs"), QStringLiteral("medicare.tbmedpatient"),
                                    QStringLiteral("patient_data.tbadmpatientinfoupdate")};
+    const auto stay = [this] {
+        return value(QStringLiteral("SELECT AdmDate FROM Medicare.tbMedPatient")).toString() + u'|' +
+               value(QStringLiteral("SELECT dcrdate FROM Medicare.tbMedPatient")).toString();
+    };
     for (const Column column : kEveryColumn) {
         SCOPED_TRACE(columnName(column));
         db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
         db().execute(QStringLiteral("DELETE FROM Medicare.tbMedConfinementInfo"));
-        open(column, QStringLiteral("1001")).cmdSave_Click();
+        ClaimEntryWindow &first = open(column, key);
+        // A window that shows the special considerations stores their
+        // no-date.
+        auto *lmp = named<ui::DatePicker>(first, QStringLiteral("dpLMP"));
+        turnTo(lmp);
+        const bool special = lmp->isVisible();
+        EXPECT_EQ(special, column == Column::AllCaseRates);
+        first.txtDays->setText(QStringLiteral("1"));
+        first.cmdSave_Click();
         ui.verify();
         ui::unloadAll();
-        ASSERT_EQ(value(QStringLiteral("SELECT LMPPackage FROM Medicare.tbMedConfinementInfo")).toDate(), QDate(1900, 1, 1));
+        if (special) {
+            ASSERT_EQ(value(QStringLiteral("SELECT LMPPackage FROM Medicare.tbMedConfinementInfo")).toDate(),
+                      QDate(1900, 1, 1));
+        }
         const StoredRows stored = storedRows(db(), leftOut);
+        const QString storedStay = stay();
 
-        ClaimEntryWindow &w = open(column, QStringLiteral("1001"));
-        std::vector<std::pair<QString, QString>> pickers;
-        for (const auto &[name, box] : claimDays)
-            pickers.emplace_back(QString::fromLatin1(name), QString::fromLatin1(box));
-        if (column == Column::DirectFiling)
-            pickers.emplace_back(QStringLiteral("dtTransaction"), QStringLiteral("Date of Transaction"));
+        ClaimEntryWindow &w = open(column, key);
         // Every picker of the window is one of the claim's days or reaches
         // before them.
         for (const ui::DatePicker *p : w.findChildren<ui::DatePicker *>()) {
-            const bool claimDay = std::any_of(pickers.begin(), pickers.end(),
-                                              [p](const auto &named) { return named.first == p->objectName(); });
+            const bool claimDay =
+                p->objectName() == u"dtTransaction" ||
+                std::any_of(std::begin(claimDays), std::end(claimDays),
+                            [p](const auto &named) { return p->objectName() == QLatin1String(named.first); });
             EXPECT_TRUE(claimDay || unbounded.contains(p->objectName())) << p->objectName().toStdString();
             EXPECT_EQ(p->earliestEntered().isValid(), claimDay) << p->objectName().toStdString();
         }
-        for (const auto &[name, box] : pickers) {
-            SCOPED_TRACE(name.toStdString());
-            auto *picker = named<ui::DatePicker>(w, name);
+        for (const auto &[name, box] : claimDays) {
+            SCOPED_TRACE(name);
+            auto *picker = named<ui::DatePicker>(w, QString::fromLatin1(name));
             ASSERT_NE(picker, nullptr);
             turnTo(picker);
+            // The window that keeps no special considerations shows none
+            // of their dates (nor the consent's).
+            if (!picker->isVisible() && !special && name != std::string_view("dtpAdm") &&
+                name != std::string_view("dtpDcr"))
+                continue;
             ASSERT_TRUE(picker->isVisible() && picker->isEnabled());
-            expectDaysBeforeClaimsRefused(ui, picker, box);
+            expectDaysBeforeClaimsRefused(ui, picker, QString::fromLatin1(box));
         }
+        w.txtDays->setText(QStringLiteral("1"));
         w.cmdSave_Click();
         ui.verify();
         EXPECT_TRUE(w.isSaved());
         EXPECT_EQ(storedChanges(stored, storedRows(db(), leftOut)), QStringList());
-        EXPECT_EQ(value(QStringLiteral("SELECT AdmDate FROM Medicare.tbMedPatient")).toDateTime(), on(2024, 3, 1, 8));
-        EXPECT_EQ(value(QStringLiteral("SELECT dcrdate FROM Medicare.tbMedPatient")).toDateTime(), on(2024, 3, 5, 8));
+        EXPECT_EQ(stay(), storedStay);
         ui::unloadAll();
     }
+
+    frmDirect &direct = shown<frmDirect>(key);
+    named<QRadioButton>(direct, QStringLiteral("optWaiver(1)"))->click();
+    auto *transaction = named<ui::DatePicker>(direct, QStringLiteral("dtTransaction"));
+    turnTo(transaction);
+    ASSERT_TRUE(transaction->isVisible() && transaction->isEnabled());
+    expectDaysBeforeClaimsRefused(ui, transaction, QStringLiteral("Date of Transaction"));
 }
 
 } // namespace

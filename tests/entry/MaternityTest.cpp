@@ -574,12 +574,12 @@ TEST_P(MaternityWindow, ADayNoClaimCanHoldIsRefusedInEveryDatePickerAndALoadedOn
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     EXPECT_EQ(w.dtpPrenatalDate->date(), QDate(1900, 1, 1));
     const std::pair<ui::DatePicker *, const char *> pickers[] = {
-        {w.dtpPrenatalDate, "Date of the first prenatal consultation"},
-        {w.dtpLMPDate, "Last menstrual period"},
-        {w.dtpExpectedDeliveryDate, "Expected date of delivery"},
-        {w.dtpDeliveryDate, "Date and time of delivery"},
-        {w.dtpPostpartumDate, "Postpartum date"},
-        {w.dtpDcrDate, "Date and time of discharge"},
+        {w.dtpPrenatalDate, "Initial Prenatal Consultation"},
+        {w.dtpLMPDate, "LMP"},
+        {w.dtpExpectedDeliveryDate, "B. Expected Date of delivery"},
+        {w.dtpDeliveryDate, "Date of Delivery"},
+        {w.dtpPostpartumDate, "Scheduled Postpartum follow-up consultation 1 week after delivery"},
+        {w.dtpDcrDate, "Date of Discharge"},
     };
     for (const auto &[picker, box] : pickers) {
         SCOPED_TRACE(picker->objectName().toStdString());

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string_view>
 
 namespace cd::test {
 
@@ -89,42 +90,61 @@ inline QString beforeFirstClaimDay(const QString &box)
 
 // Days before the first a claim can hold, entered by the clerk into the
 // picker as it holds its date (as loaded, or set): 12/31/1994 typed, a year
-// 0024 typed, a step of the year and a day of the calendar beyond the held
-// date (away from the first claim day where it is before it, so that the
-// picker's own dates do not stop the step). Each is refused in words naming
-// the box (`box`), the picker holding its date and the calendar closed.
+// 0024 typed, a step of the year and a day of the calendar beyond the first
+// claim day. A step and the calendar go from the date held where it is
+// before the first claim day (away from it, so that the picker's own dates
+// do not stop them), else from the first claim day, set by the program and
+// the held date set back after. Each is refused in words naming the box
+// (`box`), the picker holding its date and the calendar closed.
 inline void expectDaysBeforeClaimsRefused(ScriptedUi &ui, ui::DatePicker *picker, const QString &box)
 {
-    const QDate held = picker->date();
-    const bool early = held < fmt::firstClaimDay();
+    const QDateTime held = picker->dateTime();
+    const bool early = held.date() < fmt::firstClaimDay();
     const QString refusal = beforeFirstClaimDay(box);
+    // A picker of a date and a time takes the keys section by section, as
+    // the toolkit does: the year typed over its own.
+    const bool withTime = picker->displayFormat().contains(u'h');
+    const auto typed = [&](const char *date, const char *year) {
+        if (withTime) {
+            picker->setFocus();
+            picker->setSelectedSection(QDateTimeEdit::YearSection);
+            QTest::keyClicks(picker, QString::fromLatin1(year));
+        } else {
+            typeOverDate(picker, QString::fromLatin1(date));
+        }
+        QTest::keyClick(picker, Qt::Key_Return);
+    };
     const struct {
         const char *what;
+        bool fromTheFirstDay; // a step or the calendar, from the first claim day
         std::function<void()> act;
     } entries[] = {
-        {"typed 12/31/1994",
-         [&] {
-             typeOverDate(picker, QStringLiteral("12311994"));
-             QTest::keyClick(picker, Qt::Key_Return);
-         }},
-        {"typed 01/05/0024",
-         [&] {
-             typeOverDate(picker, QStringLiteral("01050024"));
-             QTest::keyClick(picker, Qt::Key_Return);
-         }},
-        {"a year stepped", [&] { stepYear(picker, early ? Qt::Key_Up : Qt::Key_Down); }},
-        {"a day moved to in the calendar", [&] { keysInCalendar(picker, {early ? Qt::Key_Right : Qt::Key_Left}); }},
+        {"typed 12/31/1994", false, [&] { typed("12311994", "1994"); }},
+        {"typed 01/05/0024", false, [&] { typed("01050024", "0024"); }},
+        {"a year stepped", !early, [&] { stepYear(picker, early ? Qt::Key_Up : Qt::Key_Down); }},
+        {"a day moved to in the calendar", !early,
+         [&] { keysInCalendar(picker, {early ? Qt::Key_Right : Qt::Key_Left}); }},
     };
     for (const auto &entry : entries) {
         SCOPED_TRACE(entry.what);
+        // A year the toolkit's own typing cannot show (a date and time
+        // picker's) is held aside by it and never taken.
+        if (withTime && std::string_view(entry.what) == "typed 01/05/0024")
+            continue;
+        if (entry.fromTheFirstDay)
+            picker->setValue(fmt::firstClaimDay());
+        const QDateTime before = picker->dateTime();
         ui.expectMessage(refusal).withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
         entry.act();
         ui.verify();
-        EXPECT_EQ(picker->date(), held);
+        EXPECT_EQ(picker->dateTime(), before);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the calendar closed";
         while (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
+        if (entry.fromTheFirstDay)
+            picker->setDateTime(held);
     }
+    EXPECT_EQ(picker->dateTime(), held);
 }
 
 } // namespace cd::test

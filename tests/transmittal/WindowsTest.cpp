@@ -1701,9 +1701,16 @@ TEST_P(WindowsTest, TheTransmittalDateTakesNoDayBeforeTheClaims)
         std::function<ui::DatePicker *()> open;
         const char *box;
     } windows[] = {
-        {"Transmittal Report", [] { return ui::loaded<frmTransmittalReport>().dpTransDate; }, "3. Transmittal Date"},
-        {"Transmittal by batch", [] { return ui::loaded<frmTransmittalByBatch>().dpTransDate; }, "Transmittal Date"},
-        {"TB DOTS", [] { return ui::loaded<frmTransmittalTBDots>().dpTransDate; }, "3. Transmittal Date"},
+        {"Transmittal Report", [] { return ui::loaded<frmTransmittalReport>().dpTransDate; }, "Transmittal Date"},
+        {"Transmittal by batch",
+         [] {
+             ByBatchInputs &in = frmTransmittalByBatch::Inputs();
+             in = ByBatchInputs{};
+             in.TransDate = kDay;
+             return ui::loaded<frmTransmittalByBatch>().dpTransDate;
+         },
+         "Transmittal Date"},
+        {"TB DOTS", [] { return ui::loaded<frmTransmittalTBDots>().dpTransDate; }, "Transmittal Date"},
     };
     for (const auto &window : windows) {
         SCOPED_TRACE(window.what);
