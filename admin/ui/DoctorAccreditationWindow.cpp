@@ -63,8 +63,12 @@ frmBuildFilePHICDoc::frmBuildFilePHICDoc()
     detailsLayout->addWidget(new QLabel(QStringLiteral("to"), details), 1, 2);
     dpPHICValidEnd = ui::make<ui::DatePicker>(details, QStringLiteral("dpPHICValidEnd"));
     detailsLayout->addWidget(dpPHICValidEnd, 1, 3);
-    for (ui::DatePicker *picker : {dpPHICValidStart, dpPHICValidEnd})
+    // The pickers hold the date that stands for none, as loaded; the clerk
+    // enters days a claim can hold.
+    for (ui::DatePicker *picker : {dpPHICValidStart, dpPHICValidEnd}) {
         picker->setMinimumDate(accreditation::noDate());
+        picker->limitToClaimDays();
+    }
     layout->addWidget(details);
     layout->addWidget(ui::make<QLabel>(this, QStringLiteral("lblNote"), accreditation::kNote));
 

@@ -80,9 +80,11 @@ frmHospInfo::frmHospInfo()
     addWideRow(QStringLiteral("Medical Social Service Division OIC"), txtHospInfo[MSSD]);
     dtpFormsDate = ui::make<ui::DatePicker>(this, QStringLiteral("dtpFormsDate"));
     dtpFormsDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtpFormsDate->limitToClaimDays();
     addRow(QStringLiteral("&Forms Implementation"), dtpFormsDate);
     dtpBenefitsDate = ui::make<ui::DatePicker>(this, QStringLiteral("dtpBenefitsDate"));
     dtpBenefitsDate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+    dtpBenefitsDate->limitToClaimDays();
     addRow(QStringLiteral("&Benefit Package Implementation"), dtpBenefitsDate);
 
     auto *phase = ui::make<QGroupBox>(this, QStringLiteral("fraPhase1"), QStringLiteral("Activate Phase 1"));

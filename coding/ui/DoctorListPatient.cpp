@@ -9,10 +9,10 @@
 #include "common/Sites.h"
 #include "platform/fmt/Format.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Ui.h"
 
-#include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -63,9 +63,9 @@ frmDoctorListPatient::frmDoctorListPatient()
     auto *frameLayout = new QVBoxLayout(Frame2);
     auto *dateRow = new QHBoxLayout;
     dateRow->addWidget(ui::make<QLabel>(Frame2, QStringLiteral("Label2"), QStringLiteral("Date Paid:")));
-    dtdate = ui::make<QDateEdit>(Frame2, QStringLiteral("dtdate"));
-    dtdate->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    dtdate->setCalendarPopup(true);
+    // The program's picker, which refuses a date outside its dates in words
+    // naming it.
+    dtdate = ui::make<ui::DatePicker>(Frame2, QStringLiteral("dtdate"));
     dateRow->addWidget(dtdate);
     dateRow->addStretch(1);
     frameLayout->addLayout(dateRow);

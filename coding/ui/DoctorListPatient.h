@@ -21,9 +21,12 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QDateEdit;
 
 namespace cd {
+
+namespace ui {
+class DatePicker;
+}
 
 class frmDoctorListPatient : public ui::Dialog {
     Q_OBJECT
@@ -39,7 +42,7 @@ public:
     QLineEdit *txtORNumber;
     QLabel *lblHospPayment;
     QGroupBox *Frame2;
-    QDateEdit *dtdate;
+    ui::DatePicker *dtdate;
     ui::ListGrid *gridDoctors;
     ui::ListCellEditor *txtDocAmount;
     QPushButton *cmdAddPayment;

@@ -110,7 +110,9 @@ QWidget *ClaimEntryWindow::buildWaiverTab()
     g->addWidget(new QLabel(QStringLiteral("Amount:"), page), 3, 0);
     g->addWidget(ui::make<QLineEdit>(page, QStringLiteral("txtAmount")), 3, 1);
     g->addWidget(ui::make<QLabel>(page, QStringLiteral("lblTransaction"), QStringLiteral("Date of Transaction:")), 4, 0);
-    g->addWidget(ui::make<ui::DatePicker>(page, QStringLiteral("dtTransaction")), 4, 1);
+    auto *transaction = ui::make<ui::DatePicker>(page, QStringLiteral("dtTransaction"));
+    transaction->limitToClaimDays();
+    g->addWidget(transaction, 4, 1);
     g->addWidget(ui::make<QListWidget>(page, QStringLiteral("lstTransDates")), 5, 1);
     g->addWidget(ui::make<QPushButton>(page, QStringLiteral("cmdDelete"), QStringLiteral("&Delete")), 5, 2);
     g->setRowStretch(6, 1);

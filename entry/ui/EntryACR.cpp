@@ -88,19 +88,24 @@ QLineEdit *textBox(QWidget *parent, const QString &name, int maxLength = 0)
     return t;
 }
 
+// A picker of the claim's dates (its stay, its packages', the consent's),
+// which the clerk enters only as days a claim can hold, or of a time.
 ui::DatePicker *picker(QWidget *parent, const QString &name, bool time = false)
 {
     auto *p = ui::make<ui::DatePicker>(parent, name);
     if (time)
         p->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
+    else
+        p->limitToClaimDays();
     return p;
 }
 
 // A birth date shows empty until one on file is loaded, and a save reads
-// none from it.
+// none from it; it reaches back before any claim.
 ui::DatePicker *birthDatePicker(QWidget *parent, const QString &name)
 {
     auto *p = picker(parent, name);
+    p->setEarliestEntered({});
     p->setNoDateAllowed(true);
     p->clearDate();
     return p;
@@ -700,6 +705,7 @@ QWidget *ClaimEntryWindow::buildSpecialTab()
 
     auto *lmp = framed<ui::DatePicker>(page, QStringLiteral("fraLMP"),
                                        QStringLiteral("for LMP(Last Menstrual Period) Package"), QStringLiteral("dpLMP"));
+    lmp->limitToClaimDays();
     lmp->setValue(entry::SpecialConsiderations().dpLMP);
     g->addWidget(lmp->parentWidget(), 4, 2);
     return page;

@@ -262,6 +262,9 @@ frmForm1Entry::frmForm1Entry()
 
     txtMember[15] = box(memberTab, ui::arrayName(QStringLiteral("txtMember"), 15));
     dtpReceived = ui::make<ui::DatePicker>(memberTab, QStringLiteral("dtpReceived"));
+    dtpReceived->limitToClaimDays();
+    // Its caption is "Date:" alone: the refusals name it with what it dates.
+    dtpReceived->setAccessibleName(QStringLiteral("Date received"));
     m->addWidget(new QLabel(QStringLiteral("Received By:"), memberTab), 3, 0);
     m->addWidget(txtMember[15], 3, 1);
     m->addWidget(new QLabel(QStringLiteral("Date:"), memberTab), 3, 2);

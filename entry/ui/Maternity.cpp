@@ -38,12 +38,13 @@ QLineEdit *textBox(QWidget *parent, const QString &name)
 }
 
 // The date pickers may hold no date: a record's date not on file shows
-// empty, and a save keeps it so.
+// empty, and a save keeps it so. The clerk enters days a claim can hold.
 ui::DatePicker *datePicker(QWidget *parent, const QString &name)
 {
     auto *d = ui::make<ui::DatePicker>(parent, name);
     d->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
     d->setNoDateAllowed(true);
+    d->limitToClaimDays();
     return d;
 }
 
@@ -329,6 +330,8 @@ void frmMaternity::buildDelivery()
     auto *g = new QGridLayout(tab);
     int r = 0;
     dtpDeliveryDate = datePicker(tab, QStringLiteral("dtpDeliveryDate"));
+    // Captioned "Date" beside the line's number: the refusals name what it dates.
+    dtpDeliveryDate->setAccessibleName(QStringLiteral("Date of Delivery"));
     dtpDeliveryTime = timePicker(tab, QStringLiteral("dtpDeliveryTime"));
     g->addWidget(new QLabel(QStringLiteral("8. Date and Time of Delivery"), tab), r, 0);
     g->addWidget(new QLabel(QStringLiteral("Date"), tab), r, 1);
@@ -363,6 +366,7 @@ void frmMaternity::buildDelivery()
     g->addWidget(dtpPostpartumDate, r, 2);
     g->addWidget(new QLabel(QStringLiteral("(mm/dd/yyyy)"), tab), r++, 3);
     dtpDcrDate = datePicker(tab, QStringLiteral("dtpDcrDate"));
+    dtpDcrDate->setAccessibleName(QStringLiteral("Date of Discharge"));
     dtpDcrTime = timePicker(tab, QStringLiteral("dtpDcrTime"));
     g->addWidget(new QLabel(QStringLiteral("12. Date and Time of Discharge"), tab), r, 0);
     g->addWidget(new QLabel(QStringLiteral("Date"), tab), r, 1);

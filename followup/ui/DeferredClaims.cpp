@@ -46,6 +46,7 @@ frmDeferredClaims::frmDeferredClaims()
     lblAdmDate = banner(QStringLiteral("lblAdmDate"), "Adm. Date     :");
     lblDcrDate = banner(QStringLiteral("lblDcrDate"), "Dcr. Date       :");
     dtpRTH = ui::make<ui::DatePicker>(this, QStringLiteral("dtpRTH"));
+    dtpRTH->limitToClaimDays();
     line(QStringLiteral("dtpRTH"), "Date Returned  :", dtpRTH);
     txtRTHRemarks = ui::make<QLineEdit>(this, QStringLiteral("txtRTHRemarks"));
     line(QStringLiteral("txtRTHRemarks"), "Remarks:", txtRTHRemarks);

@@ -44,6 +44,7 @@ frmPHICReceived::frmPHICReceived()
     auto *dates = new QGridLayout(fraReceived);
     dates->addWidget(ui::make<QLabel>(fraReceived, QStringLiteral("lblReceived"), QStringLiteral("Date Received")), 0, 0);
     dtpDateReceived = ui::make<ui::DatePicker>(fraReceived, QStringLiteral("dtpDateReceived"));
+    dtpDateReceived->limitToClaimDays();
     dates->addWidget(dtpDateReceived, 0, 1);
     lblRefiled = ui::make<QLabel>(fraReceived, QStringLiteral("lblRefiled"), QStringLiteral("REFILED CLAIMS"));
     dates->addWidget(lblRefiled, 1, 0, 1, 2);
@@ -51,6 +52,7 @@ frmPHICReceived::frmPHICReceived()
         ui::make<QLabel>(fraReceived, QStringLiteral("lblRefiledReceived"), QStringLiteral("Re-filed Date Received"));
     dates->addWidget(refiledCaption, 2, 0);
     dtpRefiledDateReceived = ui::make<ui::DatePicker>(fraReceived, QStringLiteral("dtpRefiledDateReceived"));
+    dtpRefiledDateReceived->limitToClaimDays();
     dates->addWidget(dtpRefiledDateReceived, 2, 1);
     for (QWidget *w : std::initializer_list<QWidget *>{lblRefiled, refiledCaption, dtpRefiledDateReceived})
         w->hide();

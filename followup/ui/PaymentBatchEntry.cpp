@@ -95,6 +95,7 @@ frmPaymentBatchEntry::frmPaymentBatchEntry()
     auto *lblDate = ui::make<QLabel>(this, QStringLiteral("lblDate"), QStringLiteral("&Date"));
     receiptLine->addWidget(lblDate);
     dtPayment = ui::make<ui::DatePicker>(this, QStringLiteral("dtPayment"));
+    dtPayment->limitToClaimDays();
     lblDate->setBuddy(dtPayment);
     receiptLine->addWidget(dtPayment);
     cmdOK = ui::make<QPushButton>(this, QStringLiteral("cmdOK"), QStringLiteral("&Ok"));

@@ -116,6 +116,7 @@ frmPayment::frmPayment()
     auto *dateCaption = ui::make<QLabel>(entry, QStringLiteral("dtPaymentCaption"), QStringLiteral("Payment &Date"));
     grid->addWidget(dateCaption, row, 0);
     dtPayment = ui::make<ui::DatePicker>(entry, QStringLiteral("dtPayment"));
+    dtPayment->limitToClaimDays();
     dateCaption->setBuddy(dtPayment);
     grid->addWidget(dtPayment, row++, 1);
     txtRoomBoard = line(QStringLiteral("txtRoomBoard"), QStringLiteral("Room and Board "));

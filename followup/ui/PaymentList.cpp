@@ -200,6 +200,9 @@ frmPaymentList::frmPaymentList()
     fraRefund = ui::make<QGroupBox>(this, QStringLiteral("fraRefund"));
     auto *refundLayout = new QHBoxLayout(fraRefund);
     dpRefund = ui::make<ui::DatePicker>(fraRefund, QStringLiteral("dpRefund"));
+    dpRefund->limitToClaimDays();
+    // Its frame has no caption: the refusals name it beside its tick box.
+    dpRefund->setAccessibleName(QStringLiteral("Date refunded"));
     refundLayout->addWidget(dpRefund);
     refund->addWidget(fraRefund);
     auto *refundButtons = new QHBoxLayout;

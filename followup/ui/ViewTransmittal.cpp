@@ -156,6 +156,7 @@ frmViewTransmittal::frmViewTransmittal()
     marks->addWidget(ui::make<QLabel>(received, QStringLiteral("lblReceived"), QStringLiteral("Date Received")));
     dtpReceived = ui::make<ui::DatePicker>(received, QStringLiteral("dtpReceived"));
     dtpReceived->setDisplayFormat(QStringLiteral("MM/dd/yyyy hh:mm AP"));
+    dtpReceived->limitToClaimDays();
     marks->addWidget(dtpReceived);
     cmdSave = ui::make<QPushButton>(received, QStringLiteral("cmdSave"), QStringLiteral("Save"));
     marks->addWidget(cmdSave);

@@ -5,12 +5,17 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/Events.h"
 
+#include <QApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+#include <utility>
 
 namespace cd::ui {
 
@@ -106,10 +111,21 @@ QString fieldName(const QWidget *picker)
         return QStringLiteral("The start of the period");
     if (label.compare(QLatin1String("To"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("The end of the period");
-    if (label.isEmpty())
-        for (const QWidget *w = parent; w && label.isEmpty(); w = w->isWindow() ? nullptr : w->parentWidget())
+    // Without a label the frame's title names the picker ("For LMP Package"
+    // as "LMP Package"); a label that is a number alone ("1 :") is a line
+    // of the frame ("MCP Package 1").
+    const bool numbered =
+        !label.isEmpty() && std::all_of(label.begin(), label.end(), [](QChar c) { return c.isDigit(); });
+    if (label.isEmpty() || numbered) {
+        QString title;
+        for (const QWidget *w = parent; w && title.isEmpty(); w = w->isWindow() ? nullptr : w->parentWidget())
             if (auto *frame = qobject_cast<const QGroupBox *>(w))
-                label = plainName(frame->title());
+                title = plainName(frame->title());
+        if (title.startsWith(QLatin1String("For "), Qt::CaseInsensitive))
+            title = title.mid(4).trimmed();
+        if (!title.isEmpty())
+            label = numbered ? title + u' ' + label : title;
+    }
     if (label.isEmpty())
         return QStringLiteral("The date");
     label[0] = label[0].toUpper();
@@ -120,7 +136,11 @@ QString fieldName(const QWidget *picker)
 // pattern, "today" (this month, this year) when it is the present one.
 QString limitText(const QDate &limit, const QString &pattern)
 {
-    const QString shown = limit.toString(pattern);
+    // A limit is a day: shown without the time a picker of both shows.
+    static const QRegularExpression timePart(QStringLiteral("[hHmsaAPpz]"));
+    QStringList dayParts = pattern.split(u' ');
+    dayParts.removeIf([](const QString &part) { return part.contains(timePart); });
+    const QString shown = limit.toString(dayParts.join(u' '));
     const QDate today = QDate::currentDate();
     const bool days = pattern.contains(u'd');
     const bool months = pattern.contains(u'M');
@@ -228,6 +248,21 @@ QStringList wholeDate(const QString &keys, const std::vector<DatePart> &parts)
     return tokens;
 }
 
+// Lets a calendar that was closed on a refusal be heard again once it shows.
+class SignalsOnShow : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->blockSignals(false);
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 // Typing into a picker of months, days and years: each digit takes the
@@ -315,8 +350,8 @@ private:
         };
         if (date > picker_->maximumDate() && same(date, picker_->maximumDate()))
             return picker_->maximumDate();
-        if (date < picker_->minimumDate() && same(date, picker_->minimumDate()))
-            return picker_->minimumDate();
+        if (date < picker_->leastEntered() && same(date, picker_->leastEntered()))
+            return picker_->leastEntered();
         return date;
     }
 
@@ -327,8 +362,8 @@ private:
         const QString pattern = picker_->displayFormat();
         if (outside.isValid() && outside > picker_->maximumDate())
             return fmt::dateAfter(field, limitText(picker_->maximumDate(), pattern));
-        if (outside.isValid() && outside < picker_->minimumDate())
-            return fmt::dateBefore(field, limitText(picker_->minimumDate(), pattern));
+        if (outside.isValid() && outside < picker_->leastEntered())
+            return fmt::dateBefore(field, limitText(picker_->leastEntered(), pattern));
         return fmt::notADate(field, typed, pattern);
     }
 
@@ -447,7 +482,9 @@ private:
         shown = tokens.join(u'/');
         const QDate date = withinLimits(typedDate(tokens, parts, before_.date()), parts);
         run_ = shown;
-        if (date.isValid() && date >= picker_->minimumDate() && date <= picker_->maximumDate()) {
+        // The date held before the typing, typed again, is no date entered.
+        const bool allowed = date >= picker_->leastEntered() || date == before_.date();
+        if (date.isValid() && allowed && date <= picker_->maximumDate()) {
             pending_.clear();
             pendingDate_ = {};
             picker_->setDate(date);
@@ -573,12 +610,71 @@ DatePicker::DatePicker(QWidget *parent) : QDateTimeEdit(parent)
     setMinimumDate(QDate(1601, 1, 1));
     setMaximumDate(QDate(9999, 12, 31));
     setTimeSpec(Qt::LocalTime);
+    held_ = dateTime();
     new Typing(this);
     connect(this, &QDateTimeEdit::dateTimeChanged, this, &DatePicker::valueSet);
 }
 
+void DatePicker::setDateTime(const QDateTime &value)
+{
+    const QScopedValueRollback program(settingByProgram_, settingByProgram_ + 1);
+    QDateTimeEdit::setDateTime(value);
+}
+
+void DatePicker::setDate(const QDate &value)
+{
+    const QScopedValueRollback program(settingByProgram_, settingByProgram_ + 1);
+    QDateTimeEdit::setDate(value);
+}
+
+void DatePicker::setTime(const QTime &value)
+{
+    const QScopedValueRollback program(settingByProgram_, settingByProgram_ + 1);
+    QDateTimeEdit::setTime(value);
+}
+
+void DatePicker::limitToClaimDays()
+{
+    setEarliestEntered(fmt::firstClaimDay());
+}
+
+QDate DatePicker::leastEntered() const
+{
+    return earliestEntered_.isValid() ? std::max(minimumDate(), earliestEntered_) : minimumDate();
+}
+
+bool DatePicker::refusedAsTooEarly(const QDateTime &before)
+{
+    if (settingByProgram_ > 0 || !earliestEntered_.isValid() || date() >= earliestEntered_ ||
+        date() == before.date() || !hasDate())
+        return false;
+    // The toolkit's own moving of a date into the picker's dates, set
+    // since, is none of the clerk's.
+    if (before < minimumDateTime() || before > maximumDateTime())
+        return false;
+    {
+        const QScopedValueRollback back(settingBack_, true);
+        setDateTime(before);
+    }
+    // The calendar, where the date was picked, closes before the refusal;
+    // the rest of the click that picked it (a click picks a day twice)
+    // reaches the picker no more, until the calendar shows again.
+    if (QWidget *popup = QApplication::activePopupWidget(); popup && popup->parentWidget() == this) {
+        popup->close();
+        popup->blockSignals(true);
+        popup->installEventFilter(new SignalsOnShow(popup));
+    }
+    msgBox(fmt::dateBefore(fieldName(this), limitText(earliestEntered_, displayFormat())),
+           Buttons::OK | Icon::Exclamation, QStringLiteral("Date"));
+    return true;
+}
+
 void DatePicker::valueSet()
 {
+    const QDateTime before = std::exchange(held_, dateTime());
+    // The window hears nothing of a date refused, nor of its setting back.
+    if (settingBack_ || refusedAsTooEarly(before))
+        return;
     if (typing_) {
         unheard_ = true;
         return;

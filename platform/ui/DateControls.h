@@ -55,6 +55,23 @@ public:
     QDateTime value() const { return dateTime(); }
     void setValue(const QDateTime &value) { setDateTime(value); }
     void setValue(const QDate &value) { setDateTime(QDateTime(value, QTime(0, 0))); }
+    // A date the program sets (one loaded, one that stands for none) stands
+    // as set, before the earliest date the clerk may enter too.
+    void setDateTime(const QDateTime &value);
+    void setDate(const QDate &value);
+    void setTime(const QTime &value);
+
+    // The earliest date the clerk may enter (none by default): a date he
+    // types, picks from the calendar or steps to before it is refused in
+    // words naming the field, as the picker's other refusals are, and the
+    // picker holds the date it held. The dates the picker holds reach
+    // further back, so that a date loaded before it shows as stored.
+    void setEarliestEntered(const QDate &earliest) { earliestEntered_ = earliest; }
+    QDate earliestEntered() const { return earliestEntered_; }
+    // A picker of a date a claim holds (a window stores it): the clerk
+    // enters none before the first day a claim can hold, as the date boxes'
+    // rule refuses it (fmt::firstClaimDay, platform/fmt/TypedDate.h).
+    void limitToClaimDays();
     // The value as text without a pattern.
     QString valueText() const;
 
@@ -83,12 +100,23 @@ private:
     class Typing; // the digit-by-digit typing (DateControls.cpp)
 
     void valueSet();
+    // A date the clerk entered by other means than the typing (a step, the
+    // calendar, a paste) before the earliest he may enter: refused, the
+    // picker set back to `before`.
+    bool refusedAsTooEarly(const QDateTime &before);
+    // The least date the clerk may enter: the picker's own or the earliest
+    // entered, whichever is later.
+    QDate leastEntered() const;
     // A key of the clerk's is being taken: the dates set meanwhile are typed.
     void keyBegins();
     void keyEnds() { typing_ = false; }
     // The typing ends: the window hears of the date typed, if it changed.
     void endTyping();
 
+    QDate earliestEntered_;
+    int settingByProgram_ = 0; // a date set by the program: it stands as set
+    QDateTime held_;           // the date held before the latest change
+    bool settingBack_ = false; // a date refused is being set back
     bool typing_ = false;  // a key of the clerk's is being taken
     bool unheard_ = false; // a date typed that the window has not heard of
     QDateTime heard_;      // the date held before that typing

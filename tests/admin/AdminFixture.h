@@ -10,6 +10,7 @@
 #include "common/Globals.h"
 #include "common/ui/ApprovalDialog.h"
 #include "platform/components/Encryption.h"
+#include "platform/ui/GridBase.h"
 #include "tests/support/ClaimRows.h"
 #include "tests/support/NeighbourClaim.h"
 #include "tests/support/ProgramTest.h"
@@ -32,6 +33,16 @@ inline const QStringList kAwkwardTexts{QStringLiteral("O'BRIEN"), QStringLiteral
                                        QStringLiteral("%"), QStringLiteral("_")};
 
 class AdminTest : public ProgramTest {
+public:
+    // The first row of the grid whose column shows the text, or -1.
+    static int rowOf(const ui::GridBase &grid, int column, const QString &text)
+    {
+        for (int r = 1; r < grid.rows(); ++r)
+            if (grid.textMatrix(r, column) == text)
+                return r;
+        return -1;
+    }
+
 protected:
     void SetUp() override
     {

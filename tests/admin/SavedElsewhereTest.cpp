@@ -103,14 +103,6 @@ public:
             .toString();
     }
 
-    static int rowOf(const ui::GridBase &grid, int column, const QString &text)
-    {
-        for (int r = 1; r < grid.rows(); ++r)
-            if (grid.textMatrix(r, column) == text)
-                return r;
-        return -1;
-    }
-
 protected:
     std::unique_ptr<test::OtherWorkstation> other_;
 };

@@ -6,7 +6,9 @@
 // discharge left as shown keep their milliseconds, which the pickers do not
 // show; one changed is stored as shown. A stored day left as shown (the
 // member's birth date, the special considerations' dates, a doctor's date
-// performed) keeps its time of day and milliseconds.
+// performed) keeps its time of day and milliseconds. A day no claim can
+// hold, entered by the clerk in any picker of a date the claim holds, is
+// refused naming the box; the no-date a picker loaded is saved as stored.
 #include "entry/DoctorSlots.h"
 #include "entry/ui/DirectFiling.h"
 #include "entry/ui/EntryACR.h"
@@ -14,10 +16,13 @@
 #include "platform/ui/DateControls.h"
 #include "platform/ui/GridEntry.h"
 #include "tests/entry/EntryWindowFixture.h"
+#include "tests/support/ClerkDates.h"
 #include "tests/support/RowTexts.h"
 #include "tests/support/StoredRows.h"
 
 #include <QLineEdit>
+#include <QRadioButton>
+#include <algorithm>
 #include <functional>
 
 using namespace cd;
@@ -269,6 +274,106 @@ TEST_P(EntryWindow, AStoredDayKeepsItsTimeOfDayAndMilliseconds)
                   window.changed);
         ui::unloadAll();
     }
+}
+
+// Each entry window on a saved visit, its special considerations' dates
+// the no-date (01/01/1900) as a save leaves them: each picker of a date the
+// claim holds refuses a day before the first a claim can hold, typed,
+// stepped to or moved to in the calendar, naming the box, the picker
+// holding what it loaded; a Save then writes the dates as stored. The
+// pickers of days before any claim (a birth date) and of times are not
+// bounded. Direct filing's date of a transaction, shown for a waiver,
+// refuses such a day alike.
+TEST_P(EntryWindow, ADayNoClaimCanHoldIsRefusedInEveryDatePickerAndALoadedNoDateIsSavedAsStored)
+{
+    const QString key = QStringLiteral("2001B");
+    admission(key);
+    const std::pair<const char *, const char *> claimDays[] = {
+        {"dtpAdm", "Date Admitted"},
+        {"dtpDcr", "Date Discharged"},
+        {"dpABPackage(0)", "Day 0 ARV"},
+        {"dpABPackage(1)", "Day 3 ARV"},
+        {"dpABPackage(2)", "Day 7 ARV"},
+        {"dpABPackage(3)", "RIG"},
+        {"dpABPackage(4)", "Others (Specify)"},
+        {"dtpCataractExpiryDate(0)", "Left Eye IOL Expiry Date"},
+        {"dtpCataractExpiryDate(1)", "Right Eye IOL Expiry Date"},
+        {"dpMCPPackage(0)", "MCP Package 1"},
+        {"dpMCPPackage(1)", "MCP Package 2"},
+        {"dpMCPPackage(2)", "MCP Package 3"},
+        {"dpMCPPackage(3)", "MCP Package 4"},
+        {"dpLMP", "LMP(Last Menstrual Period) Package"},
+        {"dtpConsentDateSigned", "Date Signed"},
+    };
+    const QStringList unbounded = {QStringLiteral("dpbdate(5)"), QStringLiteral("dtpBday"), QStringLiteral("dpAdmTime"),
+                                   QStringLiteral("dpDcrTime"), QStringLiteral("dpDeathDate")};
+    const QSet<QString> leftOut = {QStringLiteral("medicare.tbmedlogs"), QStringLiteral("medicare.tbmedpatient"),
+                                   QStringLiteral("patient_data.tbadmpatientinfoupdate")};
+    const auto stay = [this] {
+        return value(QStringLiteral("SELECT AdmDate FROM Medicare.tbMedPatient")).toString() + u'|' +
+               value(QStringLiteral("SELECT dcrdate FROM Medicare.tbMedPatient")).toString();
+    };
+    for (const Column column : kEveryColumn) {
+        SCOPED_TRACE(columnName(column));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPatient"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedConfinementInfo"));
+        ClaimEntryWindow &first = open(column, key);
+        // A window that shows the special considerations stores their
+        // no-date.
+        auto *lmp = named<ui::DatePicker>(first, QStringLiteral("dpLMP"));
+        turnTo(lmp);
+        const bool special = lmp->isVisible();
+        EXPECT_EQ(special, column == Column::AllCaseRates);
+        first.txtDays->setText(QStringLiteral("1"));
+        first.cmdSave_Click();
+        ui.verify();
+        ui::unloadAll();
+        if (special) {
+            ASSERT_EQ(value(QStringLiteral("SELECT LMPPackage FROM Medicare.tbMedConfinementInfo")).toDate(),
+                      QDate(1900, 1, 1));
+        }
+        const StoredRows stored = storedRows(db(), leftOut);
+        const QString storedStay = stay();
+
+        ClaimEntryWindow &w = open(column, key);
+        // Every picker of the window is one of the claim's days or reaches
+        // before them.
+        for (const ui::DatePicker *p : w.findChildren<ui::DatePicker *>()) {
+            const bool claimDay =
+                p->objectName() == u"dtTransaction" ||
+                std::any_of(std::begin(claimDays), std::end(claimDays),
+                            [p](const auto &named) { return p->objectName() == QLatin1String(named.first); });
+            EXPECT_TRUE(claimDay || unbounded.contains(p->objectName())) << p->objectName().toStdString();
+            EXPECT_EQ(p->earliestEntered().isValid(), claimDay) << p->objectName().toStdString();
+        }
+        for (const auto &[name, box] : claimDays) {
+            SCOPED_TRACE(name);
+            auto *picker = named<ui::DatePicker>(w, QString::fromLatin1(name));
+            ASSERT_NE(picker, nullptr);
+            turnTo(picker);
+            // The window that keeps no special considerations shows none
+            // of their dates (nor the consent's).
+            if (!picker->isVisible() && !special && name != std::string_view("dtpAdm") &&
+                name != std::string_view("dtpDcr"))
+                continue;
+            ASSERT_TRUE(picker->isVisible() && picker->isEnabled());
+            expectDaysBeforeClaimsRefused(ui, picker, QString::fromLatin1(box));
+        }
+        w.txtDays->setText(QStringLiteral("1"));
+        w.cmdSave_Click();
+        ui.verify();
+        EXPECT_TRUE(w.isSaved());
+        EXPECT_EQ(storedChanges(stored, storedRows(db(), leftOut)), QStringList());
+        EXPECT_EQ(stay(), storedStay);
+        ui::unloadAll();
+    }
+
+    frmDirect &direct = shown<frmDirect>(key);
+    named<QRadioButton>(direct, QStringLiteral("optWaiver(1)"))->click();
+    auto *transaction = named<ui::DatePicker>(direct, QStringLiteral("dtTransaction"));
+    turnTo(transaction);
+    ASSERT_TRUE(transaction->isVisible() && transaction->isEnabled());
+    expectDaysBeforeClaimsRefused(ui, transaction, QStringLiteral("Date of Transaction"));
 }
 
 } // namespace

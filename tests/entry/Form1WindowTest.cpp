@@ -16,6 +16,7 @@
 #include "platform/ui/ListGrid.h"
 #include "tests/entry/Form1Fixture.h"
 #include "tests/support/Clerk.h"
+#include "tests/support/ClerkDates.h"
 #include "tests/support/HeldClaim.h"
 #include "tests/support/RowTexts.h"
 #include "tests/support/SavedElsewhere.h"
@@ -130,6 +131,23 @@ TEST_P(Form1Window, TheControlsHandTheirChangesToTheCoreWithTheirRules)
     QTest::keyClick(w.txtMemNumber, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), child<ui::DatePicker>(&w, QStringLiteral("dtpBday")));
     EXPECT_EQ(w.geList->textMatrix(1, 2), QString());
+}
+
+// The date the form was received takes no day before the first a claim can
+// hold: typed, stepped to or moved to in the calendar, it is refused naming
+// the box, and the date the save would write stays the one shown.
+TEST_P(Form1Window, TheDateReceivedTakesNoDayBeforeTheClaims)
+{
+    choose(QStringLiteral("1001"));
+    openForm1Entry(false);
+    auto &w = ui::instance<frmForm1Entry>();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    turnTo(w.dtpReceived);
+    const QDate shown = w.dtpReceived->date();
+    ASSERT_EQ(w.core().dtpReceived, shown);
+    expectDaysBeforeClaimsRefused(ui, w.dtpReceived, QStringLiteral("Date received"));
+    EXPECT_EQ(w.core().dtpReceived, shown);
 }
 
 // The employer's name, address and contact number are closed while the

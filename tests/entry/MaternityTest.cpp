@@ -8,6 +8,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/DateControls.h"
 #include "tests/entry/Form1Fixture.h"
+#include "tests/support/ClerkDates.h"
 #include "tests/support/SavedElsewhere.h"
 #include "tests/support/StoredRows.h"
 
@@ -554,6 +555,40 @@ TEST_P(MaternityWindow, AVisitDateTypedIsOneAClaimCanHoldOrRefusedNamingItsBox)
     save(w);
     EXPECT_EQ(value(QStringLiteral("SELECT VisitDate FROM Medicare.tbMedMaternity")).toString(),
               QStringLiteral("07/15/23;08/15/23;09/15/23;01/05/24;;;;;;;"));
+    w.cmdExit_Click();
+}
+
+// The record's dates, one stored before any claim (01/01/1900): in each
+// picker a day before the first a claim can hold, typed, stepped to or
+// moved to in the calendar, is refused naming the box, the picker holding
+// the date loaded; a save then writes the record as stored.
+TEST_P(MaternityWindow, ADayNoClaimCanHoldIsRefusedInEveryDatePickerAndALoadedOneIsSavedAsStored)
+{
+    store(kStoredRecords[5]);
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedMaternity SET PrenatalDate = ?"),
+                 {QDateTime(QDate(1900, 1, 1), QTime(0, 0))});
+    const StoredRows stored = storedRows(db());
+    frmMaternity &w = opened();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    EXPECT_EQ(w.dtpPrenatalDate->date(), QDate(1900, 1, 1));
+    const std::pair<ui::DatePicker *, const char *> pickers[] = {
+        {w.dtpPrenatalDate, "Initial Prenatal Consultation"},
+        {w.dtpLMPDate, "LMP"},
+        {w.dtpExpectedDeliveryDate, "B. Expected Date of delivery"},
+        {w.dtpDeliveryDate, "Date of Delivery"},
+        {w.dtpPostpartumDate, "Scheduled Postpartum follow-up consultation 1 week after delivery"},
+        {w.dtpDcrDate, "Date of Discharge"},
+    };
+    for (const auto &[picker, box] : pickers) {
+        SCOPED_TRACE(picker->objectName().toStdString());
+        turnTo(picker);
+        ASSERT_TRUE(picker->isVisible() && picker->isEnabled());
+        expectDaysBeforeClaimsRefused(ui, picker, QString::fromLatin1(box));
+    }
+    save(w);
+    EXPECT_EQ(storedChanges(stored, storedRows(db())), QStringList());
     w.cmdExit_Click();
 }
 

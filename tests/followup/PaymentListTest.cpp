@@ -12,6 +12,7 @@
 #include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
 #include "tests/followup/PaymentWindowFixture.h"
+#include "tests/support/ClerkDates.h"
 #include "tests/support/HeldClaim.h"
 #include "tests/support/NeighbourClaim.h"
 #include "tests/support/RowTexts.h"
@@ -1260,6 +1261,27 @@ TEST_P(PaymentList, ARefundOfTheTotalAsShownIsTakenForHalfACentavo)
         db().query("SELECT isRefunded, TotalRefunded FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
     EXPECT_EQ(stored.integer("isRefunded"), 1);
     EXPECT_EQ(num::Currency::fromDouble(stored.number("TotalRefunded")), num::Currency::fromRaw(100000100));
+}
+
+// The date refunded takes no day before the first a claim can hold: typed,
+// stepped to or moved to in the calendar, it is refused naming the box, and
+// the refund saved keeps the date stored.
+TEST_P(PaymentList, TheDateRefundedTakesNoDayBeforeTheClaims)
+{
+    db().execute("UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = ?, TotalRefunded = 300, "
+                 "VoucherNum = 'PCV-1' WHERE IDNum = '1001'",
+                 {QDateTime(QDate(2024, 3, 21), QTime(0, 0))});
+    frmPaymentList &w = open();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.cmdActivate_Click();
+    ASSERT_TRUE(w.dpRefund->isVisible() && w.dpRefund->isEnabled());
+    expectDaysBeforeClaimsRefused(ui_, w.dpRefund, QStringLiteral("Date refunded"));
+    w.cmdSaveRefunded_Click();
+    ui_.verify();
+    EXPECT_EQ(db().scalar("SELECT RefundDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'").toDateTime(),
+              QDateTime(QDate(2024, 3, 21), QTime(0, 0)));
 }
 
 TEST_P(PaymentList, LateClaimBlinksAndARefundedClaimOpensWithItsRefund)

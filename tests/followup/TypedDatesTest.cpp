@@ -2,14 +2,22 @@
 // voucher's date of payment, the denial window's four dates) is read by the
 // one rule of typed dates: a day a claim can hold is stored as typed, a year
 // no claim holds or a text that is no date is refused in words naming the
-// box, nothing written and the typing kept. On both engines.
+// box, nothing written and the typing kept. The pickers of the follow-up
+// windows that store a date the claim holds refuse such a day alike, typed,
+// stepped to or moved to in the calendar, and a save writes the date
+// loaded as stored. On both engines.
 #include "followup/PaymentSave.h"
 #include "followup/ui/Denied.h"
+#include "followup/ui/FollowUpWindows.h"
+#include "followup/ui/PaymentBatchEntry.h"
+#include "followup/ui/PaymentEntry.h"
 #include "followup/ui/PettyCash.h"
 #include "platform/ui/DateControls.h"
 #include "tests/followup/PaymentWindowFixture.h"
+#include "tests/support/ClerkDates.h"
 
 #include <QLineEdit>
+#include <QtTest/QTest>
 #include <functional>
 
 using namespace cd;
@@ -108,6 +116,70 @@ TEST_P(TypedDates, EachWindowStoresADayAClaimCanHoldOrRefusesItNamingTheBox)
                 window.window().unload();
             }
         }
+    }
+}
+
+// Each follow-up window's picker of a date the claim holds, the window
+// shown on the claim: a day before the first a claim can hold, entered any
+// way, refused naming the box, the picker holding the date loaded; where
+// the window saves the date, a save then writes it as stored (returned on
+// 03/12/2024, received on 03/26/2024).
+TEST_P(TypedDates, EachFollowUpPickerOfAClaimsDateRefusesADayNoClaimCanHold)
+{
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = 'Lacking papers', "
+                                "PHICReceived = ? WHERE IDNum = '1001'"),
+                 {QDateTime(march(12), QTime(0, 0)), QDateTime(march(26), QTime(0, 0))});
+    const auto claimOpen = []<class W>(W &w) -> W & {
+        w.IdNum = QStringLiteral("1001");
+        return ui::loaded<W>();
+    };
+    struct PickerWindow {
+        const char *what;
+        const char *box;
+        std::function<ui::DatePicker *()> open;
+        std::function<void()> save;    // none: the window saves no date by itself
+        const char *storedSql;         // the date saved
+    };
+    const PickerWindow windows[] = {
+        {"Returned to Hospital", "Date Returned",
+         [&] { return claimOpen(ui::instance<frmDeferredClaims>()).dtpRTH; },
+         [] { ui::instance<frmDeferredClaims>().cmdSave_Click(); },
+         "SELECT RTHDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'"},
+        {"PHIC Received", "Date Received",
+         [&] { return claimOpen(ui::instance<frmPHICReceived>()).dtpDateReceived; },
+         [] { ui::instance<frmPHICReceived>().cmdSave_Click(); },
+         "SELECT PHICReceived FROM Medicare.tbMedPatient WHERE IDNum = '1001'"},
+        {"PHIC Received by batch", "Date Received",
+         [] {
+             auto &w = ui::instance<frmViewTransmittal>();
+             w.ViewType = QStringLiteral("Tagging");
+             return ui::loaded<frmViewTransmittal>().dtpReceived;
+         },
+         {}, nullptr},
+        {"Payment Entry", "Payment Date",
+         [] {
+             frmPayment::inputs() = {QStringLiteral("1001"), 1, QString(), 0, march(20), QString(), QString()};
+             return ui::loaded<frmPayment>().dtPayment;
+         },
+         {}, nullptr},
+        {"Payment by batch", "Date", [] { return ui::loaded<frmPaymentBatchEntry>().dtPayment; }, {}, nullptr},
+    };
+    for (const PickerWindow &window : windows) {
+        SCOPED_TRACE(window.what);
+        const QVariant stored = window.storedSql ? db().scalar(QString::fromLatin1(window.storedSql)) : QVariant();
+        ui::DatePicker *picker = window.open();
+        QWidget *w = picker->window();
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(picker->isVisible() && picker->isEnabled());
+        expectDaysBeforeClaimsRefused(ui_, picker, QString::fromLatin1(window.box));
+        if (window.save) {
+            window.save();
+            ui_.verify();
+            EXPECT_EQ(db().scalar(QString::fromLatin1(window.storedSql)), stored);
+        }
+        ui::unloadAll();
     }
 }
 

@@ -3,8 +3,11 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
+#include "tests/support/ClerkDates.h"
 #include "tests/support/ScriptedUi.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -14,9 +17,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTableView>
 
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
 
 using namespace cd;
 
@@ -465,6 +474,166 @@ TEST(UiDatePicker, ARefusedDateIsSaidInTheClerksWordsNamingTheField)
             EXPECT_TRUE(picker->date() >= picker->minimumDate() && picker->date() <= picker->maximumDate());
         }
     }
+}
+
+// The earliest date a clerk may enter bounds what he does, never what the
+// program sets: a date typed (whole, part by part, a year of two digits
+// typed as four), stepped to or picked from the calendar before it is
+// refused in words naming the field, the picker holding the date it held and
+// the window hearing nothing; a date the program set before it (01/01/1900,
+// which stands for none) stands, and is left as it is by a clerk who types it
+// again or steps away from it only to be refused.
+TEST(UiDatePicker, ADateTheClerkEntersBeforeTheEarliestIsRefusedAndOneSetByTheProgramStands)
+{
+    QDialog dialog;
+    auto *form = new QFormLayout(&dialog);
+    auto *picker = ui::make<ui::DatePicker>(&dialog, "dtpAdm");
+    auto *other = ui::make<QLineEdit>(&dialog, "txtOther");
+    form->addRow(QStringLiteral("Date Admi&tted"), picker);
+    form->addRow(QStringLiteral("Other"), other);
+    picker->setEarliestEntered(QDate(1995, 1, 1));
+    QList<QDate> heard;
+    ui::onChange(picker, [&] { heard << picker->date(); });
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit *edit = picker->findChild<QLineEdit *>();
+    ASSERT_NE(edit, nullptr);
+
+    const QString refused = QStringLiteral("Date Admitted cannot be before 01/01/1995.");
+    static const char kTypedAgain[] = "typed again, the date that stands for none: no date entered";
+    const QDate none(1900, 1, 1);
+    const auto openCalendar = [picker] { return test::openCalendar(picker); };
+    const auto inCalendar = [picker](std::initializer_list<Qt::Key> keys) { test::keysInCalendar(picker, keys); };
+    // A step of the year, the cursor in it (a step of the day stays in its
+    // month).
+    const auto step = [picker](Qt::Key key) { test::stepYear(picker, key); };
+    // A day of the calendar clicked: the first cell that shows it.
+    const auto clickInCalendar = [&](int day) {
+        QWidget *popup = openCalendar();
+        auto *days = popup ? popup->findChild<QTableView *>() : nullptr;
+        if (!days) {
+            ADD_FAILURE() << "no calendar";
+            return;
+        }
+        const QAbstractItemModel *model = days->model();
+        for (int r = 1; r < model->rowCount(); ++r)
+            for (int col = 0; col < model->columnCount(); ++col)
+                if (model->index(r, col).data().toInt() == day) {
+                    QTest::mouseClick(days->viewport(), Qt::LeftButton, {},
+                                      days->visualRect(model->index(r, col)).center());
+                    return;
+                }
+        ADD_FAILURE() << "no such day";
+    };
+    enum End { Enter, Leaving, None };
+    struct Case {
+        const char *what;
+        QDate held;
+        std::function<void()> act;
+        End end;
+        QDate taken; // invalid: the date held
+    } cases[] = {
+        {"typed whole, the last day before", QDate(2024, 6, 3),
+         [&] {
+             edit->selectAll();
+             QTest::keyClicks(picker, "12/31/1994");
+         },
+         Enter, {}},
+        {"typed whole, a year of two digits", QDate(2024, 6, 3),
+         [&] {
+             edit->selectAll();
+             QTest::keyClicks(picker, "01050024");
+         },
+         Leaving, {}},
+        {"typed, the year alone", QDate(2024, 6, 3),
+         [&] {
+             edit->setCursorPosition(6);
+             QTest::keyClicks(picker, "1994");
+         },
+         Leaving, {}},
+        {"typed, the month over a date that stands for none", none,
+         [&] {
+             edit->setCursorPosition(0);
+             QTest::keyClicks(picker, "03");
+         },
+         Enter, {}},
+        {"stepped back from the earliest", QDate(1995, 1, 1), [&] { step(Qt::Key_Down); }, None,
+         {}},
+        {"stepped on from a date that stands for none", none, [&] { step(Qt::Key_Up); }, None, {}},
+        {"picked in the calendar, a day back", QDate(1995, 1, 1), [&] { inCalendar({Qt::Key_Left}); }, None, {}},
+        {"picked in the calendar, a week back and chosen", QDate(1995, 1, 3),
+         [&] { inCalendar({Qt::Key_Up, Qt::Key_Return}); }, None, {}},
+        {"clicked in the calendar, the last day of the month before", QDate(1995, 1, 1),
+         [&] { clickInCalendar(31); }, None, {}},
+        {"pasted", QDate(2024, 6, 3),
+         [&] {
+             QGuiApplication::clipboard()->setText(QStringLiteral("12/31/1994"));
+             edit->selectAll();
+             QTest::keyClick(picker, Qt::Key_V, Qt::ControlModifier);
+         },
+         None, {}},
+        // Taken: what the clerk may enter, and the date held typed again.
+        {"typed whole, the earliest", QDate(2024, 6, 3),
+         [&] {
+             edit->selectAll();
+             QTest::keyClicks(picker, "01011995");
+         },
+         Leaving, QDate(1995, 1, 1)},
+        {"typed whole over a date that stands for none", none,
+         [&] {
+             edit->selectAll();
+             QTest::keyClicks(picker, "03152024");
+         },
+         Leaving, QDate(2024, 3, 15)},
+        {kTypedAgain, none,
+         [&] {
+             edit->selectAll();
+             QTest::keyClicks(picker, "01011900");
+         },
+         Leaving, {}},
+        {"stepped on to the earliest", QDate(1994, 1, 1), [&] { step(Qt::Key_Up); }, None,
+         QDate(1995, 1, 1)},
+        {"picked in the calendar, a day on", QDate(1995, 1, 1), [&] { inCalendar({Qt::Key_Right, Qt::Key_Return}); },
+         None, QDate(1995, 1, 2)},
+        {"clicked in the calendar, a day on", QDate(1995, 1, 1), [&] { clickInCalendar(20); }, None,
+         QDate(1995, 1, 20)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ScriptedUi ui;
+        // Set by the program: it stands as set.
+        picker->setValue(c.held);
+        EXPECT_EQ(picker->date(), c.held);
+        heard.clear();
+        picker->setFocus();
+        ASSERT_TRUE(picker->hasFocus());
+        edit->deselect();
+        const bool refusal = !c.taken.isValid() && std::strcmp(c.what, kTypedAgain) != 0;
+        if (refusal)
+            ui.expectMessage(refused);
+        c.act();
+        if (c.end == Enter)
+            QTest::keyClick(picker, Qt::Key_Return);
+        else if (c.end == Leaving)
+            other->setFocus(Qt::TabFocusReason);
+        ui.verify();
+        EXPECT_EQ(ui.messages(), refusal ? QStringList{refused} : QStringList());
+        EXPECT_EQ(picker->date(), c.taken.isValid() ? c.taken : c.held);
+        EXPECT_EQ(heard, c.taken.isValid() ? QList<QDate>{c.taken} : QList<QDate>()) << "the window hears";
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the calendar closed";
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    }
+
+    // Without an earliest date the picker's own dates are what the clerk
+    // may enter.
+    picker->setEarliestEntered({});
+    picker->setValue(QDate(2024, 6, 3));
+    picker->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(picker, "12311994");
+    EXPECT_EQ(picker->date(), QDate(1994, 12, 31));
 }
 
 // A window hears of a date the clerk types once, when the typing ends: at

@@ -1,6 +1,7 @@
 #include "platform/report/Report.h"
 #include "printing/ViewerInputs.h"
 #include "printing/ViewerRules.h"
+#include "tests/support/ClerkDates.h"
 #include "tests/support/HeldClaim.h"
 #include "tests/support/ReportBands.h"
 #include "tests/transmittal/TransmittalFixture.h"
@@ -1687,6 +1688,43 @@ TEST_P(WindowsTest, TheTransmittalListWindowPrintsItsLetter)
                   "frmView(WhatReport=3, StartCount=0, Address1=GSIS office, Address2=Manila, MedicType=GSIS, "
                   "Title=Transmittal Letter (GSIS Members), UserName=Maria Santos, UserID=0801, "
                   "Signatory=DR. ANA REYES, OffCap=Medical Director, DateSigned=05/31/2024)")});
+}
+
+// The transmittal date, which every claim generated stores, takes no day
+// before the first a claim can hold in any window that generates: typed,
+// stepped to or moved to in the calendar, it is refused naming the box, the
+// picker holding its date.
+TEST_P(WindowsTest, TheTransmittalDateTakesNoDayBeforeTheClaims)
+{
+    const struct {
+        const char *what;
+        std::function<ui::DatePicker *()> open;
+        const char *box;
+    } windows[] = {
+        {"Transmittal Report", [] { return ui::loaded<frmTransmittalReport>().dpTransDate; }, "Transmittal Date"},
+        {"Transmittal by batch",
+         [] {
+             ByBatchInputs &in = frmTransmittalByBatch::Inputs();
+             in = ByBatchInputs{};
+             in.TransDate = kDay;
+             return ui::loaded<frmTransmittalByBatch>().dpTransDate;
+         },
+         "Transmittal Date"},
+        {"TB DOTS", [] { return ui::loaded<frmTransmittalTBDots>().dpTransDate; }, "Transmittal Date"},
+    };
+    for (const auto &window : windows) {
+        SCOPED_TRACE(window.what);
+        ui::DatePicker *picker = window.open();
+        picker->setValue(kDay);
+        QWidget *w = picker->window();
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(picker->isVisible() && picker->isEnabled());
+        test::expectDaysBeforeClaimsRefused(ui_, picker, QString::fromLatin1(window.box));
+        EXPECT_EQ(picker->date(), kDay);
+        ui::unloadAll();
+    }
 }
 
 } // namespace

@@ -43,6 +43,7 @@ frmTransmittalTBDots::frmTransmittalTBDots()
     Frame2 = ui::make<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("&3. Transmittal Date"));
     place(Frame2, 2760, 0, 1875, 705);
     dpTransDate = ui::make<ui::DatePicker>(Frame2, QStringLiteral("dpTransDate"));
+    dpTransDate->limitToClaimDays(); // the claims' transmittal date
     place(dpTransDate, 120, 240, 1605, 315);
     Frame4 = ui::make<QGroupBox>(this, QStringLiteral("Frame4"), QStringLiteral("&2. Claims for Transmittal"));
     // Below the entry and date frames, not over their lower edge.

@@ -72,6 +72,7 @@ frmTransmittalByBatch::frmTransmittalByBatch()
     Label1 = ui::make<QLabel>(page, QStringLiteral("Label1"), QStringLiteral("Transmittal Date"));
     place(Label1, 120, 120, 1440, 255);
     dpTransDate = ui::make<ui::DatePicker>(page, QStringLiteral("dpTransDate"));
+    dpTransDate->limitToClaimDays(); // the claims' transmittal date
     place(dpTransDate, 1620, 80, 1605, 315);
     Label2 = ui::make<QLabel>(page, QStringLiteral("Label2"), QStringLiteral("Medicare Type"));
     place(Label2, 3400, 120, 1300, 255);

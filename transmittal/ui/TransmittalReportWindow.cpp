@@ -149,6 +149,7 @@ frmTransmittalReport::frmTransmittalReport()
     cmbType->setEditText(QStringLiteral("Combo1"));
     Frame2 = frame(this, QStringLiteral("Frame2"), QStringLiteral("&3. Transmittal Date"));
     dpTransDate = ui::make<ui::DatePicker>(Frame2, QStringLiteral("dpTransDate"));
+    dpTransDate->limitToClaimDays(); // the claims' transmittal date
     Frame1 = frame(this, QStringLiteral("Frame1"), QStringLiteral("&1. Admission No. Entry"));
     cmdAdd = button(Frame1, "cmdAdd", "&Add");
     txtAdmNum = ui::make<QLineEdit>(Frame1, QStringLiteral("txtAdmNum"));
