@@ -274,13 +274,20 @@ TEST_P(PlainSave, TheAllCaseRatesEntryWindowWritesBackWhatIsStored)
     });
 }
 
-TEST_P(PlainSave, TheEntryWindowsOfTheEarlierSchedulesWriteBackWhatIsStored)
+TEST_P(PlainSave, TheNewScheduleEntryWindowWritesBackWhatIsStored)
 {
     const QDateTime forms = globals().settings.FormsImplementationDate,
                     acr = globals().settings.ACRFormsImplementationDate;
     expectWrittenBack({
         {"New schedule admissions", claims(kNewSchedule, {forms, acr}, kAdmissions), entrySave<frmEntry>()},
         {"New schedule visits", claims(kNewSchedule, {forms, acr}, kVisits), entrySave<frmEntry>()},
+    });
+}
+
+TEST_P(PlainSave, TheOldScheduleEntryWindowWritesBackWhatIsStored)
+{
+    const QDateTime forms = globals().settings.FormsImplementationDate;
+    expectWrittenBack({
         {"old schedule admissions", claims(kOldSchedule, {forms}, kAdmissions), entrySave<frmOldEntry>()},
         {"old schedule visits", claims(kOldSchedule, {forms}, kVisits), entrySave<frmOldEntry>()},
     });

@@ -183,43 +183,51 @@ void PlainSave::expectSavedAsStored(const std::vector<Window> &windows)
     }
 }
 
-TEST_P(PlainSave, AComputationOfTheOldScheduleSavedAsStoredWritesNothing)
+TEST_P(PlainSave, AnInPatientComputationOfTheOldScheduleSavedAsStoredWritesNothing)
 {
-    const QDateTime newSchedule = globals().settings.FormsImplementationDate;
-    expectSavedAsStored({
-        {ComputationWindow::InPatientOld, "tbPatient", kRecords, newSchedule,
-         {kHospitalClaim + kBoth + kEntered, kAwaitingEntry, kWithDoctors}},
-        {ComputationWindow::OutPatientOld, "tbOutPatient", kRecords, newSchedule,
-         {kHospitalClaim + kBoth + kEntered, kAwaitingEntry, kMemberFiles, kWithDoctors}},
-    });
+    expectSavedAsStored({{ComputationWindow::InPatientOld, "tbPatient", kRecords,
+                          globals().settings.FormsImplementationDate,
+                          {kHospitalClaim + kBoth + kEntered, kAwaitingEntry, kWithDoctors}}});
 }
 
-TEST_P(PlainSave, AComputationOfTheNewScheduleSavedAsStoredWritesNothing)
+TEST_P(PlainSave, AnOutPatientComputationOfTheOldScheduleSavedAsStoredWritesNothing)
 {
-    const QDateTime newSchedule = globals().settings.FormsImplementationDate;
-    const QDateTime caseRates = globals().settings.ACRFormsImplementationDate;
-    expectSavedAsStored({
-        {ComputationWindow::InPatientNew, "tbPatient", newSchedule, caseRates,
-         {kHospitalClaim + kBoth + kEntered, kAwaitingEntry, kWithDoctors}},
-        {ComputationWindow::OutPatientNew, "tbOutPatient", newSchedule, caseRates,
-         {kHospitalClaim + kBoth + kEntered, kAwaitingEntry, kWithDoctors}},
-    });
+    expectSavedAsStored({{ComputationWindow::OutPatientOld, "tbOutPatient", kRecords,
+                          globals().settings.FormsImplementationDate,
+                          {kHospitalClaim + kBoth + kEntered, kAwaitingEntry, kMemberFiles, kWithDoctors}}});
+}
+
+TEST_P(PlainSave, AnInPatientComputationOfTheNewScheduleSavedAsStoredWritesNothing)
+{
+    expectSavedAsStored({{ComputationWindow::InPatientNew, "tbPatient", globals().settings.FormsImplementationDate,
+                          globals().settings.ACRFormsImplementationDate,
+                          {kHospitalClaim + kBoth + kEntered, kAwaitingEntry, kWithDoctors}}});
+}
+
+TEST_P(PlainSave, AnOutPatientComputationOfTheNewScheduleSavedAsStoredWritesNothing)
+{
+    expectSavedAsStored({{ComputationWindow::OutPatientNew, "tbOutPatient", globals().settings.FormsImplementationDate,
+                          globals().settings.ACRFormsImplementationDate,
+                          {kHospitalClaim + kBoth + kEntered, kAwaitingEntry, kWithDoctors}}});
 }
 
 // The All Case Rates windows hold Save of a stored computation until the
 // clerk chooses its case rate again, which splits the share anew as it was
 // stored: the first save writes no row's share anew.
-TEST_P(PlainSave, AnAllCaseRatesComputationSavedAsStoredWritesNothing)
+TEST_P(PlainSave, AnInPatientAllCaseRatesComputationSavedAsStoredWritesNothing)
 {
-    const QDateTime caseRates = globals().settings.ACRFormsImplementationDate;
-    expectSavedAsStored({
-        {ComputationWindow::InPatientACR, "tbPatient", caseRates, kLater,
-         {kCaseRate + kBoth + kHospitalClaim + kBoth + kEntered, kCaseRate + kBoth + kMemberFiles,
-          kCaseRate + kBoth + kAwaitingEntry, kCaseRate + kBoth + kWithDoctors}},
-        {ComputationWindow::OutPatientACR, "tbOutPatient", caseRates, kLater,
-         {kCaseRate + kBoth + kHospitalClaim + kBoth + kEntered, kCaseRate + kBoth + kMemberFiles,
-          kCaseRate + kBoth + kWithDoctors}},
-    });
+    expectSavedAsStored({{ComputationWindow::InPatientACR, "tbPatient", globals().settings.ACRFormsImplementationDate,
+                          kLater,
+                          {kCaseRate + kBoth + kHospitalClaim + kBoth + kEntered, kCaseRate + kBoth + kMemberFiles,
+                           kCaseRate + kBoth + kAwaitingEntry, kCaseRate + kBoth + kWithDoctors}}});
+}
+
+TEST_P(PlainSave, AnOutPatientAllCaseRatesComputationSavedAsStoredWritesNothing)
+{
+    expectSavedAsStored({{ComputationWindow::OutPatientACR, "tbOutPatient",
+                          globals().settings.ACRFormsImplementationDate, kLater,
+                          {kCaseRate + kBoth + kHospitalClaim + kBoth + kEntered, kCaseRate + kBoth + kMemberFiles,
+                           kCaseRate + kBoth + kWithDoctors}}});
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(PlainSave);

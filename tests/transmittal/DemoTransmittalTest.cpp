@@ -183,8 +183,10 @@ TEST_P(DemoTransmittalTest, TheTransmittedClaimsCarryEveryXmlValue)
                     empty.erase(c);
             for (const char *c : {"MemberLastName", "PatientLastName", "EmployerName", "MailingAddress", "CompanyName"})
                 names += claims.text(QLatin1String(c)) + u'|';
+            // A list found on one claim is not looked for on the others.
             for (const QString &code : QStringList{"1", "2", "3", "4", "5", "6", "7"})
-                if (!db().call(QStringLiteral("MEDICARE..MedicRep_PatientXML_Multiple"), {claims.text(QStringLiteral("PxID")), code})
+                if (emptyLists.count(code) &&
+                    !db().call(QStringLiteral("MEDICARE..MedicRep_PatientXML_Multiple"), {claims.text(QStringLiteral("PxID")), code})
                          .isEmpty())
                     emptyLists.erase(code);
         }
