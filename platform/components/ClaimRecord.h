@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -245,6 +246,12 @@ public:
         // them in, on both engines: by number, then those without one in
         // the order they were stored.
         static std::vector<DiagnosisRow> read(db::Database &db, const QString &idNum);
+        // The same for every claim whose key a statement selects (its one
+        // column of claim keys, with its bound values), in one reading: by
+        // claim key, each claim's in that order; a claim without diagnoses
+        // has none.
+        static std::map<QString, std::vector<DiagnosisRow>> readOfClaims(db::Database &db, const QString &claims,
+                                                                         const db::Params &params);
         // Reads them into the list.
         void load(db::Database &db, const QString &idNum);
         // Writes each row under the number it was read with (one stored
