@@ -461,6 +461,20 @@ QString memberKey(const QString &typed)
     return typed.trimmed();
 }
 
+QString memberMatchKey(const QString &number)
+{
+    QString key;
+    for (const QChar c : number)
+        if (c != u'-' && !c.isSpace())
+            key += c;
+    return key;
+}
+
+QString memberMatchKeyOf(const QString &column)
+{
+    return QStringLiteral("REPLACE(REPLACE(%1, '-', ''), ' ', '')").arg(column);
+}
+
 std::optional<QString> memberNumberRefusal(const QString &typed)
 {
     const QString key = memberKey(typed);
