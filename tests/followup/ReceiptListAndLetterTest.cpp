@@ -319,16 +319,18 @@ TEST_P(Reason, AFormatIsReadAndSavedByItsWholeCode)
         ASSERT_EQ(w.cboFormat->currentText(), QString::fromLatin1(c.item));
         EXPECT_EQ(w.magText->toPlainText(), QString::fromLatin1(c.shown));
         const QStringList before = {document("1"), document("12"), document("3 "), document("4"), document("4 ")};
-        w.magText->setPlainText(QStringLiteral("Written for ") + QString::fromLatin1(c.item));
+        const QString typed = QStringLiteral("Written for ") + QString::fromLatin1(c.item);
+        w.magText->setPlainText(typed);
         ui_.expectMessage(QString::fromLatin1(c.message)).withTitle("Message");
         w.cmdNewFormat_Click();
         ui_.verify();
         const char *codes[] = {"1", "12", "3 ", "4", "4 "};
         for (int i = 0; i < 5; ++i) {
             const bool written = c.stored && QLatin1String(c.stored) == QLatin1String(codes[i]);
-            EXPECT_EQ(document(codes[i]).contains(QStringLiteral("Written for")), written) << codes[i];
-            if (!written)
+            EXPECT_EQ(document(codes[i]).contains(typed), written) << codes[i];
+            if (!written) {
                 EXPECT_EQ(document(codes[i]), before[i]) << codes[i];
+            }
         }
         w.unload();
     }

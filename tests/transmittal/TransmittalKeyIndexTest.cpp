@@ -31,7 +31,7 @@ protected:
 } // namespace
 
 // 100,000 admissions in batches of 100 (the number of one stored with a
-// blank after it): each statement that finds a transmittal's claims by its
+// blank after it), each with a diagnosis: each statement that finds a transmittal's claims by its
 // number searches the index of the number as carried, and finds the padded
 // one among them.
 TEST_P(TransmittalKeyIndex, ATransmittalsClaimsAreFoundThroughTheIndexOfTheCarriedNumber)
@@ -40,6 +40,9 @@ TEST_P(TransmittalKeyIndex, ATransmittalsClaimsAreFoundThroughTheIndexOfTheCarri
                                 "SELECT CAST(500000 + i AS TEXT), 'H1', CAST(i / 100 AS TEXT) FROM "
                                 "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
                                 "SELECT i FROM n) s"));
+    // A diagnosis of each, which the claim XML reads with its claims.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis) "
+                                "SELECT IDNum, 1, 'PNEUMONIA' FROM Medicare.tbMedPatient"));
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = '417 ' WHERE IDNum = '541750'"));
     ASSERT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient")), 100000);
 
