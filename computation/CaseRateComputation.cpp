@@ -366,6 +366,10 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         if (rows[0].applied()) {
             enable(QStringLiteral("cmbpackage(1)"));
             enable(QStringLiteral("cmdLookPackage(1)"));
+        } else if (rows[1].applied()) {
+            // A second case rate stored without a first: its list is open,
+            // so that the clerk can remove it (its NONE).
+            enable(QStringLiteral("cmbpackage(1)"));
         }
     });
     step("membership type", [this] {
@@ -788,9 +792,30 @@ void CaseRateComputation::showTotals()
     lblPF = fmt::formatNumber(fmt::leadingNumber(rows[0].pf) + fmt::leadingNumber(rows[1].pf), kTotal);
 }
 
+QString CaseRateComputation::caseRateName(int k) const
+{
+    if (rules_.packages.newSchedule)
+        return QStringLiteral("package");
+    return k == 0 ? QStringLiteral("1st case rate") : QStringLiteral("2nd case rate");
+}
+
 void CaseRateComputation::loadSavedCaseRate(int k, const QString &packageId)
 {
     CaseRateRow &row = rows[static_cast<size_t>(k)];
+    unshownPackages_[static_cast<size_t>(k)].clear();
+    // A case rate saved under an ID that names no package is not shown as
+    // none without a word: the clerk is told, and the save refuses to
+    // store the row until another case rate is chosen.
+    const auto unshown = [&] {
+        if (packages::none(packageId) || packages::storedUnder(db_, packageId) < 2)
+            return;
+        unshownPackages_[static_cast<size_t>(k)] = packages::key(packageId);
+        ui::msgBox(packages::storedTwice(packageId) +
+                       QStringLiteral(": the %1 this claim was saved with cannot be shown or priced here. Choose "
+                                      "another, or have the package corrected, before you save.")
+                           .arg(caseRateName(k)),
+                   ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+    };
     if (rules_.packages.newSchedule) {
         // A package without an active row leaves the lists as they are.
         if (const std::optional<PackageEntry> e = activePackage(db_, packageId)) {
@@ -800,12 +825,15 @@ void CaseRateComputation::loadSavedCaseRate(int k, const QString &packageId)
             row.amount.setText(e->amount);
             cmbzbenefit.setText(e->zBenefit);
             row.caption = row.applied() ? e->package : QString::fromLatin1(kNoCaseRate);
+        } else {
+            unshown();
         }
         return;
     }
     const std::optional<PricedPackage> p = pricedPackage(db_, k, packageId);
     if (!p) {
         row.caption = QString::fromLatin1(kNoCaseRate);
+        unshown();
         return;
     }
     row.packageId.setText(p->packageId);
@@ -816,6 +844,17 @@ void CaseRateComputation::loadSavedCaseRate(int k, const QString &packageId)
     row.pf = fmt::numberText(p->pf * row.multiplier);
     showTotals();
     cmbzbenefit.setText(p->zBenefit);
+}
+
+std::optional<QString> CaseRateComputation::caseRateStoredTwice(int k)
+{
+    const CaseRateRow &row = rows[static_cast<size_t>(k)];
+    const QString &unshown = unshownPackages_[static_cast<size_t>(k)];
+    const QString id = !unshown.isEmpty() ? unshown : row.applied() ? row.packageId.text : QString();
+    if (unshown.isEmpty() && (packages::none(id) || packages::storedUnder(db_, id) < 2))
+        return std::nullopt;
+    return packages::storedTwice(id) +
+           QStringLiteral(": the %1 cannot be saved with it. Choose another; nothing was saved.").arg(caseRateName(k));
 }
 
 void CaseRateComputation::setMultiplier(int k, const std::optional<qint16> &saved)
@@ -883,6 +922,7 @@ void CaseRateComputation::ComputePackage(int index, const QString &package)
 {
     ++picks_;
     CaseRateRow &row = rows[static_cast<size_t>(index)];
+    unshownPackages_[static_cast<size_t>(index)].clear();
     const QString admissionDate = mdlMembers::GetAdmissionDate(db_, IdNum);
     const QString before = row.packageId.text;
     selectPackageId(row.packageId, fmt::numberText(fmt::leadingNumber(package) + 1));
@@ -890,10 +930,12 @@ void CaseRateComputation::ComputePackage(int index, const QString &package)
     row.package.setPosition(row.packageId.position);
     row.slashing.setPosition(row.packageId.position);
     row.amount.setText(fmt::numberText(GetCaseRateAmount(index)));
+    if (index == 0)
+        secondGoesWithFirst();
     lblPackageAmount =
         fmt::formatNumber(fmt::leadingNumber(rows[0].amount.text) + fmt::leadingNumber(rows[1].amount.text), kTotal);
     if (admittedAfterBenefits(admissionDate)) {
-        if (row.applied()) {
+        if (caseRateShown()) {
             enable(QStringLiteral("fraCompute(0)"), false);
             if (isSite(site::KSV))
                 ResetPHICColumn();
@@ -918,6 +960,7 @@ void CaseRateComputation::ComputePackage(int index, const QString &package)
 void CaseRateComputation::cmbpackage_Click(int k, int position)
 {
     CaseRateRow &row = rows[static_cast<size_t>(k)];
+    unshownPackages_[static_cast<size_t>(k)].clear();
     const QString admissionDate = mdlMembers::GetAdmissionDate(db_, IdNum);
     const QString before = row.packageId.text;
     row.package.setPosition(position);
@@ -946,6 +989,12 @@ void CaseRateComputation::cmbpackage_Click(int k, int position)
             const HeldCaseRate &stored = storedRows_[static_cast<size_t>(k)];
             row.icdRvs = row.packageId.text == stored.packageId ? stored.icdRvs : QString();
         }
+        if (k == 0)
+            secondGoesWithFirst();
+        else if (!rows[0].applied())
+            // A second case rate stored without a first, removed: the list
+            // closes as it stands without a first.
+            enable(QStringLiteral("cmbpackage(1)"), row.applied());
         showTotals();
     }
 
@@ -956,7 +1005,7 @@ void CaseRateComputation::cmbpackage_Click(int k, int position)
         return; // no admission date: the pick ends here
     if (admitted && *admitted > globals().settings.BenefitsImplementationDate) {
         const bool byHand = rules_.packages.ksvAllocatesByHand && isSite(site::KSV);
-        if (row.applied()) {
+        if (newSchedule ? row.applied() : caseRateShown()) {
             enable(QStringLiteral("fraCompute(0)"), false);
             if (byHand)
                 ResetPHICColumn();
@@ -966,6 +1015,10 @@ void CaseRateComputation::cmbpackage_Click(int k, int position)
             if (isSite(site::KSV) && modTemp::GetBilledCFAmount(db_, IdNum) > 0)
                 ResetPHICColumn();
             enable(QStringLiteral("fraCompute(0)"));
+            // The shares of the case rates taken away go with them: the
+            // split of none, then the amounts a save stored, if any.
+            if (!newSchedule)
+                SplitCaseRateShare();
             LoadSavedPHICAmounts(IdNum);
         }
         RecomputeGrid();
@@ -992,6 +1045,27 @@ void CaseRateComputation::cmbpackage_Click(int k, int position)
         return;
     cataractOfFirstCaseRate(before);
     enable(QStringLiteral("cmbpackage(1)"), fmt::leadingNumber(rows[0].packageId.text) != 1);
+}
+
+bool CaseRateComputation::caseRateShown() const
+{
+    return rows[0].applied() || rows[1].applied();
+}
+
+void CaseRateComputation::secondGoesWithFirst()
+{
+    if (rules_.packages.newSchedule || rows[0].applied() || !rows[1].applied())
+        return;
+    CaseRateRow &second = rows[1];
+    selectPackageId(second.packageId, QStringLiteral("1"));
+    second.package.setPosition(second.packageId.position);
+    second.slashing.setPosition(second.packageId.position);
+    second.amount.setText(QStringLiteral("0"));
+    second.pf = QStringLiteral("0");
+    second.caption = QString::fromLatin1(kNoCaseRate);
+    second.multiplier = 1;
+    second.icdRvs.clear();
+    showTotals();
 }
 
 void CaseRateComputation::cataractOfFirstCaseRate(const QString &before)

@@ -153,8 +153,12 @@ ClaimDoctorsPaid claimDoctorsPaid(db::Database &db, const QString &idNum)
         p.receipt = mdlMembers::receiptNumber(p.receipt);
         claim.payments.push_back(p);
     }
-    db::Recordset paid = db.query(QStringLiteral("SELECT OrNumber, SUM(COALESCE(Payment, 0)) AS Amount "
-                                                 "FROM Medicare.tbMedDoctors WHERE IDNum = ? GROUP BY OrNumber"),
+    // The doctors' payments under each receipt in the cashier's form,
+    // whichever form their rows hold it in.
+    const QString receipt = mdlMembers::receiptFormOf(QStringLiteral("OrNumber"));
+    db::Recordset paid = db.query(QStringLiteral("SELECT %1 AS OrNumber, SUM(COALESCE(Payment, 0)) AS Amount "
+                                                 "FROM Medicare.tbMedDoctors WHERE IDNum = ? GROUP BY %1")
+                                      .arg(receipt),
                                   {key});
     for (; !paid.eof(); paid.moveNext()) {
         const Currency amount = paid.money(QStringLiteral("Amount"));
@@ -183,8 +187,8 @@ std::optional<Package> claimPackage(db::Database &db, const QString &idNum)
     const auto row = lookup::firstRow(db,
                                       QStringLiteral("SELECT p.Amount, p.PF FROM Medicare.tbMedActual a JOIN ") +
                                           packages::packageNamedBy(QStringLiteral("p"), QStringLiteral("a.PackageID")) +
-                                          QStringLiteral(" WHERE a.IDNum = ? AND %1 <> '1'")
-                                              .arg(packages::keyOf(QStringLiteral("a.PackageID"))),
+                                          QStringLiteral(" WHERE a.IDNum = ? AND ") +
+                                          packages::someIn(QStringLiteral("a.PackageID")),
                                       {idNum.trimmed()});
     if (!row)
         return std::nullopt;
@@ -197,8 +201,8 @@ std::optional<db::Recordset> activePackage(db::Database &db, int packageId)
 {
     return lookup::firstRow(db,
                             QStringLiteral("SELECT Amount, PF, MedRoomBoard, HCIPercentage FROM Medicare.tbMedPackage "
-                                           "WHERE Status = 1 AND ") +
-                                packages::keyIs(QStringLiteral("PackageID")),
+                                           "A WHERE Status = 1 AND ") +
+                                packages::packageIs(QStringLiteral("A")),
                             {QString::number(packageId)});
 }
 

@@ -608,10 +608,10 @@ db::Recordset caseRates(db::Database &db, const QString &idNum)
         QStringLiteral("SELECT X.PackageID, X.PackageIDSecondary, X.FirstICDRVS, X.SecondICDRVS, X.FirstMultiplier, "
                        "X.SecondMultiplier, K.CaseType AS CaseType1, K.Amount AS Amount1, "
                        "S.CaseType AS CaseType2, S.Amount AS Amount2 FROM Medicare.tbMedActual X "
-                       "LEFT JOIN %1 LEFT JOIN %2 WHERE X.IDNum = ? AND COALESCE(%3, '1') <> '1'")
+                       "LEFT JOIN %1 LEFT JOIN %2 WHERE X.IDNum = ? AND %3")
             .arg(packages::packageNamedBy(QStringLiteral("K"), QStringLiteral("X.PackageID")),
                  packages::packageNamedBy(QStringLiteral("S"), QStringLiteral("X.PackageIDSecondary")),
-                 packages::keyOf(QStringLiteral("X.PackageID"))),
+                 packages::someIn(QStringLiteral("X.PackageID"))),
         {idNum});
     for (; !rs.eof(); rs.moveNext()) {
         out.startRow();
@@ -620,7 +620,7 @@ db::Recordset caseRates(db::Database &db, const QString &idNum)
                         const char *amountColumn) {
             const QString id = packages::key(text(rs, package));
             out.set(codeColumn, rs.isNull(QLatin1String(package)) ? QVariant() : QVariant(id));
-            if (rs.isNull(QLatin1String(package)) || id == u"1") {
+            if (packages::none(id)) {
                 out.set(icd, QString());
                 out.set(rvs, QString());
                 out.set(amountColumn, QString());

@@ -2,6 +2,7 @@
 // viewer that a template's own statement cannot state on both engines:
 // where each claim still waiting for its payment stands, the days the
 // insurer took to pay, and the insurer's receipts not yet applied whole.
+#include "platform/components/PackageKey.h"
 #include "platform/components/ReceiptNumber.h"
 #include "platform/db/Procedures.h"
 #include "procedures/FollowUpSupport.h"
@@ -90,11 +91,10 @@ struct ClaimUnderReceipt {
     num::Currency doctors; // its doctors' payments under the receipt
 };
 
-// A claim's package as the payment windows ask: a package code above 1.
+// A claim's package as the payment windows ask.
 bool hasPackage(db::Database &db, const QString &idNum)
 {
-    const db::Recordset rs = db.query(QStringLiteral("SELECT PackageID FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum});
-    return !rs.isEmpty() && rs.number(QStringLiteral("PackageID"), 1.0) > 1.0;
+    return packages::claimHasPackage(db, idNum);
 }
 
 // The rows under the receipt in whichever form they hold it, with its "OR"
@@ -192,13 +192,15 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_ClaimsInProgress)
 CLAIMSDESK_READING_PROCEDURE(MedicRep_PaymentPerformance)
 {
     const Span span = periodOf(call);
+    // Each payment's receipt in the cashier's form, whichever form it holds.
+    const QString receipt = receipt::cashierFormOf(QStringLiteral("y.ORNumber"), receipt::storedSite(call.db));
     const db::Recordset rs = call.db.query(
-        QStringLiteral("SELECT y.IdNum, y.ORNumber, y.PaymentOrder, y.DatePaid, COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0) "
-                       "AS Paid, p.dcrdate, p.TransDate, p.RefiledDate, %1, %2 FROM Medicare.tbMedPayment y "
-                       "JOIN Medicare.tbMedPatient p ON p.IDNum = y.IdNum %3 %4 "
+        QStringLiteral("SELECT y.IdNum, %5 AS ORNumber, y.PaymentOrder, y.DatePaid, COALESCE(y.Amount, 0) + "
+                       "COALESCE(y.Tax, 0) AS Paid, p.dcrdate, p.TransDate, p.RefiledDate, %1, %2 "
+                       "FROM Medicare.tbMedPayment y JOIN Medicare.tbMedPatient p ON p.IDNum = y.IdNum %3 %4 "
                        "WHERE y.DatePaid >= ? AND y.DatePaid < ? "
-                       "ORDER BY y.DatePaid, COALESCE(y.ORNumber, ''), y.IdNum, COALESCE(y.PaymentOrder, 0), Paid")
-            .arg(namesColumns(), memberTypeNameColumn(), namesJoins(), memberTypeJoin()),
+                       "ORDER BY y.DatePaid, COALESCE(%5, ''), y.IdNum, COALESCE(y.PaymentOrder, 0), Paid")
+            .arg(namesColumns(), memberTypeNameColumn(), namesJoins(), memberTypeJoin(), receipt),
         {span.from, span.before});
     QStringList columns{QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("MemberTypeName"),
                         QStringLiteral("ORNumber"), QStringLiteral("Filed"), QStringLiteral("DatePaid"),

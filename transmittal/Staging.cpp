@@ -264,7 +264,7 @@ TypeOption typeOptionAfterStaging(db::Database &db, const Choices &c, const QStr
         t.caseType = type == u"1" ? 0 : 1;
     const auto admitted = fmt::readDate(mdlMembers::GetAdmissionDate(db, idNum.trimmed()).trimmed());
     if (!(admitted && acrDate.isValid() && admitted->date() >= acrDate)) {
-        t.caseRate = facts.packageId != QLatin1String("1");
+        t.caseRate = !packages::none(facts.packageId);
         t.transType = t.caseRate ? 2 : 1;
     }
     return t;

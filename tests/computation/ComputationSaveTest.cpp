@@ -49,11 +49,7 @@ protected:
     {
         auto w = QByteArray(id).endsWith('B') ? openVisit(id) : open(id);
         w->ComputePackage(0, QStringLiteral("11"));
-        // A computation opened again takes its Patient column from the
-        // saved amounts, which the benefit rates' part loads; filled here.
-        for (int r = 1; r < w->rules().totalRow; ++r)
-            if (w->geCompute.text(r, 3).isEmpty())
-                w->geCompute.setText(r, 3, QStringLiteral("0.00"));
+        patientColumn(*w);
         w->setCheck(w->chkLate, false);
         w->setFirstICDRVS(QStringLiteral("J18.9"));
         doctor(*w, 1, "D1", "3000.00", "1200.00", "P");
@@ -63,6 +59,15 @@ protected:
         status.clear();
         w->setStatus([this](const QString &text) { status << text; });
         return w;
+    }
+
+    // A computation opened again takes its Patient column from the saved
+    // amounts, which the benefit rates' part loads; filled here.
+    static void patientColumn(CaseRateComputation &w)
+    {
+        for (int r = 1; r < w.rules().totalRow; ++r)
+            if (w.geCompute.text(r, 3).isEmpty())
+                w.geCompute.setText(r, 3, QStringLiteral("0.00"));
     }
 
     // The rows of a statement, each its values as text joined by "|", read
@@ -654,6 +659,57 @@ TEST_P(ComputationSave, ANegativeShareIsNeverSaved)
     EXPECT_TRUE(w->SavedEntry());
 }
 
+// A package stored twice ('45' beside '45 ', as imports leave it) names no
+// package: the window opening a claim computed with it says so and lists
+// neither row, and its save stores no case rate of it, neither as none nor
+// as the ID with no shares, however the row came to hold it (the claim's
+// stored case rate, a pick naming the ID), until another is chosen.
+TEST_P(ComputationSave, ACaseRateWhosePackageIsStoredTwiceIsToldAndNotSaved)
+{
+    package(db(), {"45", "PNEUMONIA II", 32000, 9600, 22400, 50, 50, true, true, true});
+    package(db(), {"45 ", "PNEUMONIA II", 32000, 9600, 22400, 50, 50, true, true, true});
+    Saved stored;
+    stored.packageId = "45";
+    stored.medicare = {4000, 2400, 1000, 500};
+    stored.icd = "J18.9";
+    saved("1001", stored);
+    const QString twice = QStringLiteral("Package 45 is stored more than once (its ID with blanks around it)");
+    ui_.expectMessage(twice + QStringLiteral(": the 1st case rate this claim was saved with cannot be shown or priced "
+                                             "here. Choose another, or have the package corrected, before you save."))
+        .withTitle(QStringLiteral("MESSAGE"))
+        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+    auto w = open();
+    ui_.verify();
+    EXPECT_EQ(w->rows[0].caption, QStringLiteral("NONE"));
+    for (const computation::CaseRateRow &row : w->rows)
+        for (const QString &id : row.packageId.list)
+            EXPECT_NE(packages::key(id), QStringLiteral("45")) << "neither row listed";
+    patientColumn(*w);
+    bool asked = false;
+    w->approve = [&](const QString &) { return asked = true; };
+    const QStringList claim = claimRows("1001");
+    const QString refused =
+        twice + QStringLiteral(": the 1st case rate cannot be saved with it. Choose another; nothing was saved.");
+    for (const char *pick : {"", "44"}) {
+        SCOPED_TRACE(pick);
+        if (*pick)
+            w->ComputePackage(0, QString::fromLatin1(pick));
+        ui_.expectMessage(refused).withTitle(QStringLiteral("MESSAGE")).withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+        w->cmdSave_Click();
+        ui_.verify();
+        EXPECT_FALSE(asked);
+        EXPECT_FALSE(w->SavedEntry());
+        EXPECT_EQ(claimRows("1001"), claim);
+    }
+
+    // Another case rate chosen, the save goes through with it.
+    w->ComputePackage(0, QStringLiteral("11"));
+    patientColumn(*w);
+    w->cmdSave_Click();
+    EXPECT_TRUE(w->SavedEntry());
+    EXPECT_EQ(one(QStringLiteral("SELECT PackageID FROM Medicare.tbMedActual WHERE IDNum = '1001'")), QStringLiteral("12"));
+}
+
 // A save that fails at any of its statements leaves the claim and its
 // history as they were: SavedEntry stays False and the window open.
 TEST_P(ComputationSave, AFailureAtEachStatementLeavesTheClaimAsItWas)
@@ -785,7 +841,7 @@ TEST_P(ComputationSave, ThePartsVariantOfAPackageStoredWithABlank)
 
 // The doctors grid as saved: rows without a code passed over, a header
 // alone deleting the doctors, and a doctor taken off the computation losing
-// his fee unless it was paid.
+// his fee unless it was paid (a receipt of blanks alone is none).
 TEST_P(ComputationSave, DoctorsRows)
 {
     auto w = ready();
@@ -796,6 +852,8 @@ TEST_P(ComputationSave, DoctorsRows)
                                   "ORDER BY OrderNum")),
               (QStringList{"D1|P|1", "D2|S|2", "D3|A|3"}));
     db().execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET Payment = 1000, OrNumber = 'OR-9' WHERE DocCode = 'D2'"));
+    // D1's receipt of blanks alone is none: his fee is not paid.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrNumber = '  ' WHERE DocCode = 'D1'"));
 
     w = ready();
     w->geDoctor.setRows(2);
