@@ -14,6 +14,7 @@
 // sent as nothing rather than made up. Where nothing is known the value is
 // NULL; a date picker left at 01/01/1900 counts as no date.
 #include "platform/components/ClaimRecord.h"
+#include "platform/components/DoctorRows.h"
 #include "platform/components/PackageKey.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
@@ -578,9 +579,10 @@ db::Recordset professionals(db::Database &db, const QString &idNum)
     db::Recordset rs = db.query(
         QStringLiteral("SELECT C.DoctorNumber1, D.PhilHealthNum, D.LastName, D.FirstName, D.MiddleName, C.PatientPF, "
                        "A.dcrdate FROM Medicare.tbMedClaimDoctor C "
-                       "LEFT JOIN Build_File.tbcoDoctor D ON D.DoctorID = C.DocCode "
+                       "LEFT JOIN Build_File.tbcoDoctor D ON D.DoctorID = %1 "
                        "LEFT JOIN Medicare.tbMedPatient A ON A.IDNum = C.IDNum "
-                       "WHERE C.IDNum = ? AND COALESCE(C.DocCode, '') <> '' ORDER BY C.GridRow"),
+                       "WHERE C.IDNum = ? AND COALESCE(%1, '') <> '' ORDER BY C.GridRow")
+            .arg(doctors::codeOf(QStringLiteral("C.DocCode"))),
         {idNum});
     for (; !rs.eof(); rs.moveNext()) {
         out.startRow();

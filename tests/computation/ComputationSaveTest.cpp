@@ -889,4 +889,80 @@ TEST_P(ComputationSave, DoctorsRows)
     EXPECT_FALSE(w->SavedEntry());
 }
 
+// Opened again, the computation shows each doctor row with the fees and the
+// role of the fee row it stands for, and a Save with nothing changed writes
+// every fee row as it was stored: a doctor in several roles, a code an
+// older record stored with a blank, roles the doctors' order dialog changed
+// since (its orders kept).
+TEST_P(ComputationSave, OpenedAgainAndSavedPlainlyTheFeeRowsStayAsStored)
+{
+    struct Row {
+        const char *code, *actual, *share, *role;
+    };
+    const struct {
+        const char *what;
+        std::vector<Row> saved;
+        std::vector<QString> since; // what changed the fee rows after the save
+        QStringList shown;          // code|actual|share|role, in the grid's order
+    } cases[] = {
+        {"a doctor in two roles",
+         {{"D1", "3000.00", "1200.00", "P"}, {"D1", "8000.00", "5600.00", "S"}},
+         {},
+         {"D1|3000|1200|P", "D1|8000|5600|S"}},
+        {"a doctor in three rows of a role",
+         {{"D3", "3000.00", "1920.00", "A"}, {"D2", "1500.00", "900.00", "A2"}, {"D3", "700.00", "500.00", "A3"},
+          {"D3", "2400.00", "600.00", "A4"}},
+         {},
+         {"D3|3000|1920|A", "D2|1500|900|A2", "D3|700|500|A3", "D3|2400|600|A4"}},
+        {"a code stored with a blank",
+         {{"D1", "3000.00", "1200.00", "P"}, {"D2", "8000.00", "5600.00", "S"}},
+         {QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocCode = 'D2 ' WHERE DocCode = 'D2'")},
+         {"D1|3000|1200|P", "D2|8000|5600|S"}},
+        {"roles swapped by the order dialog",
+         {{"D1", "3000.00", "1200.00", "P"}, {"D2", "8000.00", "5600.00", "S"}},
+         {QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocType = 'P', DocOrder = 1 WHERE DocCode = 'D2'"),
+          QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocType = 'S', DocOrder = 2 WHERE DocCode = 'D1'")},
+         {"D1|3000|1200|S", "D2|8000|5600|P"}},
+        {"a doctor's two roles swapped by the order dialog",
+         {{"D1", "3000.00", "1200.00", "P"}, {"D1", "8000.00", "5600.00", "S"}},
+         {QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocType = CASE DocType WHEN 'P' THEN 'S' ELSE 'P' END, "
+                         "DocOrder = CASE DocType WHEN 'P' THEN 2 ELSE 1 END WHERE DocCode = 'D1'")},
+         {"D1|8000|5600|P", "D1|3000|1200|S"}},
+    };
+    const QString stored = QStringLiteral("SELECT DocCode, doccount, DocType, actualPF, MedicarePF, DocOrder, Payment, "
+                                          "OrNumber FROM Medicare.tbMedDoctors WHERE IDNum = '1001' ORDER BY doccount");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *table : {"Medicare.tbMedDoctors", "Medicare.tbMedActualDoctor"})
+            db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        auto w = ready();
+        w->geDoctor.setRows(1);
+        int r = 0;
+        for (const Row &d : c.saved)
+            doctor(*w, ++r, d.code, d.actual, d.share, d.role);
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->SavedEntry());
+        for (const QString &change : c.since)
+            db().execute(change);
+        const QStringList before = rows(stored);
+
+        w = open();
+        QStringList shown;
+        for (int row = 1; row < w->geDoctor.rows(); ++row)
+            shown << QStringList{w->geDoctor.text(row, 0), w->geDoctor.text(row, 2), w->geDoctor.text(row, 3),
+                                 w->geDoctor.text(row, 4)}
+                         .join(u'|');
+        EXPECT_EQ(shown, c.shown);
+        // Saved as it opened: the case rate chosen again, the grid left.
+        w->ComputePackage(0, QStringLiteral("11"));
+        for (int row = 1; row < w->rules().totalRow; ++row)
+            if (w->geCompute.text(row, 3).isEmpty())
+                w->geCompute.setText(row, 3, QStringLiteral("0.00"));
+        w->setCheck(w->chkLate, false);
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->SavedEntry());
+        EXPECT_EQ(rows(stored), before);
+    }
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(ComputationSave);
