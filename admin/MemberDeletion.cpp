@@ -2,8 +2,10 @@
 
 #include "common/ActivityLog.h"
 #include "common/SaveTurns.h"
+#include "platform/components/ClaimRecord.h"
 #include "platform/db/DbError.h"
 
+#include <functional>
 #include <span>
 
 namespace cd::deletion {
@@ -167,16 +169,24 @@ constexpr Naming kEmployerNamings[] = {
     {"member %1", "Medicare.tbMedMember", "MemberNumber", "EmployerNum"},
 };
 
-// The rows that name the number, dashes and blanks around it not counting
-// (older records keep it padded, and the program reads it trimmed), each as
-// the clerk is told of it. Each column has an index of its value so read.
-void addNaming(db::Database &db, const Naming &n, const QString &digits, QStringList &out)
+// The rows whose column, read as `keyOf` reads it, is the key, each as the
+// clerk is told of it. Each column has an index of its value so read.
+void addNaming(db::Database &db, const Naming &n, const std::function<QString(const QString &)> &keyOf,
+               const QString &key, QStringList &out)
 {
-    const db::Recordset rs = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE TRIM(REPLACE(%3, '-', '')) = ? ORDER BY %1")
-                                          .arg(QLatin1String(n.key), QLatin1String(n.table), QLatin1String(n.column)),
-                                      {digits});
+    const db::Recordset rs = db.query(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1")
+                                          .arg(QLatin1String(n.key), QLatin1String(n.table), keyOf(QLatin1String(n.column))),
+                                      {key});
     for (const db::Row &row : rs.rows())
         out << QLatin1String(n.what).arg(db::Recordset::toText(row[0]).trimmed());
+}
+
+// An employer's number as the records name him: dashes and blanks around it
+// not counting (older records keep it padded, and the program reads it
+// trimmed).
+QString employerMatchKeyOf(const QString &column)
+{
+    return QStringLiteral("TRIM(REPLACE(%1, '-', ''))").arg(column);
 }
 
 } // namespace
@@ -184,12 +194,14 @@ void addNaming(db::Database &db, const Naming &n, const QString &digits, QString
 QStringList references(db::Database &db, bool members, const QString &number)
 {
     QStringList out;
-    const QString digits = QString(number).remove(u'-').trimmed();
-    if (digits.isEmpty())
+    // A member's number as every window reads a member number (blanks inside
+    // it too), with its dashes aside.
+    const QString key = members ? memberMatchKey(number) : QString(number).remove(u'-').trimmed();
+    if (key.isEmpty())
         return out;
     const std::span<const Naming> namings = members ? std::span<const Naming>(kMemberNamings) : kEmployerNamings;
     for (const Naming &n : namings)
-        addNaming(db, n, digits, out);
+        addNaming(db, n, members ? memberMatchKeyOf : employerMatchKeyOf, key, out);
     return out;
 }
 

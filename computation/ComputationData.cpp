@@ -3,6 +3,7 @@
 #include "common/ClaimLookups.h"
 #include "platform/db/Dialect.h"
 #include "platform/fmt/Format.h"
+#include "procedures/TransmittalRules.h"
 
 namespace cd::computation {
 
@@ -194,10 +195,7 @@ bool computationDistributed(db::Database &db, const QString &idNum)
 
 QString transmittalNumber(db::Database &db, const QString &idNum)
 {
-    const db::Recordset rs = db.query(
-        QStringLiteral("SELECT COALESCE(TransmittalNum, '') AS TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {idNum});
-    return rs.isEmpty() ? QString() : rs.text(QStringLiteral("TransmittalNum"));
+    return transmittal_rules::numberCarriedBy(db, idNum, QStringLiteral("TransmittalNum"));
 }
 
 void clearCompensableRows(db::Database &db, const QString &idNum, bool alsoCompensable)

@@ -109,7 +109,8 @@ std::optional<QString> computedBy(db::Database &db, const QString &idNum);
 // others or O.R. that is not compensable says so; a Null mark is not).
 bool computationDistributed(db::Database &db, const QString &idNum);
 
-// The transmittal number of the claim, "" when it is in none.
+// The transmittal number the claim carries (transmittal_rules), "" when it
+// is in none: a blank stored is none.
 QString transmittalNumber(db::Database &db, const QString &idNum);
 
 // The work rows a window clears for a claim that has no saved computation.

@@ -30,19 +30,35 @@ std::vector<Format> formats(db::Database &db)
 
 QString formatItem(const Format &format)
 {
-    return format.code + QStringLiteral(" - ") + format.description;
+    return format.code + kItemSeparator + format.description;
 }
 
 QString formatCode(const QString &boxText)
 {
-    return boxText.left(1).trimmed();
+    const qsizetype separator = boxText.indexOf(kItemSeparator);
+    return (separator < 0 ? boxText : boxText.left(separator)).trimmed();
 }
+
+namespace {
+
+// The rows of a format code: the code whole, blanks around it aside on both
+// sides (older rows keep some padded).
+const QString kFormatOfCode = QStringLiteral("TRIM(code) = ?");
+
+int rowsOfCode(db::Database &db, const QString &code)
+{
+    return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDefaultDocument WHERE ") + kFormatOfCode, {code})
+        .toInt();
+}
+
+} // namespace
 
 std::optional<QString> formatDocument(db::Database &db, const QString &code)
 {
-    const db::Recordset rs =
-        db.query(QStringLiteral("SELECT Document FROM Medicare.tbMedDefaultDocument WHERE code = ?"), {code});
-    if (rs.isEmpty())
+    const db::Recordset rs = db.query(
+        QStringLiteral("SELECT Document FROM Medicare.tbMedDefaultDocument WHERE ") + kFormatOfCode, {code.trimmed()});
+    // A code stored twice (one of them padded) names no one format.
+    if (rs.recordCount() != 1)
         return std::nullopt;
     return rs.text(QStringLiteral("Document"));
 }
@@ -50,19 +66,36 @@ std::optional<QString> formatDocument(db::Database &db, const QString &code)
 RecordMark noteFormat(db::Database &db, const QString &code)
 {
     RecordMark mark = RecordMark::ofRecord();
-    mark.note(db, {QStringLiteral("Medicare.tbMedDefaultDocument"), {QStringLiteral("Document")},
-                   QStringLiteral("code = ?"), {code}});
+    mark.note(db, {QStringLiteral("Medicare.tbMedDefaultDocument"), {QStringLiteral("Document")}, kFormatOfCode,
+                   {code.trimmed()}});
     return mark;
 }
 
-bool saveFormat(db::Database &db, RecordMark &mark, const QString &code, const QString &document)
+FormatSaved saveFormat(db::Database &db, RecordMark &mark, const QString &code, const QString &document)
 {
-    if (code.isEmpty())
-        return false;
-    return mark.save(db, [&] {
-        return db.execute(QStringLiteral("UPDATE Medicare.tbMedDefaultDocument SET Document = ? WHERE code = ?"),
-                          {document, code}) > 0;
+    const QString key = code.trimmed();
+    if (key.isEmpty())
+        return FormatSaved::NoFormat;
+    FormatSaved saved = FormatSaved::NoFormat;
+    mark.save(db, [&] {
+        const int rows = rowsOfCode(db, key);
+        if (rows != 1) {
+            saved = rows == 0 ? FormatSaved::NoFormat : FormatSaved::StoredTwice;
+            return false;
+        }
+        db.execute(QStringLiteral("UPDATE Medicare.tbMedDefaultDocument SET Document = ? WHERE ") + kFormatOfCode,
+                   {document, key});
+        saved = FormatSaved::Saved;
+        return true;
     });
+    return saved;
+}
+
+QString formatNotSaved(FormatSaved outcome, const QString &code)
+{
+    if (outcome == FormatSaved::StoredTwice)
+        return QStringLiteral("The format code \"%1\" is stored more than once: nothing was saved.").arg(code.trimmed());
+    return QStringLiteral("No format has the code \"%1\": nothing was saved.").arg(code.trimmed());
 }
 
 std::optional<QString> savedLetter(db::Database &db, const QString &idNum)

@@ -36,19 +36,27 @@ struct Format {
 };
 std::vector<Format> formats(db::Database &db);
 // The item of the format box: "code - Description".
+inline const QString kItemSeparator = QStringLiteral(" - ");
 QString formatItem(const Format &format);
-// The code the format box's text names: its first character, trimmed.
+// The code the format box's text names, whole: an item's text before its
+// " - ", or the text typed, blanks around it aside ("12 - Benefit used up"
+// is format 12, never format 1).
 QString formatCode(const QString &boxText);
+// A format is read and written by its code whole, blanks around it aside on
+// both sides; a code stored twice (one of them padded) names no one format.
 // The content of the format of that code; nothing when there is none.
 std::optional<QString> formatDocument(db::Database &db, const QString &code);
 // The format of that code as the window is about to read it (a record of
 // the hospital's, not of the claim): noted before it shows.
 RecordMark noteFormat(db::Database &db, const QString &code);
-// Writes the content over the format of that code; false when no format has
-// that code (nothing is written). A format saved since `mark` was noted is
-// refused (RecordChanged), and nothing is written; once saved, `mark` holds
-// the format as written.
-bool saveFormat(db::Database &db, RecordMark &mark, const QString &code, const QString &document);
+// Writes the content over the format of that code; nothing is written where
+// no format has that code, or where it is stored more than once. A format
+// saved since `mark` was noted is refused (RecordChanged), and nothing is
+// written; once saved, `mark` holds the format as written.
+enum class FormatSaved { Saved, NoFormat, StoredTwice };
+FormatSaved saveFormat(db::Database &db, RecordMark &mark, const QString &code, const QString &document);
+// What the window says of a format not saved.
+QString formatNotSaved(FormatSaved outcome, const QString &code);
 
 // The claim's saved letter; nothing when it has none.
 std::optional<QString> savedLetter(db::Database &db, const QString &idNum);

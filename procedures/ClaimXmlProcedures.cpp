@@ -498,10 +498,14 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_PatientXML)
     const Hospital h = hospital(call.db);
     // A transmittal's claims are those that carry its number, however stored.
     const QString carried = transmittal_rules::carriedNumber(QStringLiteral("A.TransmittalNum"));
+    const QString claims = byClaim ? QStringLiteral("A.IDNum = ?") : QStringLiteral("%1 = ?").arg(carried);
     const db::Recordset rs =
-        call.db.query(kClaimSelect + (byClaim ? QStringLiteral("WHERE A.IDNum = ? ") : QStringLiteral("WHERE %1 = ? ").arg(carried)) +
-                          QStringLiteral("ORDER BY A.IDNum"),
-                      {key.trimmed()});
+        call.db.query(kClaimSelect + QStringLiteral("WHERE %1 ORDER BY A.IDNum").arg(claims), {key.trimmed()});
+    // A transmittal's diagnoses are read at once, its claims' each in the
+    // claim record's one order.
+    const std::map<QString, std::vector<ClaimRecord::DiagnosisRow>> dx = ClaimRecord::DiagnosisList::readOfClaims(
+        call.db, QStringLiteral("SELECT A.IDNum FROM Medicare.tbMedPatient A WHERE %1").arg(claims), {key.trimmed()});
+    const std::vector<ClaimRecord::DiagnosisRow> none;
     QSet<QString> seen;
     std::vector<int> rows;
     for (int r = 0; r < rs.recordCount(); ++r) {
@@ -523,7 +527,8 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_PatientXML)
                               QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedPatient A WHERE %1 = ?").arg(carried),
                               {number}));
         }
-        claimRow(out, walk, h, total, diagnoses(call.db, walk.text(QStringLiteral("IDNum"))));
+        const auto claimDx = dx.find(walk.text(QStringLiteral("IDNum")));
+        claimRow(out, walk, h, total, claimDx == dx.end() ? none : claimDx->second);
     }
     return out.result();
 }

@@ -8,6 +8,7 @@
 #include "procedures/FollowUpSupport.h"
 #include "procedures/ReportPeriods.h"
 #include "procedures/SharedServicesSupport.h"
+#include "procedures/TransmittalRules.h"
 
 #include <array>
 
@@ -104,14 +105,16 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_AgingByPeriod)
 
 // (any day of the month): the claims transmitted in that month, by
 // transmittal (those without a number first, on both engines): number,
-// date, claim, patient, membership type and the hospital's claim.
+// date, claim, patient, membership type and the hospital's claim. A
+// transmittal is the number its claims carry, however stored.
 CLAIMSDESK_READING_PROCEDURE(MedicRep_MonthlyTransmittal)
 {
     const Span month = monthOf(requiredDate(call, 0).date());
+    const QString carried = transmittal_rules::carriedNumber(QStringLiteral("p.TransmittalNum"));
     const db::Recordset rs = call.db.query(
-        QStringLiteral("SELECT p.TransmittalNum, p.TransDate, p.IDNum, p.MemberType, %1, %2, %3 FROM Medicare.tbMedPatient p "
-                       "%4 %5 %6 WHERE p.TransDate >= ? AND p.TransDate < ? ORDER BY COALESCE(p.TransmittalNum, ''), p.IDNum")
-            .arg(namesColumns(), claimColumn(), memberTypeNameColumn(), namesJoins(), claimJoin(), memberTypeJoin()),
+        QStringLiteral("SELECT %7 AS TransmittalNum, p.TransDate, p.IDNum, p.MemberType, %1, %2, %3 FROM Medicare.tbMedPatient p "
+                       "%4 %5 %6 WHERE p.TransDate >= ? AND p.TransDate < ? ORDER BY %7, p.IDNum")
+            .arg(namesColumns(), claimColumn(), memberTypeNameColumn(), namesJoins(), claimJoin(), memberTypeJoin(), carried),
         {month.from, month.before});
     db::Recordset::Builder out({QStringLiteral("TransmittalNum"), QStringLiteral("TransDate"), QStringLiteral("IDNum"),
                                 QStringLiteral("PatientName"), QStringLiteral("MemberType"), QStringLiteral("Claim"),

@@ -2,7 +2,9 @@
 // print: the extra data of a claim's Parts 3 and 4, the claim's doctors as
 // the forms that list them print them (in the claim's doctor order, each
 // with the role its tag names), the doctor rows of the Claim Signature Form,
-// the user's logbook of a period.
+// the claim's diagnoses in the order the windows show them, the user's
+// logbook of a period.
+#include "platform/components/ClaimRecord.h"
 #include "platform/components/DoctorRoles.h"
 #include "platform/components/DoctorRows.h"
 #include "platform/db/DbError.h"
@@ -42,6 +44,23 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_AddInfo_Part34)
                          {db::Row{confinement, account.isEmpty() ? QVariant() : QVariant(account),
                                   admitted.isValid() ? QVariant(admitted) : QVariant(),
                                   discharged.isValid() ? QVariant(discharged) : QVariant()}});
+}
+
+// (IdNum): the claim's diagnoses as the claim record reads them, in the one
+// order the windows show them and every print lists them (those stored
+// without a number after the numbered ones): DiagID (NULL for none),
+// Diagnosis, ICDCode, Laterality, RVSCode, RelatedOperation,
+// DateOfOperation.
+CLAIMSDESK_READING_PROCEDURE(MedicRep_ClaimDiagnoses)
+{
+    std::vector<db::Row> rows;
+    for (const ClaimRecord::DiagnosisRow &d : ClaimRecord::DiagnosisList::read(call.db, call.text(0).trimmed()))
+        rows.push_back({d.DiagID ? QVariant(*d.DiagID) : QVariant(), d.Diagnosis, d.ICDCode, d.Laterality, d.RVSCode,
+                        d.RelatedOperation, d.DateOfOperation});
+    return db::Recordset({QStringLiteral("DiagID"), QStringLiteral("Diagnosis"), QStringLiteral("ICDCode"),
+                          QStringLiteral("Laterality"), QStringLiteral("RVSCode"), QStringLiteral("RelatedOperation"),
+                          QStringLiteral("DateOfOperation")},
+                         std::move(rows));
 }
 
 namespace {

@@ -273,11 +273,7 @@ void putOnLetter(db::Database &db, const QString &idNum, const QString &user, co
 // its records keep it) for none.
 QString numberOf(db::Database &db, const QString &idNum, bool refiled)
 {
-    const QString number = db::Recordset::toText(
-                               db.scalar(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = ?")
-                                             .arg(column(filing(refiled).number)),
-                                         {idNum}))
-                               .trimmed();
+    const QString number = rules::numberCarriedBy(db, idNum, column(filing(refiled).number));
     return number.isEmpty() ? QStringLiteral("") : number;
 }
 
@@ -356,7 +352,8 @@ CLAIMSDESK_PROCEDURE(Medic_DeleteTransmittal)
                         .arg(column(f.number), column(f.date), column(f.tag), column(f.batch)),
                     {idNum});
     call.db.execute(QStringLiteral("DELETE FROM Medicare.tbMedTransmittal WHERE IDNum = ? AND isRefiled = ? "
-                                   "AND (isTentative = 1 OR TransmittalNum = ?)"),
+                                   "AND (isTentative = 1 OR %1 = ?)")
+                        .arg(rules::carriedNumber(QStringLiteral("TransmittalNum"))),
                     {idNum, refiled, number});
     return {};
 }

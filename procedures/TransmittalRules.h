@@ -14,6 +14,7 @@
 //   group 2 (surgical)   an operation, except member type 5 without package
 //   group 3              an operation of member type 5 without package
 #include "platform/components/PackageKey.h"
+#include "platform/db/Database.h"
 #include "platform/db/Dialect.h"
 
 #include <QString>
@@ -53,12 +54,24 @@ inline QString caseTypeGroup(const QString &code)
 }
 
 // The number a claim carries in a number column of its header (TransmittalNum,
-// RefiledNum), as every list, lookup and writer reads it: blanks around it
-// aside, none read as empty. Older and imported records keep some numbers
-// with a blank after them; a batch is one number however it is stored.
+// RefiledNum), as every list, lookup, print and writer reads it: blanks
+// around it aside, none read as empty. Older and imported records keep some
+// numbers with a blank after them, or a blank alone; a batch is one number
+// however it is stored, and a blank is none. An index of the transmittal
+// number in this form serves the claims of a batch
+// (ix_tbMedPatient_TransmittalKey).
 inline QString carriedNumber(const QString &column)
 {
     return QStringLiteral("TRIM(COALESCE(%1, ''))").arg(column);
+}
+
+// The number the claim of that key carries in that column; empty for none,
+// and for no claim.
+inline QString numberCarriedBy(db::Database &db, const QString &idNum, const QString &column)
+{
+    return db::Recordset::toText(
+        db.scalar(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = ?").arg(carriedNumber(column)),
+                  {idNum.trimmed()}));
 }
 
 // Transmittal numbers in order: whole numbers as numbers, other texts

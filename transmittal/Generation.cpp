@@ -239,8 +239,9 @@ bool wasSent(db::Database &db, const QString &idNum, bool refiled)
     return db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal T "
                                     "JOIN Medicare.tbMedPatient P ON P.IDNum = T.IDNum "
                                     "WHERE T.IDNum = ? AND T.isRefiled = ? AND T.isTentative = 0 "
-                                    "AND COALESCE(P.%1, 0) = 1 AND T.TransmittalNum = %2")
-                         .arg(tag, transmittal_rules::carriedNumber(QStringLiteral("P.") + number)),
+                                    "AND COALESCE(P.%1, 0) = 1 AND %3 = %2")
+                         .arg(tag, transmittal_rules::carriedNumber(QStringLiteral("P.") + number),
+                              transmittal_rules::carriedNumber(QStringLiteral("T.TransmittalNum"))),
                      {idNum.trimmed(), refiled})
                .toInt() > 0;
 }

@@ -178,10 +178,7 @@ int batchCount(db::Database &db, const Choices &c, const QString &employeeCode)
 
 QString transmittalNumberOf(db::Database &db, const QString &idNum, bool refiled)
 {
-    return db::Recordset::toText(db.scalar(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = ?")
-                                               .arg(numberColumn(refiled)),
-                                           {idNum.trimmed()}))
-        .trimmed();
+    return transmittal_rules::numberCarriedBy(db, idNum, numberColumn(refiled));
 }
 
 bool hasTransmittalNum(db::Database &db, const QString &idNum, bool refiled)
@@ -191,8 +188,7 @@ bool hasTransmittalNum(db::Database &db, const QString &idNum, bool refiled)
 
 QString checkIfTransmitted(db::Database &db, const QString &idNum)
 {
-    return db::Recordset::toText(
-        db.scalar(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum}));
+    return transmittalNumberOf(db, idNum, false);
 }
 
 bool checkUserPatient(db::Database &db, const QString &idNum, const QString &employeeCode)

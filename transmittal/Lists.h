@@ -58,7 +58,7 @@ int batchCount(db::Database &db, const Choices &c, const QString &employeeCode);
 // transmittal number; empty when none (or no claim).
 QString transmittalNumberOf(db::Database &db, const QString &idNum, bool refiled);
 bool hasTransmittalNum(db::Database &db, const QString &idNum, bool refiled);
-// The claim's transmittal number, empty when none.
+// The claim's transmittal number, empty when none (a blank stored is none).
 QString checkIfTransmitted(db::Database &db, const QString &idNum);
 // The claim is staged by the user.
 bool checkUserPatient(db::Database &db, const QString &idNum, const QString &employeeCode);

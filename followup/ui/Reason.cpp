@@ -221,16 +221,17 @@ void frmReason::cmdNewFormat_Click()
         formatMark_.clear();
         formatCode_ = code;
     }
-    bool saved = false;
+    using followup::letter::FormatSaved;
+    FormatSaved saved = FormatSaved::NoFormat;
     if (!followup::reportingFailure(
             [&] { saved = followup::letter::saveFormat(followup::sharedDb(), formatMark_, code, documentToSave()); }))
         return;
-    if (saved)
+    if (saved == FormatSaved::Saved)
         ui::msgBox(QStringLiteral("Data successfuly saved."), ui::Buttons::OK | ui::Icon::Information,
                    QStringLiteral("Message"));
     else
-        ui::msgBox(QStringLiteral("No format has the code \"%1\": nothing was saved.").arg(code),
-                   ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("Message"));
+        ui::msgBox(followup::letter::formatNotSaved(saved, code), ui::Buttons::OK | ui::Icon::Exclamation,
+                   QStringLiteral("Message"));
 }
 
 void frmReason::cmdNew_Click()

@@ -9,6 +9,7 @@
 #include "platform/fmt/Format.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace cd {
@@ -460,6 +461,20 @@ QString memberKey(const QString &typed)
     return typed.trimmed();
 }
 
+QString memberMatchKey(const QString &number)
+{
+    QString key;
+    for (const QChar c : number)
+        if (c != u'-' && !c.isSpace())
+            key += c;
+    return key;
+}
+
+QString memberMatchKeyOf(const QString &column)
+{
+    return QStringLiteral("REPLACE(REPLACE(%1, '-', ''), ' ', '')").arg(column);
+}
+
 std::optional<QString> memberNumberRefusal(const QString &typed)
 {
     const QString key = memberKey(typed);
@@ -794,31 +809,52 @@ ClaimRecord::DiagnosisRow &ClaimRecord::DiagnosisList::Add(const QString &diagno
     return rows_.back();
 }
 
-std::vector<ClaimRecord::DiagnosisRow> ClaimRecord::DiagnosisList::read(db::Database &db, const QString &idNum)
+namespace {
+
+// The diagnoses of the claims whose key a condition picks, by claim, each
+// claim's in the one order: a number NULL sorts first on one engine and
+// last on the other, so the order says where, and the rows without one keep
+// the order they were stored in. Each is handed on with its claim's key.
+void readDiagnoses(db::Database &db, const QString &condition, const db::Params &params,
+                   const std::function<void(const QString &idNum, ClaimRecord::DiagnosisRow &&)> &each)
 {
-    // A number NULL sorts first on one engine and last on the other: the
-    // order says where, and the rows without one keep the order they were
-    // stored in.
     QStringList columns;
     for (const auto &v : kDiagnosisValues)
         columns << QLatin1String(v.column);
     db::Recordset rs = db.query(
-        QStringLiteral("SELECT DiagID, %1 FROM %2 WHERE IDNum = ? "
-                       "ORDER BY CASE WHEN DiagID IS NULL THEN 1 ELSE 0 END, DiagID, %3")
-            .arg(columns.join(QStringLiteral(", ")), kDiagnosisTable, db.sql().rowPlace()),
-        {idNum.trimmed()});
-    std::vector<DiagnosisRow> rows;
+        QStringLiteral("SELECT IDNum, DiagID, %1 FROM %2 WHERE %4 "
+                       "ORDER BY IDNum, CASE WHEN DiagID IS NULL THEN 1 ELSE 0 END, DiagID, %3")
+            .arg(columns.join(QStringLiteral(", ")), kDiagnosisTable, db.sql().rowPlace(), condition),
+        params);
     for (; !rs.eof(); rs.moveNext()) {
-        DiagnosisRow row;
+        ClaimRecord::DiagnosisRow row;
         for (const auto &v : kDiagnosisValues)
             row.*v.value = rs.text(QLatin1String(v.column));
         if (rs.isNull(QStringLiteral("DiagID")))
-            row.unnumbered = static_cast<const DiagnosisValues &>(row);
+            row.unnumbered = static_cast<const ClaimRecord::DiagnosisValues &>(row);
         else
             row.DiagID = static_cast<int>(rs.integer(QStringLiteral("DiagID")));
-        rows.push_back(std::move(row));
+        each(rs.text(QStringLiteral("IDNum")), std::move(row));
     }
+}
+
+} // namespace
+
+std::vector<ClaimRecord::DiagnosisRow> ClaimRecord::DiagnosisList::read(db::Database &db, const QString &idNum)
+{
+    std::vector<DiagnosisRow> rows;
+    readDiagnoses(db, QStringLiteral("IDNum = ?"), {idNum.trimmed()},
+                  [&rows](const QString &, DiagnosisRow &&row) { rows.push_back(std::move(row)); });
     return rows;
+}
+
+std::map<QString, std::vector<ClaimRecord::DiagnosisRow>>
+ClaimRecord::DiagnosisList::readOfClaims(db::Database &db, const QString &claims, const db::Params &params)
+{
+    std::map<QString, std::vector<DiagnosisRow>> out;
+    readDiagnoses(db, QStringLiteral("IDNum IN (%1)").arg(claims), params,
+                  [&out](const QString &idNum, DiagnosisRow &&row) { out[idNum].push_back(std::move(row)); });
+    return out;
 }
 
 void ClaimRecord::DiagnosisList::load(db::Database &db, const QString &idNum)

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,15 @@ QString employerKey(const QString &typed);
 // every save read the number typed or pasted: blanks around it aside, so
 // that a number with a blank finds the member whose row the save writes.
 QString memberKey(const QString &typed);
+// A member number as a record that names a member is matched with his (the
+// deletion's look-up of what still names him): every blank gone, as the
+// member box's keys leave a number typed or pasted with blanks inside it,
+// and its dashes aside, as older records write some numbers with dashes.
+QString memberMatchKey(const QString &number);
+// The same of a column, in SQL (an index of that form serves each column
+// that names a member). A tab or line break stored inside a number is left
+// as it is there.
+QString memberMatchKeyOf(const QString &column);
 // A member number that names no member: a blank (a tab, a line break) inside
 // it, once those around it are read away. Claim Form 1 and the entry windows
 // refuse it alike, in Claim Form 1's words (kInvalidMemberNumber); none
@@ -245,6 +255,12 @@ public:
         // them in, on both engines: by number, then those without one in
         // the order they were stored.
         static std::vector<DiagnosisRow> read(db::Database &db, const QString &idNum);
+        // The same for every claim whose key a statement selects (its one
+        // column of claim keys, with its bound values), in one reading: by
+        // claim key, each claim's in that order; a claim without diagnoses
+        // has none.
+        static std::map<QString, std::vector<DiagnosisRow>> readOfClaims(db::Database &db, const QString &claims,
+                                                                         const db::Params &params);
         // Reads them into the list.
         void load(db::Database &db, const QString &idNum);
         // Writes each row under the number it was read with (one stored

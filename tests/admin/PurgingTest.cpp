@@ -522,7 +522,8 @@ TEST_P(Deletion, ADirectFilingKeepsItsMemberAndHisEmployer)
 // Each column of a claim's records that can name a member or an employer
 // keeps it, its number written with or without dashes, or padded with a
 // blank before or after it, as older records keep it and the rest of the
-// program reads it.
+// program reads it; a member's number with blanks inside it too, which the
+// member box's keys drop from a number typed or pasted.
 TEST_P(Deletion, EveryRecordOfAClaimThatNamesTheEntryKeepsIt)
 {
     const struct {
@@ -561,6 +562,24 @@ TEST_P(Deletion, EveryRecordOfAClaimThatNamesTheEntryKeepsIt)
         {false, "20-200000011-4",
          "INSERT INTO Medicare.tbMedMember (MemberNumber, EmployerNum) VALUES ('190000000020', ' 202000000114 ')",
          "member 190000000020"},
+        // Blanks inside the number, which the member box's keys drop.
+        {true, "011000012211",
+         "INSERT INTO Medicare.tbMedPatient (IDNum, MemberNumber) VALUES ('1019', '0110 0001 2211')", "claim 1019"},
+        {true, "01-100001221-2",
+         "INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber) VALUES ('1020', '0110 0001 2212 ')",
+         "Claim Form 1 of claim 1020"},
+        {true, "011000012213",
+         "INSERT INTO Patient_Data.tbPatient (IDNum, Used_PHICMemberNumber) VALUES ('1021', '01-1000 01221-3')",
+         "admission 1021"},
+        {true, "011000012214",
+         "INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber) VALUES ('1022', ' 0110 0001 2214')",
+         "the relationship of claim 1022"},
+        {true, "011000012215",
+         "INSERT INTO Patient_Data.tbOutPatient (IDNum, Used_PHICMemberNumber) VALUES ('57B', '0110 0001 2215')",
+         "out-patient visit 57B"},
+        {true, "011000012216",
+         "INSERT INTO Medicare.tbQualityObjective (IDNum, MemberNumber) VALUES ('1023', '0110 0001 2216')",
+         "the quality objective of claim 1023"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.naming);
@@ -742,9 +761,9 @@ TEST_P(Deletion, FindsWhatNamesAnEntryThroughIndexes)
             }
         t.commit();
     }
-    const QStringList indexes{"ix_tbMedForm1_MemberKey",       "ix_tbMedRelationship_MemberKey",
-                              "ix_tbMedPatient_MemberKey",     "ix_tbPatient_MemberKey",
-                              "ix_tbOutPatient_MemberKey",     "ix_tbQualityObjective_MemberKey",
+    const QStringList indexes{"ix_tbMedForm1_MemberMatch",     "ix_tbMedRelationship_MemberMatch",
+                              "ix_tbMedPatient_MemberMatch",   "ix_tbPatient_MemberMatch",
+                              "ix_tbOutPatient_MemberMatch",   "ix_tbQualityObjective_MemberMatch",
                               "ix_tbMedForm1_EmployerKey",     "ix_tbMedMember_EmployerKey"};
     ASSERT_EQ(statements.size(), size_t(indexes.size()));
     for (qsizetype i = 0; i < indexes.size(); ++i) {

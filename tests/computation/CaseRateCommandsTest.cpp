@@ -332,6 +332,31 @@ TEST_P(CaseRateCommands, Recompute)
     EXPECT_FALSE(w->blnNoExitPrompt) << "the close question follows";
 }
 
+// Recompute reads the claim's transmittal number as every list does: a
+// blank stored (as older records and imports keep it) is no number, so the
+// clerk is neither asked about a transmittal nor told of leaving one; a
+// number with blanks around it is its batch's.
+TEST_P(CaseRateCommands, RecomputeReadsTheTransmittalNumberBlanksAside)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) VALUES ('E001', '211', 1)"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, TransmittalNum) VALUES ('1001', 'H1', ' ')"));
+    auto w = open();
+    w->approve = [](const QString &) { return true; };
+    ui_.expectMessage(QStringLiteral("Patient Recompute Slashing Successfully Done..!")).withTitle(QStringLiteral("Message"));
+    w->cmdRecompute_Click();
+    ui_.verify();
+    EXPECT_EQ(logs(QStringLiteral("Adm#: 1001 - Click Recompute")), 1);
+
+    auto again = open();
+    again->approve = [](const QString &) { return true; };
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = ' 2023-0012 ' WHERE IDNum = '1001'"));
+    ui_.expectMessage(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"), ui::Answer::Yes);
+    ui_.expectMessage(QStringLiteral("Patient has been remove from transmittal batch no: 2023-0012."));
+    ui_.expectMessage(QStringLiteral("Patient Recompute Slashing Successfully Done..!"));
+    again->cmdRecompute_Click();
+    ui_.verify();
+}
+
 // The commands that open other windows, each with its inputs; the first
 // return is the window's first activation, the later ones ask nothing.
 TEST_P(CaseRateCommands, CommandsThatOpenOtherWindows)

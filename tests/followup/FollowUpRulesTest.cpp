@@ -147,7 +147,10 @@ TEST(UnderpaymentLetterRules, StatusAmountsAndWhetherTheLetterPrints)
         EXPECT_EQ(v.printAllowed, c.print);
     }
     EXPECT_EQ(letter::formatCode(QStringLiteral("2 - Items found not compensable")), QStringLiteral("2"));
-    EXPECT_EQ(letter::formatCode(QStringLiteral(" 2")), QString());
+    EXPECT_EQ(letter::formatCode(QStringLiteral("12 - Benefit used up")), QStringLiteral("12"));
+    EXPECT_EQ(letter::formatCode(QStringLiteral(" 12 ")), QStringLiteral("12"));
+    EXPECT_EQ(letter::formatCode(QStringLiteral("3  - Not covered")), QStringLiteral("3"));
+    EXPECT_EQ(letter::formatCode(QStringLiteral(" - no code")), QString());
     EXPECT_EQ(letter::formatItem({QStringLiteral("1"), QStringLiteral("Case rate"), QString()}), QStringLiteral("1 - Case rate"));
 }
 

@@ -273,11 +273,67 @@ TEST_P(Reason, TheSavedLetterShowsAndAFormatChosenOrTypedReplacesIt)
     EXPECT_EQ(w.magText->toPlainText(), QStringLiteral("The letter written before."));
     w.cboFormat->setCurrentIndex(0);
     EXPECT_EQ(w.magText->toPlainText(), QStringLiteral("Paid at the case rate."));
-    // Typed: the first character names the format.
-    w.cboFormat->setEditText(QStringLiteral("2 and more"));
+    // Typed: the code whole names the format.
+    w.cboFormat->setEditText(QStringLiteral("2"));
     EXPECT_EQ(w.magText->toPlainText(), QStringLiteral("Items not compensable."));
+    w.cboFormat->setEditText(QStringLiteral("1 and more"));
+    EXPECT_EQ(w.magText->toPlainText(), QStringLiteral("Items not compensable.")) << "no format \"1 and more\"";
     w.cboFormat->setEditText(QStringLiteral("7"));
     EXPECT_EQ(w.magText->toPlainText(), QStringLiteral("Items not compensable.")) << "no format 7: the letter stays";
+}
+
+// A format is named by its code whole, as written, padded with a blank, or
+// stored twice (one of them padded): "12 - ..." shows and saves format 12,
+// never format 1; a padded code is its format; a code stored twice names no
+// one format, so nothing shows and nothing is saved over either.
+TEST_P(Reason, AFormatIsReadAndSavedByItsWholeCode)
+{
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedDefaultDocument"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDefaultDocument (code, Description, Document) VALUES "
+                                "('1', 'Case rate', '<p>Paid at the case rate.</p>'), "
+                                "('12', 'Benefit used up', '<p>The benefit was used up.</p>'), "
+                                "('3 ', 'Not covered', '<p>Not covered.</p>'), "
+                                "('4', 'Late filing', '<p>Filed late.</p>'), "
+                                "('4 ', 'Late filing', '<p>Filed late, the other copy.</p>')"));
+    const auto document = [this](const char *code) {
+        return db().scalar(QStringLiteral("SELECT Document FROM Medicare.tbMedDefaultDocument WHERE code = ?"),
+                           {QString::fromLatin1(code)})
+            .toString();
+    };
+    const struct {
+        const char *item;
+        const char *shown;   // what the letter shows once the format is chosen
+        const char *stored;  // the row Save New Format writes, none where it refuses
+        const char *message;
+    } cases[] = {
+        {"12 - Benefit used up", "The benefit was used up.", "12", "Data successfuly saved."},
+        {"1 - Case rate", "Paid at the case rate.", "1", "Data successfuly saved."},
+        {"3  - Not covered", "Not covered.", "3 ", "Data successfuly saved."},
+        {"4 - Late filing", "", nullptr, "The format code \"4\" is stored more than once: nothing was saved."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.item);
+        frmReason &w = open();
+        w.magText->clear();
+        w.cboFormat->setCurrentIndex(w.cboFormat->findText(QString::fromLatin1(c.item)));
+        ASSERT_EQ(w.cboFormat->currentText(), QString::fromLatin1(c.item));
+        EXPECT_EQ(w.magText->toPlainText(), QString::fromLatin1(c.shown));
+        const QStringList before = {document("1"), document("12"), document("3 "), document("4"), document("4 ")};
+        const QString typed = QStringLiteral("Written for ") + QString::fromLatin1(c.item);
+        w.magText->setPlainText(typed);
+        ui_.expectMessage(QString::fromLatin1(c.message)).withTitle("Message");
+        w.cmdNewFormat_Click();
+        ui_.verify();
+        const char *codes[] = {"1", "12", "3 ", "4", "4 "};
+        for (int i = 0; i < 5; ++i) {
+            const bool written = c.stored && QLatin1String(c.stored) == QLatin1String(codes[i]);
+            EXPECT_EQ(document(codes[i]).contains(typed), written) << codes[i];
+            if (!written) {
+                EXPECT_EQ(document(codes[i]), before[i]) << codes[i];
+            }
+        }
+        w.unload();
+    }
 }
 
 TEST_P(Reason, SaveNewFormatWritesOverTheFormatOfItsCodeOrSaysThereIsNone)

@@ -201,7 +201,12 @@ TEST_P(ListsTest, TheClaimsNumberOfTheKind)
     EXPECT_TRUE(hasTransmittalNum(shared(), QStringLiteral(" 1001 "), false));
     EXPECT_FALSE(hasTransmittalNum(shared(), QStringLiteral("1001"), true));
     EXPECT_EQ(transmittalNumberOf(shared(), QStringLiteral("1001"), false), QStringLiteral("7"));
-    EXPECT_EQ(checkIfTransmitted(shared(), QStringLiteral("1001")), QStringLiteral(" 7 "));
+    EXPECT_EQ(checkIfTransmitted(shared(), QStringLiteral("1001")), QStringLiteral("7"));
+    // A blank stored is no number, as every list reads it.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = ' '"));
+    EXPECT_EQ(checkIfTransmitted(shared(), QStringLiteral("1001")), QString());
+    EXPECT_FALSE(hasTransmittalNum(shared(), QStringLiteral("1001"), false));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = ' 7 '"));
     stage(QStringLiteral("1001"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"));
     EXPECT_TRUE(isAdded(shared(), QStringLiteral("1001")));
     EXPECT_TRUE(checkUserPatient(shared(), QStringLiteral("1001"), QStringLiteral("0801")));
