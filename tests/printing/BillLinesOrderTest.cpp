@@ -3,7 +3,6 @@
 // statement of account (report 21) order every line fully, by what the
 // line shows, whatever order the bill holds them in.
 #include "common/Globals.h"
-#include "platform/report/TemplateLocator.h"
 #include "tests/printing/LaidOutReport.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/ReportBands.h"
@@ -22,9 +21,7 @@ protected:
         ProgramTest::SetUp();
         if (IsSkipped())
             return;
-        report::TemplateLocator::setRoot({});
-        globals().gUser = std::make_unique<CurrentUser>();
-        globals().gUser->employeecode = QStringLiteral("E0001");
+        printAsClerk();
         const QDateTime admitted(QDate(2024, 3, 1), QTime(8, 0)), discharged(QDate(2024, 3, 5), QTime(10, 0));
         db().execute("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, AdmDate, dcrdate) "
                      "VALUES ('1001', 'H-1001', 'DELA CRUZ', 'JUAN', ?, ?)",

@@ -4,7 +4,6 @@
 // the period (report 50, type 3) and the details of the month (type 1)
 // alike.
 #include "common/Globals.h"
-#include "platform/report/TemplateLocator.h"
 #include "tests/printing/LaidOutReport.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/ReportBands.h"
@@ -22,9 +21,7 @@ protected:
         ProgramTest::SetUp();
         if (IsSkipped())
             return;
-        report::TemplateLocator::setRoot({});
-        globals().gUser = std::make_unique<CurrentUser>();
-        globals().gUser->employeecode = QStringLiteral("E0001");
+        printAsClerk();
         // Claims transmitted in March 2024, stored in no particular order.
         const struct {
             const char *idNum;

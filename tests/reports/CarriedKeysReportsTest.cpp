@@ -8,7 +8,6 @@
 #include "common/Globals.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/report/Report.h"
-#include "platform/report/TemplateLocator.h"
 #include "printing/ViewerInputs.h"
 #include "printing/ViewerRules.h"
 #include "tests/support/ProgramTest.h"
@@ -30,9 +29,7 @@ protected:
         ProgramTest::SetUp();
         if (IsSkipped())
             return;
-        report::TemplateLocator::setRoot({});
-        globals().gUser = std::make_unique<CurrentUser>();
-        globals().gUser->employeecode = QStringLiteral("E0001");
+        printAsClerk();
         db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (1, 'SSS')"));
     }
 

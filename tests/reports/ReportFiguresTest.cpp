@@ -5,7 +5,6 @@
 #include "common/Globals.h"
 #include "platform/report/Measure.h"
 #include "platform/report/Report.h"
-#include "platform/report/TemplateLocator.h"
 #include "printing/ViewerInputs.h"
 #include "printing/ViewerRules.h"
 #include "tests/support/ProgramTest.h"
@@ -32,9 +31,7 @@ protected:
         ProgramTest::SetUp();
         if (IsSkipped())
             return;
-        report::TemplateLocator::setRoot({});
-        globals().gUser = std::make_unique<CurrentUser>();
-        globals().gUser->employeecode = QStringLiteral("E0001");
+        printAsClerk();
         const std::pair<int, const char *> types[] = {{1, "SSS"}, {4, "Indigent"}};
         for (const auto &[code, name] : types)
             db().execute(QStringLiteral("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (?, ?)"),

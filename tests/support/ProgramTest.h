@@ -2,6 +2,7 @@
 // A database test that starts from a program that has just started (no user,
 // no settings, no claim) and leaves it that way for the next test.
 #include "common/Globals.h"
+#include "platform/report/TemplateLocator.h"
 #include "tests/support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,14 @@ protected:
         expectProgramWatched();
         resetGlobals();
         EngineTest::TearDown();
+    }
+    // The shipped templates, and clerk E0001 logged in: the prints read the
+    // clerk's own work rows under his code.
+    static void printAsClerk()
+    {
+        report::TemplateLocator::setRoot({});
+        globals().gUser = std::make_unique<CurrentUser>();
+        globals().gUser->employeecode = QStringLiteral("E0001");
     }
 };
 
