@@ -24,6 +24,7 @@
 #include "platform/components/DoctorRows.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
+#include "platform/num/Centavos.h"
 #include "platform/prompt/Prompt.h"
 
 #include <optional>
@@ -122,6 +123,33 @@ bool CaseRateComputation::saveComputation()
         if (rules.activityRows)
             modTemp::InsertLogs(db_, user, QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), tkey);
     };
+
+    // The amounts the clerk may type, each by the one reading of a typed
+    // amount: one that is no amount, beyond the centavo or beyond the column
+    // refuses the save in words naming its cell. A share's sign and bound
+    // are its own rule's, below.
+    const auto typed = [](const QString &cell, const QString &caption, bool negative) {
+        return num::readTypedAmount(cell, {caption, negative}).refusal;
+    };
+    QStringList unread;
+    for (int r = 1; r <= chargeRowCount(); ++r) {
+        const QString row = rules_.chargeRows[r - 1].trimmed();
+        unread << typed(geCompute.text(r, kMedicareCol), QStringLiteral("Medicare share of %1").arg(row), true)
+               << typed(geCompute.text(r, kPatientCol), QStringLiteral("Patient share of %1").arg(row), false);
+    }
+    for (int r = 1; r < geDoctor.rows(); ++r) {
+        if (geDoctor.text(r, kDoctorCodeCol).isEmpty())
+            continue;
+        const QString name = geDoctor.text(r, kDoctorNameCol).trimmed();
+        const QString doctor = name.isEmpty() ? geDoctor.text(r, kDoctorCodeCol).trimmed() : name;
+        unread << typed(geDoctor.text(r, kDoctorActualCol), QStringLiteral("Actual fee of %1").arg(doctor), false)
+               << typed(geDoctor.text(r, kDoctorShareCol), QStringLiteral("Medicare share of %1").arg(doctor), true);
+    }
+    unread.removeAll(QString());
+    if (!unread.isEmpty()) {
+        ui::msgBox(num::nothingSaved(unread.front()), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+        return false;
+    }
 
     // What the grid shows is what is stored: each charge row's amounts, an
     // empty cell 0.00.
