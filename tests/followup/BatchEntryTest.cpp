@@ -255,7 +255,7 @@ TEST_P(BatchEntry, AReceiptTheClaimUsesOrWithNothingLeftIsRefusedAndNothingIsRes
     usedUp.cmdSave_Click();
     usedUp.txtAPVNum->setText(QStringLiteral("APV-1"));
     usedUp.txtEntry->setText(QStringLiteral("-100"));
-    ui_.expectMessage("Payment: please enter an amount of zero or more.");
+    ui_.expectMessage("Payment: -100 is below zero; the amount here cannot be negative. Nothing was saved.");
     usedUp.cmdSave_Click();
     expectApproval(false, QStringLiteral("Save Payment - Batch"));
     usedUp.cmdSave_Click();
@@ -354,8 +354,8 @@ TEST_P(BatchEntry, UpdateModeChangesTheListedPaymentAndAnUnsavedOneGoesBackToThe
     w.flexMSHList_DblClick();
     EXPECT_EQ(w.cmdSave->text(), QStringLiteral("Update"));
     EXPECT_EQ(w.txtEntry->text(), QStringLiteral("21952.00")) << "the payment's own amount";
-    EXPECT_EQ(w.txtDrugs->text(), QStringLiteral("8000"));
-    EXPECT_EQ(w.txtTax->text(), QStringLiteral("448"));
+    EXPECT_EQ(w.txtDrugs->text(), QStringLiteral("8000.00"));
+    EXPECT_EQ(w.txtTax->text(), QStringLiteral("448.00"));
     EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-7"));
     EXPECT_EQ(rows(w), QStringList{"1001|300|1"});
     EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("29700.00"));
@@ -401,8 +401,8 @@ TEST_P(BatchEntry, AnUpdateOfAPaymentWithoutAnOrderWritesItWhole)
     ui_.verify();
     EXPECT_EQ(w.cmdSave->text(), QStringLiteral("Update"));
     EXPECT_EQ(w.txtEntry->text(), QStringLiteral("700.00"));
-    EXPECT_EQ(w.txtRoomBoard->text(), QStringLiteral("700"));
-    EXPECT_EQ(w.txtTax->text(), QStringLiteral("14"));
+    EXPECT_EQ(w.txtRoomBoard->text(), QStringLiteral("700.00"));
+    EXPECT_EQ(w.txtTax->text(), QStringLiteral("14.00"));
     EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-7"));
     EXPECT_EQ(rows(w), QStringList{"1001|300|2"});
     EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("29700.00")) << "the payment taken out left out";
