@@ -252,11 +252,17 @@ void ManualComputation::txtPHICAmount_Enter()
 {
     CellGrid &g = grdManualAllocation;
     if (g.row >= 1 && g.row <= items()) {
+        // An amount typed is read before the item's charge caps it:
+        // refused, the editor stays over the typing.
+        if (const num::TypedAmount typed = typedShare(g.row); !typed) {
+            ui::msgBox(num::nothingSaved(typed.refusal), ui::Buttons::OK | ui::Icon::Exclamation,
+                       QStringLiteral("MESSAGE"));
+            return;
+        }
         if (g.number(g.row, kShare) > g.number(g.row, kAmount))
             g.setText(g.row, kShare, g.text(g.row, kAmount));
         else if (g.text(g.row, kShare).trimmed().isEmpty())
             g.setText(g.row, kShare, QStringLiteral("0.00"));
-        // Refused, the editor stays over the typing.
         if (!saveCurrentItem())
             return;
     }
@@ -362,24 +368,22 @@ void ManualComputation::cmdSave_Click()
     CellGrid &g = grdManualAllocation;
     const QString key = IdNum.trimmed();
     const QString revenue = selectedRevenue();
-    // Each amount at most its item's charge before the centre is held to
-    // the package, as the save writes them so.
+    // Every amount as its cell shows it, or the first refused in words;
+    // then each at most its item's charge before the centre is held to the
+    // package, as the save writes them so.
+    for (int r = 1; r <= items(); ++r)
+        if (const num::TypedAmount typed = typedShare(r); !typed) {
+            ui::msgBox(num::nothingSaved(typed.refusal), ui::Buttons::OK | ui::Icon::Exclamation,
+                       QStringLiteral("MESSAGE"));
+            return;
+        }
+    std::vector<num::Currency> shares;
     for (int r = 1; r <= items(); ++r) {
         if (g.number(r, kShare) > g.number(r, kAmount))
             g.setText(r, kShare, g.text(r, kAmount));
         else if (g.text(r, kShare).trimmed().isEmpty())
             g.setText(r, kShare, QStringLiteral("0.00"));
-    }
-    // Every amount as its cell shows it, or the first refused in words.
-    std::vector<num::Currency> shares;
-    for (int r = 1; r <= items(); ++r) {
-        const num::TypedAmount typed = typedShare(r);
-        if (!typed) {
-            ui::msgBox(num::nothingSaved(typed.refusal), ui::Buttons::OK | ui::Icon::Exclamation,
-                       QStringLiteral("MESSAGE"));
-            return;
-        }
-        shares.push_back(*typed.amount);
+        shares.push_back(*typedShare(r).amount);
     }
     const double total = GetGridTotal();
     const double stored =

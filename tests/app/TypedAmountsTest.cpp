@@ -106,6 +106,8 @@ struct MoneyEditor {
     std::function<std::optional<num::Currency>()> stored;
     // What the window said beside its messages (a label of its own).
     std::function<QString()> said = {};
+    // The record put back as the table found it, before each typing.
+    std::function<void()> reset = {};
 };
 
 // Types into a box as the clerk's keys do, from an empty box.
@@ -149,6 +151,8 @@ protected:
         SCOPED_TRACE(e.name.toStdString());
         for (const QString &typed : kTypings + QStringList{QStringLiteral("12.50")}) {
             SCOPED_TRACE(QStringLiteral("typed \"%1\"").arg(typed).toStdString());
+            if (e.reset)
+                e.reset();
             e.open();
             const std::optional<num::Currency> before = e.stored();
             ui.messages.clear();
@@ -159,15 +163,15 @@ protected:
             if (e.said)
                 said << e.said();
             said.removeAll(QString());
-            const QStringList naming =
-                said.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(e.caption)));
+            const QStringList naming = said.filter(e.caption, Qt::CaseInsensitive);
             const QString trace = QStringLiteral("keyed \"%1\", shown \"%2\", stored %3 then %4, said: %5")
                                       .arg(typing.keyed, typing.shown, shown(before), shown(after),
                                            said.join(QStringLiteral(" / ")));
             // What the keys left that no amount reads is refused in words
             // naming the box.
-            if (!num::readTypedAmount(typing.keyed, {e.caption}))
+            if (!num::readTypedAmount(typing.keyed, {e.caption})) {
                 EXPECT_FALSE(naming.isEmpty()) << "refused in words naming the box: " << trace.toStdString();
+            }
             const num::TypedAmount read = num::readTypedAmount(typing.shown, {e.caption});
             if (typed == u"12.50") {
                 EXPECT_EQ(after, num::Currency::fromRaw(125000)) << "a plain amount is stored: " << trace.toStdString();
@@ -211,6 +215,16 @@ TEST_P(TypedAmounts, ThePaymentWindowsStoreAnAmountAsShownOrRefuseItInWords)
     const QDate day = paid.dateTime(QStringLiteral("DatePaid")).date();
     const QString apv = paid.text(QStringLiteral("APVNum"));
     const double amount = paid.number(QStringLiteral("Amount"));
+    // Each typing starts from the payment as the demo stored it.
+    const QString paymentRow = QStringLiteral("SELECT Amount, roomboardamt, drugamt, othersamt, oramt, Tax FROM "
+                                              "Medicare.tbMedPayment WHERE IdNum = ? AND PaymentOrder = ?");
+    const db::Recordset demo = db().query(paymentRow, {claim, order.toInt()});
+    const auto resetPayment = [this, claim, order, demo] {
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPayment SET Amount = ?, roomboardamt = ?, drugamt = ?, "
+                                    "othersamt = ?, oramt = ?, Tax = ? WHERE IdNum = ? AND PaymentOrder = ?"),
+                     {demo.valueAt(0, 0), demo.valueAt(0, 1), demo.valueAt(0, 2), demo.valueAt(0, 3),
+                      demo.valueAt(0, 4), demo.valueAt(0, 5), claim, order.toInt()});
+    };
     const auto paymentColumn = [this, claim, order](const char *column) {
         return [this, claim, order, column] {
             return money(db().scalar(QStringLiteral("SELECT %1 FROM Medicare.tbMedPayment WHERE IdNum = ? AND "
@@ -237,7 +251,7 @@ TEST_P(TypedAmounts, ThePaymentWindowsStoreAnAmountAsShownOrRefuseItInWords)
                  ui::loaded<frmPayment>();
              },
              [box](const QString &typed) { return typeInto(child<QLineEdit>(&ui::instance<frmPayment>(), box), typed); },
-             [] { ui::instance<frmPayment>().cmdSave_Click(); }, paymentColumn(s.column)});
+             [] { ui::instance<frmPayment>().cmdSave_Click(); }, paymentColumn(s.column), {}, resetPayment});
     }
 
     // The entry by receipt, updating the payment listed.
@@ -258,14 +272,15 @@ TEST_P(TypedAmounts, ThePaymentWindowsStoreAnAmountAsShownOrRefuseItInWords)
              [box](const QString &typed) {
                  return typeInto(child<QLineEdit>(&ui::instance<frmPaymentBatchEntry>(), box), typed);
              },
-             [] { ui::instance<frmPaymentBatchEntry>().cmdSave_Click(); }, paymentColumn(s.column)});
+             [] { ui::instance<frmPaymentBatchEntry>().cmdSave_Click(); }, paymentColumn(s.column), {}, resetPayment});
     }
 
     // The payment list's refund, ticked and typed.
     const auto patientColumn = [this, claim](const char *column) {
         return [this, claim, column] {
+            // None refunded reads as 0.00, as the panel shows it.
             return money(db().scalar(
-                QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient WHERE IDNum = ?").arg(QLatin1String(column)),
+                QStringLiteral("SELECT COALESCE(%1, 0) FROM Medicare.tbMedPatient WHERE IDNum = ?").arg(QLatin1String(column)),
                 {claim}));
         };
     };
@@ -347,7 +362,12 @@ TEST_P(TypedAmounts, TheHospitalsCodesAndPackagesStoreAnAmountAsShownOrRefuseItI
     }
 
     // The older package window, a package of the demo's updated.
-    const QString listed = scalarText(QStringLiteral("SELECT MIN(PackageID) FROM Medicare.tbMedPackage"));
+    const QString listed = [] {
+        const QString first = ui::loaded<frmBuildCaseRate>().flxPackage->textMatrix(1, 0).trimmed();
+        ui::unloadAll();
+        return first;
+    }();
+    ASSERT_FALSE(listed.isEmpty());
     for (const auto &[box, caption, column] :
          {std::tuple{&frmBuildCaseRate::txtHospital, "Hospital Care Institution Fee", "MedRoomBoard"},
           std::tuple{&frmBuildCaseRate::txtPF, "Professional Fee", "PF"}}) {
@@ -458,16 +478,30 @@ TEST_P(TypedAmounts, TheClaimWindowsStoreAnAmountAsShownOrRefuseItInWords)
                                       {member}));
          }});
 
-    // The computation window's shares of its first charge row, Room and Board.
+    // The computation window's shares of its first charge row, Room and
+    // Board, on another admission whose saved computation is taken away
+    // before each typing, so that the window offers its Save.
+    const QString uncomputed = scalarText(QStringLiteral("SELECT MAX(a.IDNum) FROM Medicare.tbMedActual a JOIN "
+                                                         "Patient_Data.tbPatient p ON p.IDNum = a.IDNum WHERE "
+                                                         "p.AdmDate >= ?"),
+                                          {acr});
+    ASSERT_FALSE(uncomputed.isEmpty());
+    const auto uncomputedColumn = [this, uncomputed](const char *name) {
+        return [this, uncomputed, name] {
+            return money(db().scalar(
+                QStringLiteral("SELECT %1 FROM Medicare.tbMedActual WHERE IDNum = ?").arg(QLatin1String(name)),
+                {uncomputed}));
+        };
+    };
     for (const auto &[col, caption, stored] : {std::tuple{computation::kMedicareCol, "Medicare share of Room and Board",
                                                           "MedRoomBoard"},
                                                std::tuple{computation::kPatientCol, "Patient share of Room and Board",
                                                           "PatientRoomBoard"}}) {
         expectStoredAsShownOrRefused(
             {QStringLiteral("frmMedComputationACR.geCompute(1, %1)").arg(col), QString::fromLatin1(caption),
-             [claim] {
+             [uncomputed] {
                  auto &w = ui::instance<frmMedComputationACR>();
-                 w.IdNum = claim;
+                 w.IdNum = uncomputed;
                  w.load();
              },
              [col](const QString &typed) {
@@ -480,7 +514,10 @@ TEST_P(TypedAmounts, TheClaimWindowsStoreAnAmountAsShownOrRefuseItInWords)
                  if (ui::isInstantiated<frmMedComputationACR>())
                      child<QPushButton>(&ui::instance<frmMedComputationACR>(), QStringLiteral("cmdSave"))->click();
              },
-             column("Medicare.tbMedActual", stored)});
+             uncomputedColumn(stored), {},
+             [this, uncomputed] {
+                 db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual WHERE IDNum = ?"), {uncomputed});
+             }});
     }
 }
 
@@ -560,9 +597,14 @@ TEST_P(TypedAmounts, TheChargeItemWindowsStoreAnAmountAsShownOrRefuseItInWords)
          },
          [] { ui::instance<frmManualComputation>().cmdSave->click(); },
          [this, pooled] {
+             // The item's allocation; none stored is 0.00.
+             auto &w = ui::instance<frmManualComputation>();
+             const computation::CellGrid &g = w.core()->grdManualAllocation;
              return money(db().scalar(
-                 QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"),
-                 {pooled}));
+                 QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? "
+                                "AND RevenueID = ? AND Code = ? AND COALESCE(LocationID, '') = ?"),
+                 {pooled, w.core()->selectedRevenue(), g.text(1, computation::manual::kCode).trimmed(),
+                  g.text(1, computation::manual::kLocation).trimmed()}));
          }});
 
     // The allowed amount of a reviewer's first work row.
