@@ -9,6 +9,16 @@
 // drop a character shows what its keys left, and that is what must be
 // stored; a text the one reading of a typed amount refuses must be refused
 // in words that name the box.
+//
+// The rows: the payment entry's split, the entry by receipt's split and
+// payment, the payment list's refunds, the petty cash voucher's refund, the
+// hospital's PCF, a code's and a package's amounts, the entry window's
+// charges, doctor's fee and outside purchases, Claim Form 1's confinements
+// in other hospitals, the computation's shares, the distribution's share,
+// the manual allocation and the allowed amount. Twin windows run the same
+// code (the other entry and computation windows, the older distribution and
+// over-medication windows); the direct filing's waiver amount, which only
+// its print takes, is tried in tests/entry.
 #include "admin/ui/HospitalInfoWindow.h"
 #include "coding/ui/BuildCaseRate.h"
 #include "coding/ui/BuildICD.h"
@@ -16,6 +26,8 @@
 #include "computation/ComputeGrid.h"
 #include "computation/ui/CompensableWindows.h"
 #include "computation/ui/MedComputationACR.h"
+#include "entry/DoctorSlots.h"
+#include "entry/EntryRules.h"
 #include "entry/OtherHospitals.h"
 #include "entry/ui/DirectFiling.h"
 #include "entry/ui/EntryACR.h"
@@ -185,7 +197,6 @@ protected:
             ui::unloadAll();
             navigator.take();
         }
-        reached << e.name;
     }
 
     QString scalarText(const QString &statement, const db::Params &params = {})
@@ -195,7 +206,6 @@ protected:
 
     ClerkUi ui;
     RecordingNavigator navigator;
-    QStringList reached;
 };
 
 // ---------------------------------------------------------------------------
@@ -254,11 +264,15 @@ TEST_P(TypedAmounts, ThePaymentWindowsStoreAnAmountAsShownOrRefuseItInWords)
              [] { ui::instance<frmPayment>().cmdSave_Click(); }, paymentColumn(s.column), {}, resetPayment});
     }
 
-    // The entry by receipt, updating the payment listed.
-    for (const auto &s : split) {
-        const QString box = QString::fromLatin1(s.box);
+    // The entry by receipt, updating the payment listed: its split and the
+    // payment itself, which the clerk types there.
+    std::vector<std::tuple<QString, QString, const char *>> byReceipt;
+    for (const auto &s : split)
+        byReceipt.emplace_back(QString::fromLatin1(s.box), QString::fromLatin1(s.caption), s.column);
+    byReceipt.emplace_back(QStringLiteral("txtEntry"), QStringLiteral("Payment"), "Amount");
+    for (const auto &[box, caption, stored] : byReceipt) {
         expectStoredAsShownOrRefused(
-            {QStringLiteral("frmPaymentBatchEntry.") + box, QString::fromLatin1(s.caption),
+            {QStringLiteral("frmPaymentBatchEntry.") + box, caption,
              [=] {
                  auto &w = ui::loaded<frmPaymentBatchEntry>();
                  w.dtPayment->setValue(day);
@@ -272,7 +286,7 @@ TEST_P(TypedAmounts, ThePaymentWindowsStoreAnAmountAsShownOrRefuseItInWords)
              [box](const QString &typed) {
                  return typeInto(child<QLineEdit>(&ui::instance<frmPaymentBatchEntry>(), box), typed);
              },
-             [] { ui::instance<frmPaymentBatchEntry>().cmdSave_Click(); }, paymentColumn(s.column), {}, resetPayment});
+             [] { ui::instance<frmPaymentBatchEntry>().cmdSave_Click(); }, paymentColumn(stored), {}, resetPayment});
     }
 
     // The payment list's refund, ticked and typed.
@@ -445,6 +459,35 @@ TEST_P(TypedAmounts, TheClaimWindowsStoreAnAmountAsShownOrRefuseItInWords)
                                       },
                                       saveEntry, column("Medicare.tbMedActual", stored)});
     }
+
+    // The doctors grid: the actual fee of the claim's first doctor.
+    const int doctorRow = [claim] {
+        auto &w = ui::instance<frmEntryACR>();
+        w.setIdNum(claim);
+        w.load();
+        int found = -1;
+        for (int r = 1; r < w.geDoctors->rows() && found < 0; ++r)
+            if (!w.geDoctors->textMatrix(r, entry::doc::Code).trimmed().isEmpty())
+                found = r;
+        ui::unloadAll();
+        return found;
+    }();
+    ASSERT_GE(doctorRow, 1) << "the claim has a doctor";
+    const QString doctorCaption = QStringLiteral("Actual fee of ") +
+                                  entry::entryRules(entry::EntryWindow::AllCaseRates).doctorRowCaptions.value(doctorRow - 1).trimmed();
+    expectStoredAsShownOrRefused(
+        {QStringLiteral("frmEntryACR.geDoctors(%1, Actual)").arg(doctorRow), doctorCaption, entry,
+         [doctorRow](const QString &typed) {
+             auto &w = ui::instance<frmEntryACR>();
+             w.geDoctors->setTextMatrix(doctorRow, entry::doc::Actual, typed);
+             return Typing{w.geDoctors->textMatrix(doctorRow, entry::doc::Actual)};
+         },
+         saveEntry,
+         [this, claim, doctorRow] {
+             return money(db().scalar(
+                 QStringLiteral("SELECT ActualPF FROM Medicare.tbMedClaimDoctor WHERE IDNum = ? AND GridRow = ?"),
+                 {claim, doctorRow}));
+         }});
 
     // Claim Form 1: a confinement in another hospital typed in a new row.
     const QString member =
