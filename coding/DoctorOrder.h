@@ -39,11 +39,14 @@ struct DoctorTypesUpdated {
 
 // Writes the order and category of every row whose order is in the table,
 // each on its own doctor row, all or none; a row outside the table is not
-// sent, so its doctor row keeps the category stored. Refused in words,
-// writing nothing, where a row names no doctor row of the claim or more
-// than one; refused (RecordChanged), writing nothing, where another save
-// changed the doctors' categories or orders since `mark` was noted; once
-// written, `mark` holds them as stored.
+// sent, so its doctor row keeps the category stored. A row stored without
+// a number is named by an empty one and written as itself. Refused in
+// words, writing nothing, where a row names no doctor row of the claim or
+// more than one, or where a category written would make a row named as
+// another of the claim (the doctor, the number and the role: the words
+// name both rows); refused (RecordChanged), writing nothing, where another
+// save changed the doctors' categories or orders since `mark` was noted;
+// once written, `mark` holds them as stored.
 DoctorTypesUpdated updateDoctorTypes(db::Database &db, const QString &idNum, const std::vector<DoctorOrderRow> &rows,
                                      RecordMark &mark);
 

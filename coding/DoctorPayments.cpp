@@ -15,12 +15,23 @@ namespace cd::coding {
 
 namespace {
 
-// A cell read whole, as Enter reads it; an empty cell (or, past the checks,
-// none other) is 0.
-double cell(const PaymentCells &row, PaymentColumn col)
+// The one reading of a cell the clerk types in: the whole text (blanks
+// around it aside) is a number, an empty cell 0; other text is none.
+std::optional<double> numberIn(const QString &cell)
 {
-    return fmt::readNumber(row[col].trimmed()).value_or(0.0);
+    const QString typed = cell.trimmed();
+    if (typed.isEmpty())
+        return 0.0;
+    return fmt::readNumber(typed);
 }
+
+// A typed cell as a row stores it: its figure, or why it cannot be stored
+// as it shows. Every figure of a row, checked or worked out, comes from here.
+struct Reading {
+    double figure = 0;
+    std::optional<QString> refusal;
+};
+Reading reading(const PaymentCells &row, PaymentColumn col);
 
 void put(PaymentCells &row, PaymentColumn col, double value)
 {
@@ -38,7 +49,7 @@ void putAmount(PaymentCells &row, PaymentColumn col, double value)
 // An amount of a cell as it shows, to the centavo.
 double amount(const PaymentCells &row, PaymentColumn col)
 {
-    return num::roundHalfAwayFromZero(cell(row, col), 2);
+    return num::roundHalfAwayFromZero(reading(row, col).figure, 2);
 }
 
 constexpr PaymentColumn kAmountColumns[] = {colAmount, colPayment, colVAT, colTaxablePF, colWTax, colNET};
@@ -74,20 +85,29 @@ double doctorTaxWithheld(db::Database &db, const QString &doctorId)
     return rs.isEmpty() ? 0.0 : rs.number(QStringLiteral("taxwithheld"));
 }
 
-void computeFromPayment(PaymentCells &row, qint64 vat, double taxWithheld)
+std::optional<QString> computeFromPayment(PaymentCells &row, qint64 vat, double taxWithheld)
 {
+    if (const auto refusal = reading(row, colPayment).refusal)
+        return *refusal + u'.';
     // The payment as it is stored, to the centavo.
     const doctors::TaxableFee fee = doctors::taxableFee(amount(row, colPayment), vat != 0);
     putAmount(row, colVAT, fee.vat);
     putAmount(row, colTaxablePF, fee.taxable);
     put(row, colTaxRate, std::abs(taxWithheld));
-    computeFromTaxRate(row);
+    return computeFromTaxRate(row);
 }
 
-void computeFromTaxRate(PaymentCells &row)
+std::optional<QString> computeFromTaxRate(PaymentCells &row)
 {
-    putAmount(row, colWTax, doctors::taxWithheld(cell(row, colTaxRate), cell(row, colTaxablePF)));
-    putAmount(row, colNET, doctors::netOfTax(cell(row, colPayment), cell(row, colWTax)));
+    const Reading payment = reading(row, colPayment);
+    const Reading taxable = reading(row, colTaxablePF);
+    const Reading rate = reading(row, colTaxRate);
+    for (const Reading *r : {&payment, &taxable, &rate})
+        if (r->refusal)
+            return *r->refusal + u'.';
+    putAmount(row, colWTax, doctors::taxWithheld(rate.figure, taxable.figure));
+    putAmount(row, colNET, doctors::netOfTax(payment.figure, reading(row, colWTax).figure));
+    return std::nullopt;
 }
 
 void showToTheCentavo(PaymentCells &row)
@@ -119,39 +139,56 @@ QString columnCaption(PaymentColumn col)
 
 bool readsAsNumber(const QString &text)
 {
-    const QString t = text.trimmed();
-    return t.isEmpty() || fmt::readNumber(t).has_value();
+    return numberIn(text).has_value();
 }
 
 bool storableRate(const QString &text)
 {
-    const double rate = fmt::readNumber(text.trimmed()).value_or(-1.0);
-    return text.trimmed().isEmpty() || (rate >= 0 && rate <= 100 && rate == std::floor(rate));
+    const double rate = numberIn(text).value_or(-1.0);
+    return rate >= 0 && rate <= 100 && rate == std::floor(rate);
+}
+
+namespace {
+
+Reading reading(const PaymentCells &row, PaymentColumn col)
+{
+    const QString name = row[colDoctor].trimmed();
+    const QString doctor = name.isEmpty() ? row[colDoctorID].trimmed() : name;
+    const QString typed = row[col].trimmed();
+    const auto value = numberIn(typed);
+    if (!value)
+        return {0, QStringLiteral("The %1 of %2 is not a number: %3").arg(columnCaption(col), doctor, typed)};
+    if (col == colTaxRate) {
+        if (!storableRate(typed))
+            return {0, QStringLiteral("The Tax Rate of %1 is %2: a rate is stored as a whole per cent from 0 to 100")
+                           .arg(doctor, typed)};
+        return {*value, std::nullopt};
+    }
+    // What the insurer paid a doctor, and each figure of it, is never below
+    // nothing: a payment taken back is no payment of this window.
+    if (*value < 0)
+        return {0, QStringLiteral("The %1 of %2 is %3: a doctor's payment and its figures cannot be negative")
+                       .arg(columnCaption(col), doctor, typed)};
+    try {
+        num::Currency::fromDouble(*value);
+    } catch (const num::OverflowError &) {
+        return {0, QStringLiteral("The %1 of %2 is too large: %3").arg(columnCaption(col), doctor, typed)};
+    }
+    return {*value, std::nullopt};
+}
+
+} // namespace
+
+std::optional<QString> cellRefusal(const PaymentCells &row, PaymentColumn col)
+{
+    return reading(row, col).refusal;
 }
 
 std::optional<QString> unstorablePayment(const PaymentCells &row)
 {
-    const QString name = row[colDoctor].trimmed();
-    const QString doctor = name.isEmpty() ? row[colDoctorID].trimmed() : name;
-    for (PaymentColumn col : kTypedColumns) {
-        const QString typed = row[col].trimmed();
-        if (!readsAsNumber(typed))
-            return QStringLiteral("The %1 of %2 is not a number: %3; nothing was saved.")
-                .arg(columnCaption(col), doctor, typed);
-        if (col == colTaxRate) {
-            if (!storableRate(typed))
-                return QStringLiteral("The Tax Rate of %1 is %2: a rate is stored as a whole per cent from 0 to "
-                                      "100; nothing was saved.")
-                    .arg(doctor, typed);
-            continue;
-        }
-        try {
-            num::Currency::fromDouble(cell(row, col));
-        } catch (const num::OverflowError &) {
-            return QStringLiteral("The %1 of %2 is too large: %3; nothing was saved.")
-                .arg(columnCaption(col), doctor, typed);
-        }
-    }
+    for (PaymentColumn col : kTypedColumns)
+        if (const auto refusal = cellRefusal(row, col))
+            return *refusal + QStringLiteral("; nothing was saved.");
     return std::nullopt;
 }
 
@@ -180,7 +217,7 @@ DoctorPayment doctorPayment(const PaymentCells &row)
     p.net = amount(row, colNET);
     p.vat = amount(row, colVAT);
     p.taxablePF = amount(row, colTaxablePF);
-    p.taxRate = num::toInt32(cell(row, colTaxRate));
+    p.taxRate = num::toInt32(reading(row, colTaxRate).figure);
     // The row's number and role as read: what names the row, never retyped.
     p.docCount = row[colDoccount];
     p.docType = row[colDocType];
@@ -196,16 +233,13 @@ DoctorRowMarks DoctorRowMarks::note(db::Database &db, const QString &idNum)
 {
     DoctorRowMarks marks;
     marks.idNum_ = idNum;
-    // A row without a code or a number cannot be named by a save.
-    const db::Recordset keys = db.query(
-        QStringLiteral("SELECT DISTINCT %1, doccount, COALESCE(DocType, '') FROM Medicare.tbMedDoctors "
-                       "WHERE IDNum = ? AND DocCode IS NOT NULL AND doccount IS NOT NULL")
-            .arg(doctors::codeOf()),
-        {idNum});
-    for (int r = 0; r < keys.recordCount(); ++r) {
-        Row row{{db::Recordset::toText(keys.valueAt(r, 0)), db::Recordset::toText(keys.valueAt(r, 1)),
-                 db::Recordset::toText(keys.valueAt(r, 2))},
-                RecordMark::ofClaim(idNum)};
+    // Each naming once: rows that cannot be told apart share a mark, and
+    // the save refuses them. A row without a number is named by an empty
+    // one; a row without a code names no doctor to pay.
+    for (const doctors::StoredRow &stored : doctors::storedRows(db, idNum)) {
+        if (marks.find(stored.row))
+            continue;
+        Row row{stored.row, RecordMark::ofClaim(idNum)};
         row.mark.note(db, doctorPaymentPart(idNum, row.key));
         marks.rows_.push_back(std::move(row));
     }
@@ -228,28 +262,44 @@ DoctorPaymentsSaved saveDoctorPayments(db::Database &db, DoctorRowMarks &marks, 
                                        const QString &user)
 {
     DoctorPaymentsSaved saved;
+    const auto refuse = [&saved](const DoctorPaymentRow &row, const QString &why) {
+        const QString doctor = row.doctor.isEmpty() ? row.payment.docCode : row.doctor;
+        saved.notStored.push_back(row.gridRow);
+        saved.refused.emplace_back(row.gridRow, QStringLiteral("The payment of %1 was not saved: %2").arg(doctor, why));
+    };
     std::vector<const DoctorPaymentRow *> known;
     // The marks of the rows to write, each once.
     std::vector<DoctorRowMarks::Row *> measured;
     for (const DoctorPaymentRow &row : rows) {
-        DoctorRowMarks::Row *read =
-            marks.find({row.payment.docCode, row.payment.docCount, row.payment.docType});
+        DoctorRowMarks::Row *read = marks.find({row.payment.docCode, row.payment.docCount, row.payment.docType});
         if (!read) {
-            saved.notStored.push_back(row.gridRow);
+            refuse(row, QStringLiteral("his row was not on this claim when the window read it. Close the window "
+                                       "and open it again."));
             continue;
         }
         known.push_back(&row);
         if (std::find(measured.begin(), measured.end(), read) == measured.end())
             measured.push_back(read);
     }
-    if (known.empty())
+    if (known.empty()) {
+        std::sort(saved.notStored.begin(), saved.notStored.end());
         return saved;
+    }
 
     ClaimUnit unit(db, marks.idNum_);
     for (const DoctorRowMarks::Row *read : measured)
         read->mark.ensureUnchanged(db);
     for (const DoctorPaymentRow *row : known) {
         const DoctorPayment &p = row->payment;
+        const doctors::DoctorRow key{p.docCode, p.docCount, p.docType};
+        // A payment lands on one row: rows named alike are his to set apart
+        // first, and none of them is paid.
+        if (const qint64 alike = doctors::rowsNamed(db, marks.idNum_, key); alike > 1) {
+            refuse(*row, QStringLiteral("his stored rows on this claim cannot be told apart (%1 is stored %2 times).")
+                             .arg(doctors::describe(key))
+                             .arg(alike));
+            continue;
+        }
         const bool stored = modTemp::gAdditional().SavePaymentDoctor(db, marks.idNum_, orNumber, p.docCode, p.payment,
                                                                      datePaid, p.wTax, p.net, p.vat, p.taxablePF,
                                                                      p.taxRate, user, p.docCount, p.docType);

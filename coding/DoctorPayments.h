@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace cd::coding {
@@ -48,9 +49,12 @@ qint64 doctorVat(db::Database &db, const QString &doctorId);
 double doctorTaxWithheld(db::Database &db, const QString &doctorId);
 
 // Enter on the Payment cell: VAT, Taxable PF, Tax Rate, W/Tax and NET.
-void computeFromPayment(PaymentCells &row, qint64 vat, double taxWithheld);
-// Enter on the Tax Rate cell: W/Tax and NET.
-void computeFromTaxRate(PaymentCells &row);
+// Refused in words naming the doctor and the box (cellRefusal), nothing
+// worked out, where the payment cannot be stored as typed.
+std::optional<QString> computeFromPayment(PaymentCells &row, qint64 vat, double taxWithheld);
+// Enter on the Tax Rate cell: W/Tax and NET; refused alike where the
+// payment, the taxable fee or the rate it reads cannot be stored.
+std::optional<QString> computeFromTaxRate(PaymentCells &row);
 // A row as read shown with its amounts to the centavo (a figure stored
 // with more digits too); an empty cell stays empty.
 void showToTheCentavo(PaymentCells &row);
@@ -59,14 +63,18 @@ void showToTheCentavo(PaymentCells &row);
 inline constexpr PaymentColumn kTypedColumns[] = {colPayment, colVAT, colTaxablePF, colTaxRate, colWTax, colNET};
 QString columnCaption(PaymentColumn col);
 // Whether a cell reads as a number, as Enter reads it: the whole text (blanks
-// around it aside), an empty cell as 0.
+// around it aside), an empty cell as 0. Every figure of a row is read so,
+// never by the number its text begins with.
 bool readsAsNumber(const QString &cell);
 // Whether a rate is one the doctor rows store: a whole per cent from 0 to 100.
 bool storableRate(const QString &cell);
-// Why the row cannot be stored as its cells show it, naming the doctor and
-// the box: a typed cell that is not a number or an amount beyond what money
-// holds, a rate that is not a whole per cent from 0 to 100. Nothing when it
-// can.
+// Why a typed cell of the row cannot be stored as it shows, naming the
+// doctor and the box, without a closing stop: text that is not a number,
+// an amount below 0 or beyond what money holds, a rate that is not a whole
+// per cent from 0 to 100. Nothing when it can.
+std::optional<QString> cellRefusal(const PaymentCells &row, PaymentColumn col);
+// The first such refusal of the row's typed cells, as a save tells it
+// ("...; nothing was saved."). Nothing when the row can be stored.
 std::optional<QString> unstorablePayment(const PaymentCells &row);
 // Whether two rows show the same figures (a cell only visited shows its
 // figure with two decimals: the same figure; text that is no number
@@ -98,10 +106,16 @@ RecordPart doctorPaymentPart(const QString &idNum, const doctors::DoctorRow &row
 struct DoctorPaymentRow {
     int gridRow = 0;
     DoctorPayment payment;
+    QString doctor; // his name as the grid shows it, which a refusal names; else his code
 };
 struct DoctorPaymentsSaved {
     std::vector<int> stored;    // grid rows written
-    std::vector<int> notStored; // grid rows that name no doctor row the window read, or that the call refused
+    std::vector<int> notStored; // grid rows not written, in order
+    // Of those, the rows refused in words naming the doctor: one that names
+    // no doctor row the window read, or rows stored alike (the same code,
+    // number and role) that cannot be told apart. The others the call
+    // refused.
+    std::vector<std::pair<int, QString>> refused;
 };
 
 // The claim's doctor rows as the payment window reads them: each noted
@@ -129,12 +143,14 @@ private:
 
 // Stores the rows given (those the clerk changed) in one unit of work in the
 // claim's turn, each under the receipt and the day paid ("MM/dd/yyyy")
-// through AdditionalClass::SavePaymentDoctor. A row whose keys name no
-// doctor row the window read, or name two that cannot be told apart, is
-// left out, not stored. Where another save
-// changed a row to be written since the window read it, nothing is written
-// (cd::RecordChanged). Once committed, `marks` hold the rows written as
-// written; the others stay as the window read them.
+// through AdditionalClass::SavePaymentDoctor. A row stored without a
+// number is named by an empty one, and paid as itself. A row whose keys
+// name no doctor row the window read, or name rows stored alike that cannot
+// be told apart, is left out, not stored, and refused in words naming the
+// doctor; the other rows are stored. Where another save changed a row to be
+// written since the window read it, nothing is written (cd::RecordChanged).
+// Once committed, `marks` hold the rows written as written; the others stay
+// as the window read them.
 DoctorPaymentsSaved saveDoctorPayments(db::Database &db, DoctorRowMarks &marks, const QString &orNumber,
                                        const QString &datePaid, const std::vector<DoctorPaymentRow> &rows,
                                        const QString &user);

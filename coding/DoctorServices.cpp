@@ -2,6 +2,7 @@
 
 #include "common/SaveTurns.h"
 #include "platform/fmt/Format.h"
+#include "platform/fmt/TypedDate.h"
 
 #include <cmath>
 
@@ -63,10 +64,11 @@ std::optional<QString> unreadableServiceDate(const std::vector<DoctorServiceDate
     for (const DoctorServiceDates &d : doctors) {
         for (int i = 0; i < d.rows.size(); ++i) {
             const QString text = d.rows[i].trimmed();
-            if (!text.isEmpty() && !fmt::readDate(text))
-                return QStringLiteral("The date in row %1 of %2 is not a date: %3")
-                    .arg(i + 1)
-                    .arg(d.name.isEmpty() ? d.code : d.name, text);
+            if (text.isEmpty())
+                continue;
+            const QString box = QStringLiteral("The date in row %1 of %2").arg(i + 1).arg(d.name.isEmpty() ? d.code : d.name);
+            if (const fmt::TypedDay day = fmt::requiredDay(text, box); day.refused())
+                return day.refusal;
         }
     }
     return std::nullopt;

@@ -50,8 +50,9 @@ struct DoctorServiceDates {
     QStringList rows;
 };
 
-// Every date that is not a date refuses the save: the message names the
-// doctor and the row. Nothing when every date reads.
+// Every date the rule of typed dates refuses (fmt::typedDay: no date, or a
+// day no claim can hold) refuses the save: the message names the doctor and
+// the row. Nothing when every date reads.
 std::optional<QString> unreadableServiceDate(const std::vector<DoctorServiceDates> &doctors);
 
 // The claim's stored dates, as the dialog notes them before it lists them.

@@ -77,10 +77,7 @@ bool AdditionalClass::SavePaymentDoctor(db::Database &db, const QString &idNum, 
     const db::Params key = doctors::rowParams(idNum, row);
     // The one row the clerk paid: none, or two that cannot be told apart,
     // and nothing is written.
-    const qint64 rows =
-        db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedDoctors WHERE ") + doctors::rowCondition(), key)
-            .toLongLong();
-    if (rows != 1)
+    if (doctors::rowsNamed(db, idNum, row) != 1)
         return false;
     // The figures as decimals: no binary tail of a double is stored.
     const auto exact = [](double value) { return QVariant::fromValue(num::Currency::fromDouble(value)); };

@@ -28,6 +28,11 @@ QString receiptCondition(const QString &column, const QString &typed, db::Params
     return receipt::condition(column, typed, globals().gSiteCode, params);
 }
 
+QString receiptFormOf(const QString &column)
+{
+    return receipt::cashierFormOf(column, globals().gSiteCode);
+}
+
 bool sameReceipt(const QString &a, const QString &b)
 {
     return receipt::same(a, b, globals().gSiteCode);

@@ -23,6 +23,9 @@ QString receiptNumber(const QString &typed);
 // The rows of `column` under that receipt, in whichever form they hold it
 // (receipt::condition at this site), its forms appended to `params`.
 QString receiptCondition(const QString &column, const QString &typed, db::Params &params);
+// A column's receipt in the cashier's form at this site, as a statement's
+// expression (receipt::cashierFormOf): what rows are shown and grouped by.
+QString receiptFormOf(const QString &column);
 // The two texts name one receipt.
 bool sameReceipt(const QString &a, const QString &b);
 

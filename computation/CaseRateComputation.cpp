@@ -366,6 +366,10 @@ std::vector<CaseRateComputation::LoadStep> CaseRateComputation::loadSteps()
         if (rows[0].applied()) {
             enable(QStringLiteral("cmbpackage(1)"));
             enable(QStringLiteral("cmdLookPackage(1)"));
+        } else if (rows[1].applied()) {
+            // A second case rate stored without a first: its list is open,
+            // so that the clerk can remove it (its NONE).
+            enable(QStringLiteral("cmbpackage(1)"));
         }
     });
     step("membership type", [this] {
@@ -890,10 +894,12 @@ void CaseRateComputation::ComputePackage(int index, const QString &package)
     row.package.setPosition(row.packageId.position);
     row.slashing.setPosition(row.packageId.position);
     row.amount.setText(fmt::numberText(GetCaseRateAmount(index)));
+    if (index == 0)
+        secondGoesWithFirst();
     lblPackageAmount =
         fmt::formatNumber(fmt::leadingNumber(rows[0].amount.text) + fmt::leadingNumber(rows[1].amount.text), kTotal);
     if (admittedAfterBenefits(admissionDate)) {
-        if (row.applied()) {
+        if (caseRateShown()) {
             enable(QStringLiteral("fraCompute(0)"), false);
             if (isSite(site::KSV))
                 ResetPHICColumn();
@@ -946,6 +952,12 @@ void CaseRateComputation::cmbpackage_Click(int k, int position)
             const HeldCaseRate &stored = storedRows_[static_cast<size_t>(k)];
             row.icdRvs = row.packageId.text == stored.packageId ? stored.icdRvs : QString();
         }
+        if (k == 0)
+            secondGoesWithFirst();
+        else if (!rows[0].applied())
+            // A second case rate stored without a first, removed: the list
+            // closes as it stands without a first.
+            enable(QStringLiteral("cmbpackage(1)"), row.applied());
         showTotals();
     }
 
@@ -956,7 +968,7 @@ void CaseRateComputation::cmbpackage_Click(int k, int position)
         return; // no admission date: the pick ends here
     if (admitted && *admitted > globals().settings.BenefitsImplementationDate) {
         const bool byHand = rules_.packages.ksvAllocatesByHand && isSite(site::KSV);
-        if (row.applied()) {
+        if (newSchedule ? row.applied() : caseRateShown()) {
             enable(QStringLiteral("fraCompute(0)"), false);
             if (byHand)
                 ResetPHICColumn();
@@ -966,6 +978,10 @@ void CaseRateComputation::cmbpackage_Click(int k, int position)
             if (isSite(site::KSV) && modTemp::GetBilledCFAmount(db_, IdNum) > 0)
                 ResetPHICColumn();
             enable(QStringLiteral("fraCompute(0)"));
+            // The shares of the case rates taken away go with them: the
+            // split of none, then the amounts a save stored, if any.
+            if (!newSchedule)
+                SplitCaseRateShare();
             LoadSavedPHICAmounts(IdNum);
         }
         RecomputeGrid();
@@ -992,6 +1008,27 @@ void CaseRateComputation::cmbpackage_Click(int k, int position)
         return;
     cataractOfFirstCaseRate(before);
     enable(QStringLiteral("cmbpackage(1)"), fmt::leadingNumber(rows[0].packageId.text) != 1);
+}
+
+bool CaseRateComputation::caseRateShown() const
+{
+    return rows[0].applied() || rows[1].applied();
+}
+
+void CaseRateComputation::secondGoesWithFirst()
+{
+    if (rules_.packages.newSchedule || rows[0].applied() || !rows[1].applied())
+        return;
+    CaseRateRow &second = rows[1];
+    selectPackageId(second.packageId, QStringLiteral("1"));
+    second.package.setPosition(second.packageId.position);
+    second.slashing.setPosition(second.packageId.position);
+    second.amount.setText(QStringLiteral("0"));
+    second.pf = QStringLiteral("0");
+    second.caption = QString::fromLatin1(kNoCaseRate);
+    second.multiplier = 1;
+    second.icdRvs.clear();
+    showTotals();
 }
 
 void CaseRateComputation::cataractOfFirstCaseRate(const QString &before)

@@ -423,6 +423,12 @@ private:
     void showTotals();
     bool admittedAfterBenefits(const QString &admissionDate) const;
     void caseRateButtons();
+    // Row 0 or row 1 holds a case rate.
+    bool caseRateShown() const;
+    // A second case rate stands only beside a first: with the first set back
+    // to none, the second goes too (its package, price, fee, multiplier and
+    // code), and the totals follow.
+    void secondGoesWithFirst();
     // After a pick of the first case rate, the row holding `before` until
     // then: the cataract option by its place in the list.
     void cataractOfFirstCaseRate(const QString &before);

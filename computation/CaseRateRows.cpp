@@ -36,8 +36,11 @@ namespace {
 
 QString listedPackages(int k)
 {
+    // The second list offers the row of no package too, by which the clerk
+    // removes a second case rate.
     return k == 0 ? QStringLiteral("A.Status = 1 AND A.isACR = 1")
-                  : QStringLiteral("A.Status = 1 AND A.isACR = 1 AND A.isAllowSecondCR = 1");
+                  : QStringLiteral("A.Status = 1 AND A.isACR = 1 AND (A.isAllowSecondCR = 1 OR ") +
+                        packages::keyOf(QStringLiteral("A.PackageID")) + QStringLiteral(" = '1')");
 }
 
 std::vector<PackageEntry> listed(db::Database &db, const QString &which)

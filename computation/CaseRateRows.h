@@ -5,7 +5,8 @@
 // texts the row's controls show, its caption, fee and multiplier.
 //
 // The lists hold the active All Case Rates packages in ascending package ID
-// (the second row only those allowed as a second case rate). A saved case
+// (the second row only those allowed as a second case rate, and the row of
+// no package, "1", by which a second case rate is removed). A saved case
 // rate is shown priced as the lookup prices it: as the first case rate its
 // hospital share is Amount - PF and its fee PF; as the second both are
 // percentages of the package amount (HCIPercentage, PFPercentage), or the

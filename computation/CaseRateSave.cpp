@@ -22,6 +22,7 @@
 #include "computation/ComputationSaveParts.h"
 #include "platform/components/ClaimKey.h"
 #include "platform/components/DoctorRows.h"
+#include "platform/components/ReceiptNumber.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Centavos.h"
@@ -178,6 +179,13 @@ bool CaseRateComputation::saveComputation()
                                     amountOf(geDoctor.text(r, kDoctorShareCol)).value<num::Currency>().toDouble(),
                                     fee > 0 ? std::optional<double>(fee) : std::nullopt, QStringLiteral("fee"));
     }
+    // A second case rate is paid only beside a first: one stored alone is
+    // removed (its list's NONE) or given its first before the claim is saved.
+    if (rules.caseRateColumns && !rules_.oldSchedule.noCaseRates && rows[1].applied() && !rows[0].applied())
+        refusals.prepend(QStringLiteral("The second case rate %1 has no first case rate, and a second case rate is "
+                                        "paid only beside a first. Choose the first case rate, or NONE as the "
+                                        "second; nothing was saved.")
+                             .arg(rows[1].caption.trimmed()));
     refusals.removeAll(QString());
     if (!refusals.isEmpty()) {
         ui::msgBox(refusals.front(), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
@@ -441,10 +449,10 @@ bool CaseRateComputation::saveComputation()
     // The fees of doctors no longer on the computation go with it, each
     // doctor in each role apart; a fee already paid stays with its payment.
     db_.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND COALESCE(Payment, 0) = 0 "
-                               "AND COALESCE(OrNumber, '') = '' AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedActualDoctor a "
+                               "AND %2 AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedActualDoctor a "
                                "WHERE a.IdNum = tbMedDoctors.IDNum AND a.DoctorID = %1 "
                                "AND COALESCE(a.DocType, '') = COALESCE(tbMedDoctors.DocType, ''))")
-                    .arg(doctors::codeOf(QStringLiteral("tbMedDoctors.DocCode"))),
+                    .arg(doctors::codeOf(QStringLiteral("tbMedDoctors.DocCode")), receipt::noneIn(QStringLiteral("OrNumber"))),
                 {key});
     db_.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {key, user, remark});
     const SaveMark saved = computationSaves(db_, IdNum);

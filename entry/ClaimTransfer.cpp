@@ -1,6 +1,7 @@
 #include "entry/ClaimTransfer.h"
 
 #include "entry/DiagnosisData.h"
+#include "entry/DoctorSlots.h"
 #include "entry/EntryError.h"
 #include "common/StoredMoments.h"
 #include "platform/components/ClaimRecord.h"
@@ -62,9 +63,10 @@ void checkDates(const ClaimFields &f, const ClaimRecord &claim, const EntryRules
         for (size_t i = 0; i < family.rows.size(); ++i) {
             const int row = family.rows[i];
             const QString &cell = f.geDoctors.textMatrix(row, kDatePerformed);
-            if (dateUse(family, static_cast<int>(i) + 1 > held, cell) == DateUse::Read && !fmt::readDate(cell))
-                throw EntryError(QStringLiteral("The Date Performed of %1 is not a date: %2")
-                                     .arg(rules.doctorRowCaptions.value(row - 1).trimmed(), cell));
+            if (dateUse(family, static_cast<int>(i) + 1 > held, cell) != DateUse::Read)
+                continue;
+            if (const fmt::TypedDay day = performedDay(cell, rules.doctorRowCaptions.value(row - 1)); day.refused())
+                throw EntryError(day.refusal);
         }
     }
 }
@@ -88,7 +90,8 @@ void transferDoctors(const ClaimFields &f, ClaimRecord &claim, DoctorComponent &
             case DateUse::Read:
                 // A row still showing its stored day keeps the stored value
                 // whole (the grid shows the day alone).
-                d.DatePerformed = keptMoment(d.DatePerformed, *fmt::readDate(cell(kDatePerformed)), ShownTo::Day);
+                d.DatePerformed = keptMoment(d.DatePerformed, *performedDay(cell(kDatePerformed), QString()).day,
+                                             ShownTo::Day);
                 break;
             case DateUse::EmptyDate:
                 d.DatePerformed = QDateTime(family.emptyDateWhenAdded, QTime(0, 0));

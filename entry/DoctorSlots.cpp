@@ -100,13 +100,12 @@ void saveSlots(db::Database &db, const QString &procedure, const QString &admiss
         if (dateCell.isEmpty()) {
             performed = emptySlotDate(held, rules);
         } else {
-            const auto read = fmt::readDate(dateCell);
-            if (!read)
-                throw EntryError(QStringLiteral("The Date Performed of %1 is not a date: %2")
-                                     .arg(rules.doctorRowCaptions.value(row - 1).trimmed(), dateCell));
+            const fmt::TypedDay read = performedDay(dateCell, rules.doctorRowCaptions.value(row - 1));
+            if (read.refused())
+                throw EntryError(read.refusal);
             // The cell shows the day: still the stored one, the stored value
             // goes whole.
-            performed = keptDay(held.value_or(QDateTime()), read->date());
+            performed = keptDay(held.value_or(QDateTime()), read.day->date());
         }
         auto fee = [&](int col) {
             return QVariant::fromValue(num::Currency::fromDouble(fmt::leadingNumber(g.textMatrix(row, col))));
@@ -117,6 +116,11 @@ void saveSlots(db::Database &db, const QString &procedure, const QString &admiss
 }
 
 } // namespace
+
+fmt::TypedDay performedDay(const QString &cell, const QString &rowCaption)
+{
+    return fmt::requiredDay(cell, QStringLiteral("The Date Performed of ") + rowCaption.trimmed());
+}
 
 QString performedDateText(const QDateTime &performed)
 {

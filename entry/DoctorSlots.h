@@ -4,6 +4,7 @@
 // saved apart from the claim record (physicians 3 and 4, cardiologists).
 #include "entry/EntryRules.h"
 #include "entry/Grid.h"
+#include "platform/fmt/TypedDate.h"
 
 #include <QDate>
 #include <QString>
@@ -31,6 +32,11 @@ inline constexpr int Category = 0, Code = 1, Name = 2, Actual = 3, Medicare = 4,
 // the slot captions.
 using DoctorsGridLayout = GridLayout;
 DoctorsGridLayout DoctorsGrid_Init(int widthTwips, bool isAllowShowPerformedDate, const EntryRules &rules);
+
+// A Date Performed cell that is read (not empty), by the rule of typed
+// dates: its day, or why it is refused, naming the doctor's row by its
+// caption ("The Date Performed of Surgeon cannot be before 01/01/1995.").
+fmt::TypedDay performedDay(const QString &cell, const QString &rowCaption);
 
 // A saved doctor's date performed as its cell shows it, "mm/dd/yyyy"; a row
 // saved without a date (the zero date or 01/01/1900) shows none, as typed.

@@ -940,6 +940,13 @@ bool Form1Entry::SaveForm1()
         ui::msgBox(kMemberNameNeeded, ui::Icon::Information, QStringLiteral("MESSAGE"));
         return false;
     }
+    // A confinement period the clerk typed is stored as shown or not at all:
+    // one its check refused is refused again here, in the same words.
+    if (const std::optional<QString> refusal = geList.refusedPeriod()) {
+        focus = QStringLiteral("geList");
+        ui::msgBox(*refusal, ui::Icon::Information, QStringLiteral("MESSAGE"));
+        return false;
+    }
     db::Database &db = shared();
     const QString key = txtPatInfo[0].trimmed();
     const QString hospNum = txtPatInfo[1].trimmed();

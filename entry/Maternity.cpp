@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/fmt/DateText.h"
 #include "platform/fmt/Format.h"
+#include "platform/fmt/TypedDate.h"
 
 #include <QChar>
 #include <QStringList>
@@ -277,6 +278,23 @@ MaternityDates storedMaternityDates(db::Database &db, const QString &idNum)
     for (size_t i = 0; i < dates.size(); ++i)
         dates[i] = rs.dateTime(rs.fieldName(static_cast<int>(i)));
     return dates;
+}
+
+std::optional<QString> refusedVisitDate(const MaternityForm &shown, const MaternityForm &typed)
+{
+    static const char *const consultations[] = {"2nd", "3rd", "4th", "5th", "6th", "7th",
+                                                "8th", "9th", "10th", "11th", "12th"};
+    for (size_t i = 0; i < typed.txtVisitDate.size(); ++i) {
+        const QString &text = typed.txtVisitDate[i];
+        if (text == shown.txtVisitDate[i])
+            continue;
+        const fmt::TypedDay day = fmt::typedDay(
+            text, QStringLiteral("Date of visit of the %1 consultation").arg(QLatin1String(consultations[i])),
+            QStringLiteral("mm/dd/yy"));
+        if (day.refused())
+            return day.refusal;
+    }
+    return std::nullopt;
 }
 
 RecordMark maternityMark(db::Database &db, const QString &idNum)

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTime>
 #include <array>
+#include <optional>
 
 namespace cd {
 class PatientComponent;
@@ -119,6 +120,13 @@ bool loadMaternity(db::Database &db, const QString &idNum, MaternityForm &form);
 // The claim's record as the window is about to read it, the whole row the
 // save replaces: noted before the window loads it.
 RecordMark maternityMark(db::Database &db, const QString &idNum);
+
+// The first visit date the clerk typed (one that differs from the form as
+// shown) that the rule of typed dates refuses: a text that is no date, or a
+// year no claim holds, the two digits of a year read as fmt::readDate reads
+// them. Its words name the box by its consultation ("Date of visit of the
+// 3rd consultation"); none where every typed one passes.
+std::optional<QString> refusedVisitDate(const MaternityForm &shown, const MaternityForm &typed);
 // Writes the claim's record whole (the key as given), in the claim's turn,
 // measured against the record as the window read it (`mark`): a save of it
 // since, or a record made since where there was none, refuses this one

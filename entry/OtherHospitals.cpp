@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
+#include "platform/fmt/TypedDate.h"
 #include "platform/num/Centavos.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/fmt/KeyRules.h"
@@ -64,12 +65,25 @@ int typedKey(int col, int keyAscii)
     }
 }
 
-bool isValidPeriod(const QString &period)
+QString periodRefusal(const QString &period, int row)
 {
-    const QString p = period.trimmed();
-    const QDate from = QDate::fromString(p.left(10), QStringLiteral("MM/dd/yyyy"));
-    const QDate to = QDate::fromString(p.right(10), QStringLiteral("MM/dd/yyyy"));
-    return from.isValid() && to.isValid() && from <= to;
+    // The editor's mask gives "mm/dd/yyyy-mm/dd/yyyy", an end not typed as
+    // blanks; other text is read trimmed, ten characters from each end.
+    const bool masked = period.size() == kEmptyPeriod.size() && period.at(10) == u'-';
+    const QString p = masked ? period : period.trimmed();
+    const QString cell = QStringLiteral("the confinement period in row %1").arg(row);
+    std::optional<QDateTime> ends[2];
+    const QString parts[2] = {p.left(10), p.right(10)};
+    const QString names[2] = {QStringLiteral("The start of ") + cell, QStringLiteral("The end of ") + cell};
+    for (int i = 0; i < 2; ++i) {
+        const fmt::TypedDay day = fmt::requiredDay(parts[i], names[i]);
+        if (day.refused())
+            return day.refusal;
+        ends[i] = day.day;
+    }
+    if (ends[0]->date() > ends[1]->date())
+        return QStringLiteral("The confinement period in row %1 ends before it begins: %2.").arg(row).arg(p.trimmed());
+    return {};
 }
 
 QString changedElsewhere(const QString &memberNumber)
@@ -126,6 +140,7 @@ void OtherHospitalGrid::load(db::Database &db, const QString &memberNumber)
             .arg(kColumns, kListOrder),
         {memberNumber});
     member_ = memberNumber.trimmed();
+    storedPeriods_.clear();
     grid = Grid(std::max(rs.recordCount(), 1) + 1, kCols);
     grid.row = 1;
     grid.col = 1;
@@ -135,6 +150,7 @@ void OtherHospitalGrid::load(db::Database &db, const QString &memberNumber)
     for (int i = 1; !rs.eof(); rs.moveNext(), ++i) {
         grid.setTextMatrix(i, 0, QString::number(i));
         grid.setTextMatrix(i, 1, rs.text(QStringLiteral("ConfinementPeriod")));
+        storedPeriods_.insert(rs.text(QStringLiteral("ConfinementPeriod")));
         grid.setTextMatrix(i, 2, rs.text(QStringLiteral("HospitalName")));
         grid.setTextMatrix(i, 3, amount("RoomAndBoard", QString()));
         grid.setTextMatrix(i, 4, amount("Drugs", QString()));
@@ -253,8 +269,8 @@ bool OtherHospitalGrid::enterPeriod(const QString &typed)
         return false;
     }
     grid.setTextMatrix(grid.row, kPeriod, typed);
-    if (!CheckFormatDate(grid.row)) {
-        ui::msgBox(kInvalidDateFormat, ui::Icon::Information);
+    if (const QString refusal = periodRefusal(cell(grid.row, kPeriod), grid.row); !refusal.isEmpty()) {
+        ui::msgBox(refusal, ui::Icon::Information);
         return false;
     }
     MoveToNextCell();
@@ -321,6 +337,20 @@ bool OtherHospitalGrid::CompleteRow(int row) const
 bool OtherHospitalGrid::CheckFormatDate(int row) const
 {
     return isValidPeriod(cell(row, kPeriod));
+}
+
+std::optional<QString> OtherHospitalGrid::refusedPeriod() const
+{
+    for (int r = 1; r < grid.rows(); ++r) {
+        const QString period = cell(r, kPeriod);
+        if (cell(r, kHospital).trimmed().isEmpty() || storedPeriods_.contains(period))
+            continue;
+        if (period == kEmptyPeriod || period.trimmed().isEmpty())
+            continue;
+        if (QString refusal = periodRefusal(period, r); !refusal.isEmpty())
+            return refusal;
+    }
+    return std::nullopt;
 }
 
 void OtherHospitalGrid::addRow()

@@ -14,7 +14,9 @@
 // his last.
 #include "entry/Grid.h"
 
+#include <QSet>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace cd::db {
@@ -50,9 +52,12 @@ int kind(int col);
 // (0 drops the key).
 int typedKey(int col, int keyAscii);
 // The period check: the start date (first 10 characters of the trimmed
-// cell) and the end date (last 10) are both dates, month first, and the
-// start is not after the end.
-bool isValidPeriod(const QString &period);
+// cell) and the end date (last 10) are both dates a claim can hold, read by
+// the rule of typed dates (fmt::typedDay), and the start is not after the
+// end. The refusal names the cell by its row ("The start of the confinement
+// period in row 2 cannot be before 01/01/1995."); "" for a valid period.
+QString periodRefusal(const QString &period, int row);
+inline bool isValidPeriod(const QString &period) { return periodRefusal(period, 1).isEmpty(); }
 // The refusal of a write over the member's confinements where another save
 // deleted, added, renumbered or changed them since the window listed them.
 QString changedElsewhere(const QString &memberNumber);
@@ -101,8 +106,9 @@ public:
     // row, the cell and the move left: false.
     bool enterText(const QString &typed);
     // Enter in the period editor: the text into the period cell, then the
-    // check; a valid period moves on, an invalid one shows "Invalid Date
-    // Format" and stays (its text stays in the cell). False when refused.
+    // check; a valid period moves on, an invalid one is refused in words
+    // naming the cell and stays (its text stays in the cell). False when
+    // refused.
     bool enterPeriod(const QString &typed);
     // An arrow key (ui::keys) in either editor: moves within the data rows
     // and from column 1 to the last, without writing the editor's text.
@@ -115,6 +121,12 @@ public:
     void MoveToNextCell();
     bool CompleteRow(int row) const;
     bool CheckFormatDate(int row) const;
+    // Before a save: the first row to be written (one with a hospital name)
+    // whose period the clerk typed and the period check refuses, in its
+    // words (periodRefusal); none where every such period passes. A period
+    // as the member's stored rows hold it, and one left empty, are not the
+    // clerk's typing and pass as they stand.
+    std::optional<QString> refusedPeriod() const;
 
     // Deletes the current row. A stored row (by its member and order
     // numbers, given one first where it was stored without) goes from the
@@ -146,6 +158,8 @@ private:
     std::vector<QString> storedOrders(db::Database &db) const;
     void addRow();
     QString member_;
+    // The periods of the member's stored rows, as the load read them.
+    QSet<QString> storedPeriods_;
 };
 
 } // namespace cd::entry

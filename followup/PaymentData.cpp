@@ -153,8 +153,12 @@ ClaimDoctorsPaid claimDoctorsPaid(db::Database &db, const QString &idNum)
         p.receipt = mdlMembers::receiptNumber(p.receipt);
         claim.payments.push_back(p);
     }
-    db::Recordset paid = db.query(QStringLiteral("SELECT OrNumber, SUM(COALESCE(Payment, 0)) AS Amount "
-                                                 "FROM Medicare.tbMedDoctors WHERE IDNum = ? GROUP BY OrNumber"),
+    // The doctors' payments under each receipt in the cashier's form,
+    // whichever form their rows hold it in.
+    const QString receipt = mdlMembers::receiptFormOf(QStringLiteral("OrNumber"));
+    db::Recordset paid = db.query(QStringLiteral("SELECT %1 AS OrNumber, SUM(COALESCE(Payment, 0)) AS Amount "
+                                                 "FROM Medicare.tbMedDoctors WHERE IDNum = ? GROUP BY %1")
+                                      .arg(receipt),
                                   {key});
     for (; !paid.eof(); paid.moveNext()) {
         const Currency amount = paid.money(QStringLiteral("Amount"));

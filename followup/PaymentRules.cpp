@@ -4,6 +4,7 @@
 #include "common/StoredMoments.h"
 #include "platform/components/ClaimKey.h"
 #include "platform/fmt/Format.h"
+#include "platform/fmt/TypedDate.h"
 #include "platform/num/Rounding.h"
 
 #include <algorithm>
@@ -336,14 +337,12 @@ QString dayText(const QDateTime &day)
     return day.isValid() ? day.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss.zzz")) : QString();
 }
 
-DenialDate denialDate(const QString &boxText)
+DenialDate denialDate(const QString &boxText, const QString &box)
 {
-    if (boxText == QLatin1String("  /  /    "))
-        return {true, QString()};
-    const auto day = fmt::readDate(boxText.trimmed());
-    if (!day || day->date() < QDate(1995, 1, 1))
-        return {false, boxText};
-    return {true, boxText};
+    const fmt::TypedDay typed = fmt::typedDay(boxText, box);
+    if (typed.refused())
+        return {false, boxText, typed.refusal};
+    return {true, typed.day ? boxText : QString(), QString()};
 }
 
 } // namespace cd::followup

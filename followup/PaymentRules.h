@@ -234,12 +234,14 @@ db::Recordset receiptList(db::Database &db, const QString &site, const QDate &st
 
 // ---- Denial dates ----------------------------------------------------------
 
-// A date box of the denial window: empty ("  /  /    "), a date from
-// 01/01/1995 on, or refused.
+// A date box of the denial window, read by the rule of every typed date
+// (fmt::typedDay): empty ("  /  /    "), a day a claim can hold, or refused
+// in words naming the box (`box`, its caption).
 struct DenialDate {
     bool valid = false;
-    QString text; // what is sent: "" for an empty box, else the box's text
+    QString text;    // what is sent: "" for an empty box, else the box's text
+    QString refusal; // why it is refused
 };
-DenialDate denialDate(const QString &boxText);
+DenialDate denialDate(const QString &boxText, const QString &box);
 
 } // namespace cd::followup

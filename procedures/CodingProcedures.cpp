@@ -186,33 +186,79 @@ CLAIMSDESK_READING_PROCEDURE(Medic_GetDoctorType)
                          std::move(rows));
 }
 
-// (claim, doctor, category, order[, number, role as read]): a doctor's
+// (claim, doctor, category, order[, number, role as read]...): a doctor's
 // category (P, S, A, P2 ... A4) and its order number, on the one row of the
-// claim that the doctor, the row's number and its role name; without the
-// number, on the doctor's one row. No row, or more than one, is an error:
-// nothing is written.
+// claim that the doctor, the row's number and its role name; further rows
+// follow as five more arguments each, all written at once, so that two rows
+// of a doctor may exchange their roles. Without the number, on the doctor's
+// one row. No row, or more than one, is an error, and so is a role that
+// makes a row named as another of the claim: nothing is written.
 CLAIMSDESK_PROCEDURE(Medic_UpdateDoctorType)
 {
-    const auto order = fmt::readNumber(call.text(3));
-    db::Params params{call.text(2), order ? QVariant(qint64(*order)) : QVariant()};
-    QString where;
-    if (call.has(4)) {
-        where = doctors::rowCondition();
-        const db::Params key = doctors::rowParams(call.text(0), {call.text(1), call.text(4), call.text(5)});
-        params.insert(params.end(), key.begin(), key.end());
-    } else {
-        where = QStringLiteral("IDNum = ? AND %1 = ?").arg(doctors::codeOf());
-        params.insert(params.end(), {call.text(0), call.text(1).trimmed()});
-    }
+    const QString idNum = call.text(0);
+    const auto orderOf = [&call](int at) {
+        const auto order = fmt::readNumber(call.text(at));
+        return order ? QVariant(qint64(*order)) : QVariant();
+    };
+    const auto refuse = [&idNum](const QString &doctor, qint64 rows) {
+        return db::DbError(QStringLiteral("Doctor %1 has %2 rows on claim %3 to take the order; nothing was saved.")
+                               .arg(doctor.trimmed())
+                               .arg(rows)
+                               .arg(idNum.trimmed()));
+    };
     // A writing procedure runs in a unit of its own: a refusal changes none.
-    const int changed =
-        call.db.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocType = ?, DocOrder = ? WHERE ") + where,
-                        params);
-    if (changed != 1)
-        throw db::DbError(QStringLiteral("Doctor %1 has %2 rows on claim %3 to take the order; nothing was saved.")
-                              .arg(call.text(1).trimmed())
-                              .arg(changed)
-                              .arg(call.text(0).trimmed()));
+    if (!call.has(4)) {
+        const int changed = call.db.execute(
+            QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocType = ?, DocOrder = ? WHERE IDNum = ? AND %1 = ?")
+                .arg(doctors::codeOf()),
+            {call.text(2), orderOf(3), idNum, call.text(1).trimmed()});
+        if (changed != 1)
+            throw refuse(call.text(1), changed);
+        return {};
+    }
+    struct Written {
+        doctors::DoctorRow row;
+        QString category;
+        QVariant order;
+    };
+    std::vector<Written> rows;
+    for (int at = 1; call.has(at); at += 5)
+        rows.push_back({{call.text(at).trimmed(), call.text(at + 3), call.text(at + 4)}, call.text(at + 1),
+                        orderOf(at + 2)});
+    for (const Written &w : rows)
+        if (const qint64 found = doctors::rowsNamed(call.db, idNum, w.row); found != 1)
+            throw refuse(w.row.code, found);
+    // Each row takes its own category and order, as named before any is
+    // written.
+    QString types, orders, which;
+    db::Params typeParams, orderParams, whichParams;
+    for (const Written &w : rows) {
+        const db::Params naming = doctors::namingParams(w.row);
+        types += QStringLiteral(" WHEN %1 THEN CAST(? AS TEXT)").arg(doctors::namingCondition());
+        typeParams.insert(typeParams.end(), naming.begin(), naming.end());
+        typeParams.push_back(w.category);
+        orders += QStringLiteral(" WHEN %1 THEN CAST(? AS INT)").arg(doctors::namingCondition());
+        orderParams.insert(orderParams.end(), naming.begin(), naming.end());
+        orderParams.push_back(w.order);
+        which += (which.isEmpty() ? QStringLiteral("(") : QStringLiteral(" OR (")) + doctors::namingCondition() +
+                 u')';
+        whichParams.insert(whichParams.end(), naming.begin(), naming.end());
+    }
+    db::Params params = typeParams;
+    params.insert(params.end(), orderParams.begin(), orderParams.end());
+    params.push_back(idNum);
+    params.insert(params.end(), whichParams.begin(), whichParams.end());
+    call.db.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocType = CASE%1 END, DocOrder = CASE%2 END "
+                                   "WHERE IDNum = ? AND (%3)")
+                        .arg(types, orders, which),
+                    params);
+    // No row may now be named as another: each row written is its naming's
+    // one row.
+    for (const Written &w : rows)
+        if (doctors::rowsNamed(call.db, idNum, {w.row.code, w.row.count, w.category}) != 1)
+            throw db::DbError(QStringLiteral("Doctor %1's row %2 would take the role %3 of another row of his on "
+                                             "claim %4; nothing was saved.")
+                                  .arg(w.row.code, w.row.count, w.category, idNum.trimmed()));
     return {};
 }
 

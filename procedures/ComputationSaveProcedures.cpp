@@ -6,6 +6,7 @@
 // relative value units.
 #include "platform/components/ClaimKey.h"
 #include "platform/components/DoctorRows.h"
+#include "platform/components/ReceiptNumber.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Upsert.h"
@@ -330,8 +331,8 @@ CLAIMSDESK_PROCEDURE(Medic_AutoComputeNonCompensableNew)
 // (claim): the claim's doctors' fees go, except those already paid.
 CLAIMSDESK_PROCEDURE(Medic_DeleteDoctor)
 {
-    call.db.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND COALESCE(Payment, 0) = 0 "
-                                   "AND COALESCE(OrNumber, '') = ''"),
+    call.db.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND COALESCE(Payment, 0) = 0 AND ") +
+                        receipt::noneIn(QStringLiteral("OrNumber")),
                     {call.text(0).trimmed()});
     return {};
 }
@@ -364,8 +365,8 @@ CLAIMSDESK_PROCEDURE(Medic_SaveDoctorPF)
     // The row kept: a paid one first, else the first written.
     const db::Recordset written = db.query(
         QStringLiteral("SELECT COALESCE(doccount, '') AS doccount FROM Medicare.tbMedDoctors WHERE ") + inRole +
-            QStringLiteral(" ORDER BY CASE WHEN COALESCE(Payment, 0) <> 0 OR COALESCE(OrNumber, '') <> '' THEN 0 "
-                           "ELSE 1 END, doccount"),
+            QStringLiteral(" ORDER BY CASE WHEN COALESCE(Payment, 0) <> 0 OR NOT %1 THEN 0 ELSE 1 END, doccount")
+                .arg(receipt::noneIn(QStringLiteral("OrNumber"))),
         ofRole);
     if (written.isEmpty()) {
         QStringList numbers;
@@ -388,8 +389,8 @@ CLAIMSDESK_PROCEDURE(Medic_SaveDoctorPF)
     params = ofRole;
     params.push_back(kept);
     db.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE ") + inRole +
-                   QStringLiteral(" AND COALESCE(doccount, '') <> ? AND COALESCE(Payment, 0) = 0 "
-                                  "AND COALESCE(OrNumber, '') = ''"),
+                   QStringLiteral(" AND COALESCE(doccount, '') <> ? AND COALESCE(Payment, 0) = 0 AND ") +
+                   receipt::noneIn(QStringLiteral("OrNumber")),
                params);
     return {};
 }

@@ -55,13 +55,16 @@ db::Recordset paperList(db::ProcedureCall &call, Paper paper, bool byType, bool 
     db::Params params;
     if (byType)
         sql += QStringLiteral("JOIN Medicare.tbMedPatient p ON p.IDNum = y.IdNum ");
-    sql += QStringLiteral("WHERE %1 IS NOT NULL AND %1 <> ''").arg(number);
+    // A receipt of blanks alone is none.
+    sql += paper == Paper::Receipt ? QStringLiteral("WHERE NOT ") + receipt::noneIn(number)
+                                   : QStringLiteral("WHERE %1 IS NOT NULL AND %1 <> ''").arg(number);
     if (byType) {
         sql += QStringLiteral(" AND p.MemberType = ?");
         params.push_back(type);
     }
     if (!search.isEmpty()) {
-        const QString like = call.db.sql().ciLike(number, QStringLiteral("?")) + QStringLiteral(" ESCAPE '!'");
+        // A receipt is searched in the cashier's form, as it is listed.
+        const QString like = call.db.sql().ciLike(listedBy, QStringLiteral("?")) + QStringLiteral(" ESCAPE '!'");
         if (paper == Paper::Receipt) {
             sql += QStringLiteral(" AND (%1 OR %1)").arg(like);
             params.push_back(db::beginsWithPattern(search));

@@ -36,8 +36,8 @@ void updateClaim(db::ProcedureCall &call, const QString &assignments, db::Params
 
 // (claim, receipt[, order]): removes the claim's payment of that order (0
 // included) under the receipt; without an order, its one payment there that
-// has none. Two
-// payments without an order cannot be told apart: neither is removed.
+// has none. Two payments without an order cannot be told apart: neither is
+// removed; a payment not there is an error.
 CLAIMSDESK_PROCEDURE(Medic_DeletePayments)
 {
     const QString key = call.text(0).trimmed();
@@ -46,9 +46,14 @@ CLAIMSDESK_PROCEDURE(Medic_DeletePayments)
     const QString underReceipt = receipt::storedCondition(call.db, QStringLiteral("ORNumber"), receipt, params);
     const QString order = ClaimRecord::PaymentsObject::orderCondition(paymentOrder(call, 2), params);
     // A writing procedure runs in a unit of its own: a refusal removes none.
-    if (call.db.execute(
-            QStringLiteral("DELETE FROM Medicare.tbMedPayment WHERE IdNum = ? AND %1 AND %2").arg(underReceipt, order),
-            params) > 1)
+    const int removed = call.db.execute(
+        QStringLiteral("DELETE FROM Medicare.tbMedPayment WHERE IdNum = ? AND %1 AND %2").arg(underReceipt, order), params);
+    // A deletion that finds nothing is told, never passed off as done.
+    if (removed == 0)
+        throw db::DbError(QStringLiteral("The payment of claim %1 under receipt %2 to delete is not there. Nothing was "
+                                         "deleted.")
+                              .arg(key, receipt));
+    if (removed > 1)
         throw db::DbError(shared::paymentsWithoutOrderApart(key, receipt, QStringLiteral("Nothing was deleted.")));
     return {};
 }

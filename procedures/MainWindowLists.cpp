@@ -5,6 +5,7 @@
 // statement): a text whose first character after blanks is a digit looks for
 // claim keys beginning with it, any other text for last names beginning with
 // it (without regard to case); an empty text lists every claim.
+#include "platform/components/ReceiptNumber.h"
 #include "platform/db/DbError.h"
 #include "platform/db/NameSearch.h"
 #include "platform/db/Procedures.h"
@@ -408,9 +409,7 @@ CLAIMSDESK_PROCEDURE(Medic_DeleteDirectFiling)
         if (!header.value(QStringLiteral("TransDate")).isNull())
             refuse(QStringLiteral("has been transmitted"));
     }
-    const auto has = [&db, &idNum](const char *statement) {
-        return !db.query(QString::fromLatin1(statement), {idNum}).isEmpty();
-    };
+    const auto has = [&db, &idNum](const QString &statement) { return !db.query(statement, {idNum}).isEmpty(); };
     if (has("SELECT IDNum FROM Medicare.tbMedTransmittalLogs WHERE IDNum = ?"))
         refuse(QStringLiteral("has a transmittal number"));
     if (has("SELECT IdNum FROM Medicare.Medic_DumpTransmittal WHERE IdNum = ?"))
@@ -418,8 +417,9 @@ CLAIMSDESK_PROCEDURE(Medic_DeleteDirectFiling)
     if (has("SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ?"))
         refuse(QStringLiteral("has a payment from PhilHealth"));
     if (has("SELECT IDNum FROM Medicare.tbMedDoctorPFPayment WHERE IDNum = ?") ||
-        has("SELECT IDNum FROM Medicare.tbMedDoctors WHERE IDNum = ? AND (COALESCE(Payment, 0) <> 0 "
-            "OR COALESCE(OrNumber, '') <> '')"))
+        has(QStringLiteral("SELECT IDNum FROM Medicare.tbMedDoctors WHERE IDNum = ? AND (COALESCE(Payment, 0) <> 0 "
+                           "OR NOT %1)")
+                .arg(receipt::noneIn(QStringLiteral("OrNumber")))))
         refuse(QStringLiteral("has a doctor's fee paid"));
     if (has("SELECT IDNum FROM Medicare.tbMedPettyCash WHERE IDNum = ?"))
         refuse(QStringLiteral("has a petty cash voucher"));

@@ -192,13 +192,15 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_ClaimsInProgress)
 CLAIMSDESK_READING_PROCEDURE(MedicRep_PaymentPerformance)
 {
     const Span span = periodOf(call);
+    // Each payment's receipt in the cashier's form, whichever form it holds.
+    const QString receipt = receipt::cashierFormOf(QStringLiteral("y.ORNumber"), receipt::storedSite(call.db));
     const db::Recordset rs = call.db.query(
-        QStringLiteral("SELECT y.IdNum, y.ORNumber, y.PaymentOrder, y.DatePaid, COALESCE(y.Amount, 0) + COALESCE(y.Tax, 0) "
-                       "AS Paid, p.dcrdate, p.TransDate, p.RefiledDate, %1, %2 FROM Medicare.tbMedPayment y "
-                       "JOIN Medicare.tbMedPatient p ON p.IDNum = y.IdNum %3 %4 "
+        QStringLiteral("SELECT y.IdNum, %5 AS ORNumber, y.PaymentOrder, y.DatePaid, COALESCE(y.Amount, 0) + "
+                       "COALESCE(y.Tax, 0) AS Paid, p.dcrdate, p.TransDate, p.RefiledDate, %1, %2 "
+                       "FROM Medicare.tbMedPayment y JOIN Medicare.tbMedPatient p ON p.IDNum = y.IdNum %3 %4 "
                        "WHERE y.DatePaid >= ? AND y.DatePaid < ? "
-                       "ORDER BY y.DatePaid, COALESCE(y.ORNumber, ''), y.IdNum, COALESCE(y.PaymentOrder, 0), Paid")
-            .arg(namesColumns(), memberTypeNameColumn(), namesJoins(), memberTypeJoin()),
+                       "ORDER BY y.DatePaid, COALESCE(%5, ''), y.IdNum, COALESCE(y.PaymentOrder, 0), Paid")
+            .arg(namesColumns(), memberTypeNameColumn(), namesJoins(), memberTypeJoin(), receipt),
         {span.from, span.before});
     QStringList columns{QStringLiteral("IDNum"), QStringLiteral("PatientName"), QStringLiteral("MemberTypeName"),
                         QStringLiteral("ORNumber"), QStringLiteral("Filed"), QStringLiteral("DatePaid"),

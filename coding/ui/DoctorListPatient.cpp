@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace cd {
 
 namespace {
@@ -207,47 +209,35 @@ bool frmDoctorListPatient::changed(int row) const
     return row >= static_cast<int>(shown_.size()) || !coding::sameFigures(cells(row), shown_[static_cast<size_t>(row)]);
 }
 
-bool frmDoctorListPatient::workOut(int r, int col)
+std::optional<QString> frmDoctorListPatient::workOut(int r, int col)
 {
     coding::PaymentCells row = cells(r);
+    std::optional<QString> refusal;
     if (col == coding::colPayment) {
         db::Database &db = globals().db();
         const QString doctor = row[coding::colDoctorID].trimmed();
-        coding::computeFromPayment(row, coding::doctorVat(db, doctor), coding::doctorTaxWithheld(db, doctor));
+        refusal = coding::computeFromPayment(row, coding::doctorVat(db, doctor), coding::doctorTaxWithheld(db, doctor));
     } else {
-        coding::computeFromTaxRate(row);
+        refusal = coding::computeFromTaxRate(row);
     }
+    if (refusal)
+        return refusal;
     for (int c = coding::colVAT; c <= coding::colNET; ++c)
         gridDoctors->setTextMatrix(r, c, row[static_cast<size_t>(c)]);
     notWorkedOut_.erase({r, col});
-    return true;
+    return std::nullopt;
 }
 
 bool frmDoctorListPatient::computeRow(int col)
 {
-    const int r = gridDoctors->row();
-    const coding::PaymentCells row = cells(r);
-    // The figures are worked out from numbers: a cell they come from that
-    // holds other text is refused (an empty one counts 0).
-    if (col == coding::colPayment) {
-        if (!coding::readsAsNumber(row[coding::colPayment])) {
-            ui::msgBox(QStringLiteral("The payment is not a number."), ui::Buttons::OK | ui::Icon::Exclamation);
-            return false;
-        }
-    } else {
-        for (auto c : {coding::colPayment, coding::colTaxablePF, coding::colTaxRate})
-            if (!coding::readsAsNumber(row[c])) {
-                ui::msgBox(QStringLiteral("The payment, taxable fee and tax rate must be numbers."),
-                           ui::Buttons::OK | ui::Icon::Exclamation);
-                return false;
-            }
-        if (!coding::storableRate(row[coding::colTaxRate])) {
-            ui::msgBox(QStringLiteral("The tax rate must be a whole number from 0 to 100."),
-                       ui::Buttons::OK | ui::Icon::Exclamation);
-            return false;
-        }
+    // The figures are worked out from what the cells show, read whole: a
+    // cell they come from that cannot be stored as it shows is refused in
+    // words, and nothing is worked out.
+    if (const auto refusal = workOut(gridDoctors->row(), col)) {
+        ui::msgBox(*refusal, ui::Buttons::OK | ui::Icon::Exclamation);
+        return false;
     }
-    return workOut(r, col);
+    return true;
 }
 
 void frmDoctorListPatient::txtDocAmount_KeyPress(int &keyAscii)
@@ -284,12 +274,13 @@ std::optional<QString> frmDoctorListPatient::workOutTyped(const std::vector<int>
         const bool payment = notWorkedOut_.contains({r, coding::colPayment});
         const bool rate = notWorkedOut_.contains({r, coding::colTaxRate});
         const QString typedRate = gridDoctors->textMatrix(r, coding::colTaxRate);
+        // A figure that cannot be worked out is refused below, in the words
+        // of its box.
         if (payment)
             workOut(r, coding::colPayment);
         if (rate) {
             gridDoctors->setTextMatrix(r, coding::colTaxRate, typedRate);
-            if (coding::storableRate(typedRate))
-                workOut(r, coding::colTaxRate);
+            workOut(r, coding::colTaxRate);
         }
     }
     for (int r : rows)
@@ -338,7 +329,7 @@ void frmDoctorListPatient::cmdSave_Click()
         }
         std::vector<coding::DoctorPaymentRow> rows;
         for (int r : changedRows)
-            rows.push_back({r, coding::doctorPayment(cells(r))});
+            rows.push_back({r, coding::doctorPayment(cells(r)), cells(r)[coding::colDoctor].trimmed()});
         const QString datePaid = dtdate->date().toString(QStringLiteral("MM/dd/yyyy"));
         // One unit for every row: refused over another save of one of them,
         // nothing is written and the grid keeps what was typed.
@@ -354,10 +345,16 @@ void frmDoctorListPatient::cmdSave_Click()
             cmdAddPayment->setEnabled(true);
             cmdSave->setEnabled(false);
         }
-        // A row that names no doctor row of the claim is the clerk's entry
-        // to check; the other rows are stored.
-        for (size_t i = 0; i < saved.notStored.size(); ++i)
-            ui::msgBox(QStringLiteral("Payment Not Saved.. check your entries!"), ui::Buttons::OK);
+        // Each row not stored is told, in its own words where it has them;
+        // the other rows are stored.
+        for (int r : saved.notStored) {
+            const auto refused = std::find_if(saved.refused.begin(), saved.refused.end(),
+                                              [r](const std::pair<int, QString> &why) { return why.first == r; });
+            if (refused != saved.refused.end())
+                ui::msgBox(refused->second, ui::Buttons::OK | ui::Icon::Exclamation);
+            else
+                ui::msgBox(QStringLiteral("Payment Not Saved.. check your entries!"), ui::Buttons::OK);
+        }
         closeAfter = closes;
     });
     // Approved or not, saved or not, the attempt is logged.

@@ -61,8 +61,9 @@ private:
     void moveRow(int by);
     bool computeRow(int col);
     // The row's figures worked out from its payment or its rate, as Enter
-    // works them out.
-    bool workOut(int row, int col);
+    // works them out; the refusal, nothing worked out, where a cell they
+    // come from cannot be stored as it shows.
+    std::optional<QString> workOut(int row, int col);
     // Before a save, of the rows to save: the figures of a payment or a
     // rate typed and left without Enter worked out, then every typed cell
     // checked; the refusal, naming the doctor and the box, if one fails.

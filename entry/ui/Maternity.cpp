@@ -523,17 +523,23 @@ void frmMaternity::formLoad()
         cmdSave->setEnabled(false);
     }
     writeForm(form);
+    shown_ = readForm();
     if (!form.listsNote.isEmpty())
         ui::msgBox(form.listsNote, ui::Buttons::OK | ui::Icon::Information);
 }
 
 void frmMaternity::cmdSave_Click()
 {
+    const entry::MaternityForm typed = readForm();
+    if (const std::optional<QString> refusal = entry::refusedVisitDate(shown_, typed)) {
+        ui::msgBox(*refusal, ui::Buttons::OK | ui::Icon::Exclamation);
+        return;
+    }
     if (!askSupervisorApproval(entry::kMaternityApproval))
         return;
     try {
         const WaitLine waiting(lblStatus);
-        entry::saveMaternity(globals().db(), IdNum, readForm(), mark_);
+        entry::saveMaternity(globals().db(), IdNum, typed, mark_);
     } catch (const std::exception &e) {
         // Another window's save since this one opened: refused in its words,
         // the window keeping what the clerk typed.

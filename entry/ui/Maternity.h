@@ -92,6 +92,9 @@ private:
     // The check boxes the form shown last held no value for: read back with
     // the boxes, so that a save keeps them Null while they stay clear.
     entry::MaternityForm::NullColumns nullAsShown_;
+    // The form as the window showed it: a visit date still as shown is not
+    // the clerk's typing.
+    entry::MaternityForm shown_;
     // The record as the window read it (then as its last save wrote it).
     RecordMark mark_;
 };

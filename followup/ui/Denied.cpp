@@ -27,6 +27,14 @@ namespace {
 
 const QString kDateMask = QStringLiteral("##/##/####");
 
+// A date box read by the rule of typed dates, its refusal naming the box by
+// its caption.
+followup::DenialDate dateIn(const ui::MaskedEdit *box)
+{
+    const auto *caption = box->window()->findChild<QLabel *>(box->objectName() + QStringLiteral("Caption"));
+    return followup::denialDate(box->text(), caption ? caption->text() : QStringLiteral("The date"));
+}
+
 } // namespace
 
 frmDenied::frmDenied()
@@ -106,8 +114,10 @@ frmDenied::frmDenied()
                 return;
             key = 0;
             next->setFocus();
-            if (dateBox && !followup::denialDate(dateBox->text()).valid) {
-                ui::msgBox(QStringLiteral("Invalid date!"), ui::Buttons::OK | ui::Icon::Exclamation);
+            if (!dateBox)
+                return;
+            if (const followup::DenialDate date = dateIn(dateBox); !date.valid) {
+                ui::msgBox(date.refusal, ui::Buttons::OK | ui::Icon::Exclamation);
                 field->setFocus();
             }
         });
@@ -159,7 +169,7 @@ followup::DenialRecord frmDenied::shownRecord() const
     QString days[4];
     const ui::MaskedEdit *boxes[] = {dtDenied, dtAppeal, dtApproved, dtDeniedMan};
     for (int i = 0; i < 4; ++i)
-        days[i] = followup::denialDate(boxes[i]->text()).text;
+        days[i] = dateIn(boxes[i]).text;
     return {days[0], txtReasonForDenial->text(), days[1], days[2], days[3], txtReasonDenied->text()};
 }
 
@@ -172,9 +182,9 @@ bool frmDenied::save(bool printing)
     bool valid = true;
     ui::MaskedEdit *boxes[] = {dtDenied, dtAppeal, dtApproved, dtDeniedMan};
     for (int i = 0; i < 4; ++i) {
-        dates[i] = followup::denialDate(boxes[i]->text());
+        dates[i] = dateIn(boxes[i]);
         if (!dates[i].valid) {
-            ui::msgBox(QStringLiteral("Invalid date!"), ui::Buttons::OK | ui::Icon::Exclamation);
+            ui::msgBox(dates[i].refusal, ui::Buttons::OK | ui::Icon::Exclamation);
             boxes[i]->setFocus();
             valid = false;
         }

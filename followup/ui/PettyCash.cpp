@@ -7,6 +7,7 @@
 #include "followup/ui/FollowUpUi.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/fmt/Format.h"
+#include "platform/fmt/TypedDate.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
@@ -194,16 +195,13 @@ bool frmPettyCash::cmdSave_Click()
     if (!refund)
         return false;
     const QString dateText = txtDateofPayment->text();
-    QDate paid;
-    if (dateText != txtDateofPayment->emptyText()) {
-        const auto day = fmt::readDate(dateText);
-        if (!day) {
-            ui::msgBox(QStringLiteral("Invalid date!"), ui::Buttons::OK | ui::Icon::Exclamation);
-            txtDateofPayment->setFocus();
-            return false;
-        }
-        paid = day->date();
+    const fmt::TypedDay day = fmt::typedDay(dateText, QStringLiteral("The date of payment"));
+    if (day.refused()) {
+        ui::msgBox(day.refusal, ui::Buttons::OK | ui::Icon::Exclamation);
+        txtDateofPayment->setFocus();
+        return false;
     }
+    const QDate paid = day.day ? day.day->date() : QDate();
     const QString payFor = txtPaymentFor->text();
     const QString entry = txtEntry->text();
     if (!followup::reportingFailure(lblStatus, [&] {

@@ -2,8 +2,6 @@
 
 #include "platform/num/Rounding.h"
 
-#include <cmath>
-
 namespace cd::doctors {
 
 namespace {
@@ -17,7 +15,7 @@ double toTheCentavo(double amount)
 
 TaxableFee taxableFee(double payment, bool vatRegistered)
 {
-    const double p = std::abs(toTheCentavo(payment));
+    const double p = toTheCentavo(payment);
     if (!vatRegistered)
         return {0, p};
     const double vat = toTheCentavo(p - p / 1.12);
@@ -30,12 +28,12 @@ TaxableFee taxableFee(double payment, bool vatRegistered)
 
 double taxWithheld(double ratePercent, double taxableFee)
 {
-    return toTheCentavo(std::abs(ratePercent * 0.01 * taxableFee));
+    return toTheCentavo(ratePercent * 0.01 * taxableFee);
 }
 
 double netOfTax(double payment, double taxWithheld)
 {
-    return toTheCentavo(std::abs(payment - taxWithheld));
+    return toTheCentavo(payment - taxWithheld);
 }
 
 } // namespace cd::doctors

@@ -4,16 +4,22 @@
 //   - the doctor's code without the blanks an older or imported record may
 //     hold around it ("D1 " is D1, as the doctor master knows him);
 //   - the row's number (doccount) as stored: it is text, and "01" is not
-//     "1";
+//     "1"; a row an older record or an import stored without a number is
+//     named by an empty one, and written as itself;
 //   - the row's role (DocType), none and an empty one alike: a doctor in two
 //     roles on one claim has a row of each, which an older save may have
 //     given the same number.
+// Two rows of a claim so named alike cannot be told apart: no writer makes
+// a row's naming equal another's (a role written is refused where another
+// row of the doctor holds it under the same number), and a payment or an
+// order is never written on such rows.
 // The computation numbers a new row after the greatest number the claim's
 // rows hold (nextRowNumber), so that no number is given to two rows at once.
 #include "platform/db/Database.h"
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace cd::doctors {
 
@@ -23,16 +29,37 @@ QString codeOf(const QString &column = QStringLiteral("DocCode"));
 
 struct DoctorRow {
     QString code;  // trimmed
-    QString count; // as stored
+    QString count; // as stored, none as ""
     QString role;  // as stored, none as ""
     bool operator==(const DoctorRow &) const = default;
 };
 
 // The condition naming one doctor row of a claim, with its values after the
-// claim's: "IDNum = ? AND TRIM(DocCode) = ? AND doccount = ? AND
-// COALESCE(DocType, '') = ?".
+// claim's: "IDNum = ? AND TRIM(DocCode) = ? AND COALESCE(doccount, '') = ?
+// AND COALESCE(DocType, '') = ?".
 QString rowCondition();
 db::Params rowParams(const QString &idNum, const DoctorRow &row);
+// The same without the claim: the row among the claim's rows.
+QString namingCondition();
+db::Params namingParams(const DoctorRow &row);
+
+// How many rows of the claim are so named: one, or none, or several that
+// cannot be told apart.
+qint64 rowsNamed(db::Database &db, const QString &idNum, const DoctorRow &row);
+
+// The claim's doctor rows with a code, each as named, with its fee, by
+// code, number and role.
+struct StoredRow {
+    DoctorRow row;
+    double fee = 0; // actualPF
+};
+std::vector<StoredRow> storedRows(db::Database &db, const QString &idNum);
+
+// A row as a refusal names it to the clerk, after the doctor's: "row 2 as
+// S", "row without a number as P", "row 1 without a role"; a stored row
+// with its fee: "row 2 as S (1,500.00)".
+QString describe(const DoctorRow &row);
+QString describe(const StoredRow &row);
 
 // The number of a claim's new doctor row: one after the greatest whole
 // number its rows' numbers hold (1 for the first row), whatever rows were

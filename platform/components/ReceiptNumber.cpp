@@ -50,7 +50,9 @@ QString condition(const QString &column, const QString &typed, const QString &si
         marks << QStringLiteral("?");
         params.push_back(f);
     }
-    return QStringLiteral("(%1 IN (%2))").arg(column, marks.join(QStringLiteral(", ")));
+    // Blanks around a stored number are no part of it, as the cashier's
+    // form reads it; the trimmed column has an index of its own.
+    return QStringLiteral("(TRIM(%1) IN (%2))").arg(column, marks.join(QStringLiteral(", ")));
 }
 
 bool same(const QString &a, const QString &b, const QString &siteCode)
@@ -66,6 +68,11 @@ QString cashierFormOf(const QString &column, const QString &siteCode)
         return withPrefix;
     return QStringLiteral("(CASE WHEN %1 = '' OR SUBSTR(%1, LENGTH(%1), 1) = 'N' THEN %1 ELSE %1 || 'N' END)")
         .arg(withPrefix);
+}
+
+QString noneIn(const QString &column)
+{
+    return QStringLiteral("(TRIM(COALESCE(%1, '')) = '')").arg(column);
 }
 
 QString storedSite(db::Database &db)

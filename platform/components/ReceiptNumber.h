@@ -23,14 +23,17 @@ QString cashierForm(const QString &typed, const QString &siteCode);
 // then each shorter text that completes to it ("0150002", and at ZORB
 // "OR0150002" and "0150002"). An empty text is its own only form.
 QStringList storedForms(const QString &typed, const QString &siteCode);
-// "(<column> IN (?, ...))": the rows under that receipt in whichever form,
-// its forms appended to `params`.
+// "(TRIM(<column>) IN (?, ...))": the rows under that receipt in whichever
+// form, blanks around it or not, its forms appended to `params`.
 QString condition(const QString &column, const QString &typed, const QString &siteCode, db::Params &params);
 // The same receipt, whichever forms the two texts hold it in.
 bool same(const QString &a, const QString &b, const QString &siteCode);
 // A column's receipt in the cashier's form, as a statement's expression:
 // what rows are grouped or shown by. NULL and "" stay as they are.
 QString cashierFormOf(const QString &column, const QString &siteCode);
+// "<column> holds no receipt", as a statement's condition: NULL, "" or
+// blanks alone, whose cashier's form is "".
+QString noneIn(const QString &column);
 
 // The site code as the hospital stored it (Patient_Data.tbHospitalInfo):
 // "" without a row.

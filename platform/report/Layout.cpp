@@ -1,5 +1,6 @@
 #include "platform/report/Layout.h"
 
+#include "platform/components/ReceiptNumber.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/report/Barcode.h"
@@ -13,6 +14,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace cd::report {
 
@@ -151,10 +153,42 @@ void Layout::readData()
         db::Recordset rs;
         try {
             if (src.kind == DataSourceDef::Query) {
+                // The values go in the order of their '?': a receipt's
+                // condition takes the receipt bound at its place and binds
+                // each form its rows may hold it in, by the site's rule.
                 QString sql;
-                for (const QueryPart &p : src.query)
-                    sql += p.table >= 0 ? report_.tables_[static_cast<size_t>(p.table)].sqlName() : p.text;
-                rs = db->query(sql, params);
+                db::Params values;
+                size_t next = 0;
+                std::optional<QString> site;
+                const auto siteOf = [&] {
+                    if (!site)
+                        site = receipt::storedSite(*db);
+                    return *site;
+                };
+                bool inString = false;
+                for (const QueryPart &p : src.query) {
+                    switch (p.kind) {
+                    case QueryPart::Table:
+                        sql += report_.tables_[static_cast<size_t>(p.table)].sqlName();
+                        break;
+                    case QueryPart::ReceiptOf:
+                        sql += receipt::cashierFormOf(p.text, siteOf());
+                        break;
+                    case QueryPart::ReceiptIs:
+                        sql += receipt::condition(p.text, toText(params[next++]), siteOf(), values);
+                        break;
+                    case QueryPart::Text:
+                        for (const QChar c : p.text) {
+                            if (c == u'\'')
+                                inString = !inString;
+                            else if (c == u'?' && !inString)
+                                values.push_back(params[next++]);
+                        }
+                        sql += p.text;
+                        break;
+                    }
+                }
+                rs = db->query(sql, values);
             } else {
                 rs = db->call(src.procedure, params);
             }

@@ -47,10 +47,15 @@ struct ColumnDef {
     ValueType type = ValueType::Text;
 };
 
-// A segment of a query: fixed text, or the table with this index.
+// A segment of a query: fixed text, the table with this index, or a column
+// of receipt numbers read by the receipts' rule (platform/components/
+// ReceiptNumber): its receipt in the cashier's form, or its rows under the
+// receipt bound at the segment's place, in whichever form they hold it.
 struct QueryPart {
-    QString text;
-    int table = -1;
+    enum Kind { Text, Table, ReceiptOf, ReceiptIs };
+    Kind kind = Text;
+    QString text;   // Text; the column of ReceiptOf and ReceiptIs
+    int table = -1; // Table
 };
 
 struct DataSourceDef {

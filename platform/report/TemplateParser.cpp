@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QSet>
 #include <QStringDecoder>
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -665,24 +666,40 @@ private:
                 const int close = sql.indexOf(u'}', i);
                 if (close < 0)
                     fail(lineAt(sql, line, i), QStringLiteral("a table reference is not closed with }"));
-                const QString alias = sql.mid(i + 1, close - i - 1).trimmed();
-                int found = -1;
-                for (size_t t = 0; t < def_.tables.size(); ++t)
-                    if (def_.tables[t].alias.compare(alias, Qt::CaseInsensitive) == 0)
-                        found = static_cast<int>(t);
-                if (found < 0)
-                    fail(lineAt(sql, line, i), QStringLiteral("unknown table {%1}: declare it with 'table'").arg(alias));
-                parts.push_back({literal, -1});
+                const QString inside = sql.mid(i + 1, close - i - 1).trimmed();
+                parts.push_back({QueryPart::Text, literal});
                 literal.clear();
-                parts.push_back({QString(), found});
+                const bool words = std::any_of(inside.begin(), inside.end(), [](QChar x) { return x.isSpace(); });
+                parts.push_back(words ? receiptPart(inside, lineAt(sql, line, i)) : tablePart(inside, lineAt(sql, line, i)));
                 i = close + 1;
                 continue;
             }
             literal += c;
             ++i;
         }
-        parts.push_back({literal, -1});
+        parts.push_back({QueryPart::Text, literal});
         return parts;
+    }
+
+    QueryPart tablePart(const QString &alias, int line)
+    {
+        for (size_t t = 0; t < def_.tables.size(); ++t)
+            if (def_.tables[t].alias.compare(alias, Qt::CaseInsensitive) == 0)
+                return {QueryPart::Table, QString(), static_cast<int>(t)};
+        fail(line, QStringLiteral("unknown table {%1}: declare it with 'table'").arg(alias));
+    }
+
+    // {receipt <column>}: the column's receipt in the cashier's form;
+    // {receipt <column> = ?}: its rows under the receipt bound there.
+    QueryPart receiptPart(const QString &inside, int line)
+    {
+        static const QRegularExpression form(
+            QStringLiteral("^receipt\\s+([A-Za-z_][A-Za-z0-9_]*(?:\\.[A-Za-z_][A-Za-z0-9_]*)?)\\s*(=\\s*\\?)?$"),
+            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = form.match(inside);
+        if (!m.hasMatch())
+            fail(line, QStringLiteral("write {receipt <column>} or {receipt <column> = ?}, not {%1}").arg(inside));
+        return {m.capturedLength(2) > 0 ? QueryPart::ReceiptIs : QueryPart::ReceiptOf, m.captured(1)};
     }
 
     static int placeholders(const std::vector<QueryPart> &parts)
@@ -690,6 +707,12 @@ private:
         int n = 0;
         bool inString = false;
         for (const QueryPart &p : parts) {
+            if (p.kind == QueryPart::ReceiptIs) {
+                ++n;
+                continue;
+            }
+            if (p.kind != QueryPart::Text)
+                continue;
             for (const QChar c : p.text) {
                 if (c == u'\'')
                     inString = !inString;

@@ -1,6 +1,7 @@
 #include "platform/ui/DateControls.h"
 
 #include "platform/fmt/DateText.h"
+#include "platform/fmt/TypedDate.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/Events.h"
 
@@ -325,10 +326,10 @@ private:
     {
         const QString pattern = picker_->displayFormat();
         if (outside.isValid() && outside > picker_->maximumDate())
-            return QStringLiteral("%1 cannot be after %2.").arg(field, limitText(picker_->maximumDate(), pattern));
+            return fmt::dateAfter(field, limitText(picker_->maximumDate(), pattern));
         if (outside.isValid() && outside < picker_->minimumDate())
-            return QStringLiteral("%1 cannot be before %2.").arg(field, limitText(picker_->minimumDate(), pattern));
-        return QStringLiteral("%1: \"%2\" is not a date. Type the date as %3.").arg(field, typed, pattern.toLower());
+            return fmt::dateBefore(field, limitText(picker_->minimumDate(), pattern));
+        return fmt::notADate(field, typed, pattern);
     }
 
     // A new typing: what it reads starts afresh, over the date the picker holds.

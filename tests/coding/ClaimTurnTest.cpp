@@ -42,7 +42,7 @@ TEST_P(DoctorsClaimTurn, TheDoctorsWritesWaitInTheClaimsTurn)
          [&] {
              coding::DoctorRowMarks read = coding::DoctorRowMarks::note(d, QStringLiteral("1001"));
              coding::DoctorPayment paid{QStringLiteral("D1"), 400, 40, 360, 0, 400, 10, QStringLiteral("1"), QString()};
-             coding::saveDoctorPayments(d, read, QStringLiteral("OR9"), QStringLiteral("03/09/2024"), {{1, paid}},
+             coding::saveDoctorPayments(d, read, QStringLiteral("OR9"), QStringLiteral("03/09/2024"), {{1, paid, QStringLiteral("D1")}},
                                         QStringLiteral("E1"));
          }},
         {"the doctors' order",

@@ -9,6 +9,7 @@
 #include "coding/ui/DoctorListPatient.h"
 #include "coding/ui/DoctorServices.h"
 #include "coding/ui/DoctorType.h"
+#include "platform/components/DoctorPaymentTax.h"
 #include "common/Sites.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Rounding.h"
@@ -66,8 +67,6 @@ TEST(DoctorPaymentArithmetic, VatTaxAndNetFromThePayment)
     const Case cases[] = {
         {"1120", 1, 10, {"120.00", "1000.00", "10", "100.00", "1020.00"}},
         {"5000", 0, 10, {"0.00", "5000.00", "10", "500.00", "4500.00"}},
-        // every figure absolute; NET from the signed payment
-        {"-1000", 0, 10, {"0.00", "1000.00", "10", "100.00", "1100.00"}},
         {"1000", 0, 0, {"0.00", "1000.00", "0", "0.00", "1000.00"}}, // a doctor missing from the master
         {"1,120.00", 1, -10, {"120.00", "1000.00", "10", "100.00", "1020.00"}},
         // 1000 / 1.12 is 892.857142857143: W/Tax from the fee as shown
@@ -80,7 +79,6 @@ TEST(DoctorPaymentArithmetic, VatTaxAndNetFromThePayment)
         // VAT shown, and W/Tax follows the fee
         {"0.14", 1, 10, {"0.02", "0.12", "10", "0.01", "0.13"}},
         {"1.26", 1, 10, {"0.14", "1.12", "10", "0.11", "1.15"}},
-        {"-1.26", 1, 10, {"0.14", "1.12", "10", "0.11", "1.37"}},
         {"2801.26", 1, 10, {"300.14", "2501.12", "10", "250.11", "2551.15"}},
         // a payment typed past the centavo is stored to the centavo, and
         // the figures come from that
@@ -88,9 +86,25 @@ TEST(DoctorPaymentArithmetic, VatTaxAndNetFromThePayment)
     };
     for (const Case &c : cases) {
         PaymentCells row = paymentRow(c.payment);
-        computeFromPayment(row, c.vat, c.rate);
+        EXPECT_EQ(computeFromPayment(row, c.vat, c.rate), std::nullopt) << c.payment;
         EXPECT_EQ(figures(row), c.figures) << c.payment;
     }
+    // A payment below 0 is refused naming the doctor and the box, and
+    // nothing is worked out from it.
+    for (const char *negative : {"-1000", "-1.26", "-0.01"}) {
+        PaymentCells row = paymentRow(negative);
+        EXPECT_EQ(computeFromPayment(row, 1, 10).value_or(QString()),
+                  QStringLiteral("The Payment of D1 is %1: a doctor's payment and its figures cannot be negative.")
+                      .arg(QLatin1String(negative)));
+        EXPECT_EQ(figures(row), (QStringList{"", "", "", "", ""})) << negative;
+    }
+    // The arithmetic itself turns no figure positive: each keeps the
+    // payment's sign.
+    const doctors::TaxableFee back = doctors::taxableFee(-1.26, true);
+    EXPECT_EQ(std::pair(back.vat, back.taxable), std::pair(-0.14, -1.12));
+    EXPECT_EQ(doctors::taxWithheld(10, -1000), -100.0);
+    EXPECT_EQ(doctors::netOfTax(-5, -0.5), -4.5);
+
     // What a row stores is what it shows.
     PaymentCells row = paymentRow("290");
     computeFromPayment(row, 1, 5);
@@ -103,7 +117,7 @@ TEST(DoctorPaymentArithmetic, VatTaxAndNetFromThePayment)
 
 // Every payment from -20.00 to 100.00, centavo by centavo: VAT and the taxable
 // fee as shown add up to the payment exactly, and W/Tax and NET follow the
-// figures shown.
+// figures shown; a payment below 0 works nothing out.
 TEST(DoctorPaymentArithmetic, VatAndTaxableFeeAddUpToThePayment)
 {
     const auto centavos = [](const QString &text) { return num::toInteger(fmt::leadingNumber(text) * 100.0); };
@@ -111,14 +125,14 @@ TEST(DoctorPaymentArithmetic, VatAndTaxableFeeAddUpToThePayment)
     for (qint64 c = -2000; c <= 10000 && wrong < 5; ++c) {
         const QString payment = QString::number(static_cast<double>(c) / 100.0, 'f', 2);
         PaymentCells row = paymentRow(payment.toLatin1().constData());
-        computeFromPayment(row, 1, 10);
+        const bool refused = computeFromPayment(row, 1, 10).has_value();
         const qint64 vat = centavos(row[colVAT]);
         const qint64 taxable = centavos(row[colTaxablePF]);
         const qint64 wTax = centavos(row[colWTax]);
         // VAT is 12/112 of the payment, a half centavo away from zero
-        const qint64 whole = std::abs(c);
-        const bool sound = vat == (whole * 6 + 28) / 56 && vat + taxable == whole && wTax == (taxable + 5) / 10 &&
-                           centavos(row[colNET]) == std::abs(c - wTax);
+        const bool sound = c < 0 ? refused && figures(row).join(QString()).isEmpty()
+                                 : !refused && vat == (c * 6 + 28) / 56 && vat + taxable == c &&
+                                       wTax == (taxable + 5) / 10 && centavos(row[colNET]) == c - wTax;
         if (!sound) {
             ++wrong;
             ADD_FAILURE() << qPrintable(payment) << ": " << qPrintable(figures(row).join(QLatin1String(" ")));
@@ -150,8 +164,24 @@ TEST(DoctorPaymentArithmetic, TaxRateEditedAndWhatARowStores)
 {
     PaymentCells row = paymentRow("1120", "1000", "12");
     row[colVAT] = QStringLiteral("120");
-    computeFromTaxRate(row);
+    EXPECT_EQ(computeFromTaxRate(row), std::nullopt);
     EXPECT_EQ(figures(row), (QStringList{"120", "1000", "12", "120.00", "1000.00"}));
+    // Each cell the figures come from is read whole, never by the number it
+    // begins with: one that is no number, or below 0, is refused naming the
+    // doctor and the box, and nothing is worked out.
+    const std::pair<PaymentCells, const char *> refused[] = {
+        {paymentRow("1120", "1O00", "12"), "The Taxable PF of D1 is not a number: 1O00."},
+        {paymentRow("1120", "1000", "12x"), "The Tax Rate of D1 is not a number: 12x."},
+        {paymentRow("112O", "1000", "12"), "The Payment of D1 is not a number: 112O."},
+        {paymentRow("1120", "-1000", "12"),
+         "The Taxable PF of D1 is -1000: a doctor's payment and its figures cannot be negative."},
+        {paymentRow("1120", "1000", "2.5"),
+         "The Tax Rate of D1 is 2.5: a rate is stored as a whole per cent from 0 to 100."},
+    };
+    for (auto [cells, refusal] : refused) {
+        EXPECT_EQ(computeFromTaxRate(cells).value_or(QString()), QString::fromLatin1(refusal));
+        EXPECT_EQ(cells[colWTax] + cells[colNET], QString()) << refusal;
+    }
     const std::pair<const char *, int> rates[] = {{"10", 10}, {" 15 ", 15}, {"", 0}, {"0", 0}, {"100", 100}};
     for (const auto &[rate, stored] : rates) {
         row[colTaxRate] = QString::fromLatin1(rate);
@@ -187,6 +217,25 @@ TEST(DoctorPaymentArithmetic, ARowThatCannotBeStoredAsShownIsRefusedNamingTheDoc
         {colPayment, "12abc", "The Payment of SANTOS, MARIA is not a number: 12abc; nothing was saved."},
         {colPayment, "1-", "The Payment of SANTOS, MARIA is not a number: 1-; nothing was saved."},
         {colPayment, "1e300", "The Payment of SANTOS, MARIA is too large: 1e300; nothing was saved."},
+        {colPayment, "-5",
+         "The Payment of SANTOS, MARIA is -5: a doctor's payment and its figures cannot be negative; nothing was "
+         "saved."},
+        {colPayment, "-1,500.00",
+         "The Payment of SANTOS, MARIA is -1,500.00: a doctor's payment and its figures cannot be negative; nothing "
+         "was saved."},
+        {colPayment, "0", ""},
+        {colVAT, "-0.01",
+         "The VAT of SANTOS, MARIA is -0.01: a doctor's payment and its figures cannot be negative; nothing was "
+         "saved."},
+        {colTaxablePF, "-1500",
+         "The Taxable PF of SANTOS, MARIA is -1500: a doctor's payment and its figures cannot be negative; nothing "
+         "was saved."},
+        {colWTax, "-150",
+         "The W/Tax of SANTOS, MARIA is -150: a doctor's payment and its figures cannot be negative; nothing was "
+         "saved."},
+        {colNET, "-1350",
+         "The NET of SANTOS, MARIA is -1350: a doctor's payment and its figures cannot be negative; nothing was "
+         "saved."},
         {colPayment, "1,500.00", ""},
         {colVAT, "x", "The VAT of SANTOS, MARIA is not a number: x; nothing was saved."},
         {colTaxablePF, "1O", "The Taxable PF of SANTOS, MARIA is not a number: 1O; nothing was saved."},
@@ -330,7 +379,8 @@ TEST_P(DoctorPayments, EntryComputesEachRowAndSaveStoresTheRowsChanged)
     QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
     EXPECT_EQ(rowFigures(w, 2), (QStringList{"0.00", "5000.00", "10", "500.00", "4500.00"}));
     type(w, "abc");
-    ui_.expectMessage("The payment is not a number.");
+    ui_.expectMessage("The Payment of O'BRIEN, ANA is not a number: abc.")
+        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
     QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
     ui_.verify();
     EXPECT_EQ(w.gridDoctors->row(), 3) << "refused: the row stays";
@@ -342,7 +392,7 @@ TEST_P(DoctorPayments, EntryComputesEachRowAndSaveStoresTheRowsChanged)
     w.gridDoctors->setCol(colTaxRate);
     w.gridDoctors_EnterCell();
     type(w, "2.5");
-    ui_.expectMessage("The tax rate must be a whole number from 0 to 100.");
+    ui_.expectMessage("The Tax Rate of O'BRIEN, ANA is 2.5: a rate is stored as a whole per cent from 0 to 100.");
     QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
     ui_.verify();
     EXPECT_EQ(rowFigures(w, 3), (QStringList{"0.00", "800.00", "2.50", "40.00", "760.00"})) << "nothing worked out";
@@ -507,6 +557,17 @@ TEST_P(DoctorPayments, SaveReadsWhatWasTypedAndRefusesWhatItCannotStore)
         {"D4", colPayment, "1-", false, "The Payment of CRUZ, PEDRO is not a number: 1-;", "||||||"},
         {"D4", colTaxRate, "abc", false, "The Tax Rate of CRUZ, PEDRO is not a number: abc;", "||||||"},
         {"D4", colPayment, "1-", true, "The Payment of CRUZ, PEDRO is not a number: 1-;", "||||||"},
+        // A payment is never below 0: refused as typed, with Enter or
+        // without, and the doctor keeps what was stored.
+        {"D2", colPayment, "-5", false,
+         "The Payment of REYES, JOSE is -5.00: a doctor's payment and its figures cannot be negative; nothing was "
+         "saved.",
+         paid},
+        // Enter refuses it as typed; the cell then shows it with two decimals
+        {"D2", colPayment, "-5", true, "The Payment of REYES, JOSE is -5", paid},
+        {"D4", colNET, "-1", false, "The NET of CRUZ, PEDRO is -1.00: a doctor's payment and its figures cannot be "
+                                    "negative;",
+         "||||||"},
     };
     const auto stored = [this](const char *doctor) {
         return rowTexts(db(), "SELECT OrNumber, Payment, VAT, TaxablePF, taxrate, WTax, Net FROM Medicare.tbMedDoctors "
@@ -531,9 +592,11 @@ TEST_P(DoctorPayments, SaveReadsWhatWasTypedAndRefusesWhatItCannotStore)
         w.gridDoctors_EnterCell();
         type(w, c.typed);
         if (c.enter) {
-            // Enter refuses it first, in its own words.
-            ui_.expectMessage(c.col == colPayment ? QStringLiteral("The payment is not a number.")
-                                                  : QStringLiteral("The tax rate must be a whole number from 0 to 100."));
+            // Enter refuses it first, in the same words, as typed.
+            const QString refusal = QString::fromLatin1(c.refusal);
+            const qsizetype end = refusal.indexOf(u';');
+            ui_.expectMessage(end < 0 ? refusal : refusal.left(end) + u'.')
+                .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
             QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
             ui_.verify();
         }
@@ -693,9 +756,11 @@ TEST_P(DoctorOrder, RefusedApprovalSendsNothingAndAClaimWithoutDoctors)
 
 // Doctor rows as older records and imports hold them: a doctor in two roles
 // whose rows an older save numbered alike, numbers that read alike but are
-// stored apart ("1" and "01"), a code stored with a blank after it, and two
-// rows alike in every key. The payments window and Update Doctor Type each
-// write the one row the clerk acted on, or nothing, in words.
+// stored apart ("1" and "01"), a code stored with a blank after it, a row
+// stored without a number, and two rows alike in every key. The payments
+// window and Update Doctor Type each write the one row the clerk acted on,
+// or nothing, in words naming the doctor; no role written makes a row named
+// as another.
 class DoctorRowsAsStored : public DoctorDialogs {
 protected:
     struct Stored {
@@ -709,13 +774,15 @@ protected:
         for (const Stored &r : rows)
             db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, MedicarePF, "
                          "OrNumber, Payment) VALUES ('6001', ?, ?, ?, ?, ?, ?, ?)",
-                         {r.code, r.count, r.role, r.fee, r.fee, r.orNumber ? QVariant(r.orNumber) : QVariant(),
-                          r.orNumber ? QVariant(r.fee) : QVariant()});
+                         {r.code, r.count ? QVariant(r.count) : QVariant(), r.role, r.fee, r.fee,
+                          r.orNumber ? QVariant(r.orNumber) : QVariant(), r.orNumber ? QVariant(r.fee) : QVariant()});
     }
+    // DocCode|doccount|role|OrNumber|Payment|DocOrder, a number stored as
+    // none shown as "-".
     QStringList stored()
     {
-        QStringList rows = rowTexts(db(), "SELECT DocCode, doccount, COALESCE(DocType, ''), OrNumber, Payment, DocOrder "
-                                          "FROM Medicare.tbMedDoctors WHERE IDNum = '6001'");
+        QStringList rows = rowTexts(db(), "SELECT DocCode, COALESCE(doccount, '-'), COALESCE(DocType, ''), OrNumber, "
+                                          "Payment, DocOrder FROM Medicare.tbMedDoctors WHERE IDNum = '6001'");
         std::sort(rows.begin(), rows.end());
         return rows;
     }
@@ -756,6 +823,10 @@ TEST_P(DoctorRowsAsStored, EachWindowWritesTheRowTheClerkActedOn)
     const std::vector<Stored> twoRoles = {{"DA", "1", "P", 1000}, {"DA", "2", "S", 700}};
     const std::vector<Stored> blankAfter = {{"D1 ", "1", "P", 900}};
     const std::vector<Stored> alike = {{"DC", "3", "P", 800}, {"DC", "3", "P", 800}};
+    const std::vector<Stored> rolesUnderOne = {{"D1", "1", "S", 1500}, {"D1", "1", "P", 700}};
+    const std::vector<Stored> threeUnderOne = {{"D1", "1", "S", 1500}, {"D1", "1", "P", 700}, {"D1", "1", "A", 300}};
+    const std::vector<Stored> noNumber = {{"D1", nullptr, "S", 1500}, {"DA", "1", "P", 700}};
+    const std::vector<Stored> noNumberTwice = {{"DC", nullptr, "P", 800}, {"DC", nullptr, "P", 600}};
     const Case cases[] = {
         {"two roles numbered alike: the physician paid", twoRolesAlike, Window::Payments, {{700, "700"}}, nullptr,
          {"D1|2|P|OR-2|700|", "D1|2|S|OR-1|1500|"}},
@@ -766,7 +837,15 @@ TEST_P(DoctorRowsAsStored, EachWindowWritesTheRowTheClerkActedOn)
         {"a code stored with a blank: paid", blankAfter, Window::Payments, {{900, "900"}}, nullptr,
          {"D1 |1|P|OR-2|900|"}},
         {"two rows alike: neither paid", alike, Window::Payments, {{800, "800"}},
-         "Payment Not Saved.. check your entries!", {"DC|3|P|||", "DC|3|P|||"}},
+         "The payment of CHAN, LEO was not saved: his stored rows on this claim cannot be told apart (row 3 as P is "
+         "stored 2 times).",
+         {"DC|3|P|||", "DC|3|P|||"}},
+        {"a row without a number: paid", noNumber, Window::Payments, {{1500, "1500"}}, nullptr,
+         {"D1|-|S|OR-2|1500|", "DA|1|P|||"}},
+        {"two rows without a number alike: neither paid", noNumberTwice, Window::Payments, {{600, "600"}},
+         "The payment of CHAN, LEO was not saved: his stored rows on this claim cannot be told apart (row without a "
+         "number as P is stored 2 times).",
+         {"DC|-|P|||", "DC|-|P|||"}},
         {"two roles: each row its order", twoRoles, Window::Order, {{1000, "1"}, {700, "2"}}, nullptr,
          {"DA|1|P|||1", "DA|2|S|||2"}},
         {"two roles: roles exchanged", twoRoles, Window::Order, {{1000, "2"}, {700, "1"}}, nullptr,
@@ -776,8 +855,27 @@ TEST_P(DoctorRowsAsStored, EachWindowWritesTheRowTheClerkActedOn)
         {"a code stored with a blank: ordered", blankAfter, Window::Order, {{900, "4"}}, nullptr,
          {"D1 |1|P2|||4"}},
         {"two rows alike: neither ordered", alike, Window::Order, {{800, "3"}},
-         "DC's row 3 cannot be told from another row of his on this claim; nothing was saved.",
+         "DC's row 3 as P (800.00) cannot be told from another row of his on this claim; nothing was saved.",
          {"DC|3|P|||", "DC|3|P|||"}},
+        {"two roles under one number: one given the other's role", rolesUnderOne, Window::Order, {{1500, "1"}},
+         "D1's row 1 as S (1,500.00) cannot take the role P: his row 1 as P (700.00) holds it, and the two could not "
+         "be told apart; nothing was saved.",
+         {"D1|1|P|||", "D1|1|S|||"}},
+        {"two roles under one number: roles exchanged", rolesUnderOne, Window::Order, {{1500, "1"}, {700, "2"}},
+         nullptr, {"D1|1|P|||1", "D1|1|S|||2"}},
+        {"three roles under one number: each moved on", threeUnderOne, Window::Order,
+         {{1500, "3"}, {700, "2"}, {300, "1"}}, nullptr, {"D1|1|A|||3", "D1|1|P|||1", "D1|1|S|||2"}},
+        {"three roles under one number: one given a role another keeps", threeUnderOne, Window::Order,
+         {{700, "3"}, {300, "3"}},
+         "D1's row 1 as P (700.00) cannot take the role A: his row 1 as A (300.00) holds it, and the two could not "
+         "be told apart; nothing was saved.",
+         {"D1|1|A|||", "D1|1|P|||", "D1|1|S|||"}},
+        {"two roles under one number: both given one role", rolesUnderOne, Window::Order, {{1500, "3"}, {700, "3"}},
+         "D1's row 1 as P (700.00) cannot take the role A: his row 1 as S (1,500.00) takes it too, and the two could "
+         "not be told apart; nothing was saved.",
+         {"D1|1|P|||", "D1|1|S|||"}},
+        {"a row without a number: ordered", noNumber, Window::Order, {{1500, "1"}, {700, "2"}}, nullptr,
+         {"D1|-|P|||1", "DA|1|S|||2"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -816,6 +914,12 @@ TEST_P(DoctorRowsAsStored, EachWindowWritesTheRowTheClerkActedOn)
                 ui_.expectMessage(QString::fromLatin1(c.refusal)).withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
             w.cmdUpdate->click();
             EXPECT_EQ(w.isLoaded(), c.refusal != nullptr) << "refused, the window stays open";
+            // Each order is on the row it was typed on, the row of that fee.
+            for (const auto &[fee, order] : c.typed)
+                for (const QString &stored : rowTexts(db(), "SELECT DocOrder FROM Medicare.tbMedDoctors "
+                                                            "WHERE IDNum = '6001' AND actualPF = ?",
+                                                      {fee}))
+                    EXPECT_EQ(stored, c.refusal ? QString() : QString::fromLatin1(order)) << fee;
         }
         ui_.verify();
         EXPECT_EQ(stored(), c.after);
@@ -1039,11 +1143,21 @@ TEST_P(DoctorServices, RefusalsAndLimits)
     callerCodes({"D1", "D2"});
     frmDoctorServices &w = open();
     typeDate(w, 1, 1, "31/31/2024", Qt::Key_unknown);
-    ui_.expectMessage("The date in row 1 of REYES, JOSE is not a date: 31/31/2024");
+    ui_.expectMessage("The date in row 1 of REYES, JOSE: \"31/31/2024\" is not a date. Type the date as mm/dd/yyyy.");
     w.cmdSave->click();
     ui_.verify();
     EXPECT_TRUE(w.isLoaded());
     EXPECT_EQ(storedDates("D2"), QStringList{});
+
+    // A year no claim holds is refused by the rule of every typed date.
+    for (const char *typed : {"01/05/0024", "12/31/1994"}) {
+        typeDate(w, 1, 1, typed, Qt::Key_unknown);
+        ui_.expectMessage("The date in row 1 of REYES, JOSE cannot be before 01/01/1995.");
+        w.cmdSave->click();
+        ui_.verify();
+        EXPECT_TRUE(w.isLoaded());
+        EXPECT_EQ(storedDates("D2"), QStringList{}) << typed;
+    }
 
     typeDate(w, 1, 1, "'; DELETE FROM Medicare.tbMedicOutDischarges; --", Qt::Key_unknown);
     ui_.expectMessage("is not a date");

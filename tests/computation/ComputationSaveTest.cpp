@@ -785,7 +785,7 @@ TEST_P(ComputationSave, ThePartsVariantOfAPackageStoredWithABlank)
 
 // The doctors grid as saved: rows without a code passed over, a header
 // alone deleting the doctors, and a doctor taken off the computation losing
-// his fee unless it was paid.
+// his fee unless it was paid (a receipt of blanks alone is none).
 TEST_P(ComputationSave, DoctorsRows)
 {
     auto w = ready();
@@ -796,6 +796,8 @@ TEST_P(ComputationSave, DoctorsRows)
                                   "ORDER BY OrderNum")),
               (QStringList{"D1|P|1", "D2|S|2", "D3|A|3"}));
     db().execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET Payment = 1000, OrNumber = 'OR-9' WHERE DocCode = 'D2'"));
+    // D1's receipt of blanks alone is none: his fee is not paid.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrNumber = '  ' WHERE DocCode = 'D1'"));
 
     w = ready();
     w->geDoctor.setRows(2);

@@ -332,23 +332,31 @@ TEST_P(ClaimTransfer, EachDoctorFamilysDateAndAmountRules)
     EXPECT_DOUBLE_EQ(claim.Doctors.Anesthesiologists.Item(1).MedicarePF, 1500.5);
 }
 
+// A date performed that is no date, or one no claim can hold (the rule of
+// every typed date), stops the transfer before anything, naming the row.
 TEST_P(ClaimTransfer, ADatePerformedThatIsNoDateStopsTheTransferBeforeAnything)
 {
     computation(QStringLiteral("1001"), QStringLiteral("D"));
-    claim.LastName = QStringLiteral("BEFORE");
-    ClaimFields f = fields();
-    f.geDoctors.setTextMatrix(6, 7, QStringLiteral("13/45/2024"));
-    try {
-        transfer(f);
-        FAIL() << "the transfer went on";
-    } catch (const EntryError &e) {
-        EXPECT_TRUE(e.text().contains(QStringLiteral("Surgeon 2"))) << e.text().toStdString();
+    const std::pair<const char *, const char *> cases[] = {
+        {"13/45/2024", "The Date Performed of Surgeon 2: \"13/45/2024\" is not a date. Type the date as mm/dd/yyyy."},
+        {"01/05/0024", "The Date Performed of Surgeon 2 cannot be before 01/01/1995."},
+    };
+    for (const auto &[typed, refusal] : cases) {
+        claim.LastName = QStringLiteral("BEFORE");
+        ClaimFields f = fields();
+        f.geDoctors.setTextMatrix(6, 7, QString::fromLatin1(typed));
+        try {
+            transfer(f);
+            ADD_FAILURE() << typed << ": the transfer went on";
+        } catch (const EntryError &e) {
+            EXPECT_EQ(e.text(), QString::fromLatin1(refusal));
+        }
+        EXPECT_EQ(claim.LastName, QStringLiteral("BEFORE"));
+        EXPECT_EQ(claim.Doctors.Surgeons.Count(), 0);
+        EXPECT_EQ(f.dtpAdm, on(2024, 3, 7)); // not even the pickers
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT CaseType FROM Medicare.tbMedActual WHERE IDNum = '1001'")).toString(),
+                  QStringLiteral("D"));
     }
-    EXPECT_EQ(claim.LastName, QStringLiteral("BEFORE"));
-    EXPECT_EQ(claim.Doctors.Surgeons.Count(), 0);
-    EXPECT_EQ(f.dtpAdm, on(2024, 3, 7)); // not even the pickers
-    EXPECT_EQ(db().scalar(QStringLiteral("SELECT CaseType FROM Medicare.tbMedActual WHERE IDNum = '1001'")).toString(),
-              QStringLiteral("D"));
 }
 
 TEST_P(ClaimTransfer, DoctorsAreTheDoctorComponentsAndCodesAsTyped)

@@ -412,6 +412,36 @@ TEST_P(DoctorSlots, TheOldSchedulesPhysiciansAreStoredAsTheirNumber)
     EXPECT_EQ(stored, QStringList({"9 P D03 03/04/2024", "13 P  12/30/1899", "17 P D05 12/30/1899"}));
 }
 
+// A date performed is read by the rule of every typed date: a year no claim
+// holds, or a text that is no date, stops the save naming the doctor's row,
+// and nothing of it is stored.
+TEST_P(DoctorSlots, ADatePerformedNoClaimCanHoldStopsTheSave)
+{
+    const EntryRules &old = entryRules(EntryWindow::OldSchedule);
+    const QString key = QStringLiteral("1001");
+    const std::pair<const char *, const char *> cases[] = {
+        {"01/05/0024", "The Date Performed of Physician 3 cannot be before 01/01/1995."},
+        {"12/31/1994", "The Date Performed of Physician 3 cannot be before 01/01/1995."},
+        {"13/45/2024", "The Date Performed of Physician 3: \"13/45/2024\" is not a date. Type the date as mm/dd/yyyy."},
+        {" /  / ", "The Date Performed of Physician 3 holds no date. Type the date as mm/dd/yyyy."},
+    };
+    for (const auto &[typed, refusal] : cases) {
+        Grid g(16, 8);
+        g.setTextMatrix(7, doc::Code, QStringLiteral("D03"));
+        g.setTextMatrix(7, doc::DatePerformed, QString::fromLatin1(typed));
+        try {
+            savePhysician(key, g, old);
+            ADD_FAILURE() << typed << " was saved";
+        } catch (const EntryError &e) {
+            EXPECT_EQ(e.text(), QString::fromLatin1(refusal));
+        }
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedClaimDoctor WHERE IDNum = ?"), {key})
+                      .toLongLong(),
+                  0)
+            << typed;
+    }
+}
+
 // A slot whose date cell is empty keeps the no-date it holds, whichever
 // (they show alike); a slot that held a date, its cell emptied, takes the
 // column's.

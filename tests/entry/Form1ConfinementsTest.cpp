@@ -282,6 +282,49 @@ TEST_P(Form1Confinements, TheSaveWritesTheConfinementsReadWithTheMemberItLooksUp
     EXPECT_EQ(confinements(kOtherMember), QStringList{"1|PERPETUAL"});
 }
 
+// A period typed with a year no claim holds is refused as it is entered,
+// and again by the Save in the same words naming its row, the typing kept
+// and nothing written; a period a claim can hold is saved. The stored
+// rows' periods, as they stand, refuse nothing.
+TEST_P(Form1Confinements, APeriodTypedWithAYearNoClaimHoldsIsNotSaved)
+{
+    savedFormAgain();
+    // An older record's period no claim could hold, stored.
+    db().execute(QStringLiteral("UPDATE Medicare.tbPHICOtherHospital SET ConfinementPeriod = '02/01/1990-02/04/1990' "
+                                "WHERE MemberNumber = ? AND OrderNum = 2"),
+                 {kMember});
+    Form1Entry f = loaded(QStringLiteral("1001"));
+    ASSERT_EQ(listed(f), (QStringList{"CHONG HUA|1", "VICENTE SOTTO|2"}));
+    entry::Grid &g = f.geList.grid;
+    g.setRows(4);
+    g.setTextMatrix(3, 0, QStringLiteral("3"));
+    g.row = 3;
+    g.col = oh::kPeriod;
+    const QString refusal = QStringLiteral("The start of the confinement period in row 3 cannot be before 01/01/1995.");
+    ui.expectMessage(refusal);
+    EXPECT_FALSE(f.geListEnterPeriod(QStringLiteral("01/05/0024-01/10/0024")));
+    ui.verify();
+    g.setTextMatrix(3, oh::kHospital, QStringLiteral("ST. LUKE'S"));
+
+    ui.expectMessage(refusal).withTitle(QStringLiteral("MESSAGE"));
+    f.cmdCheckMDR_Click();
+    ui.verify();
+    EXPECT_EQ(confinements(), (QStringList{"1|CHONG HUA", "2|VICENTE SOTTO"})) << "nothing saved";
+    EXPECT_EQ(g.textMatrix(3, oh::kPeriod), QStringLiteral("01/05/0024-01/10/0024")) << "the typing kept";
+
+    g.row = 3;
+    g.col = oh::kPeriod;
+    EXPECT_TRUE(f.geListEnterPeriod(QStringLiteral("01/05/2024-01/10/2024")));
+    f.cmdCheckMDR_Click();
+    ui.verify();
+    EXPECT_EQ(confinements(), (QStringList{"1|CHONG HUA", "2|VICENTE SOTTO", "3|ST. LUKE'S"}));
+    EXPECT_EQ(value(QStringLiteral("SELECT ConfinementPeriod FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? "
+                                   "AND OrderNum = 3"),
+                    {kMember})
+                  .toString(),
+              QStringLiteral("01/05/2024-01/10/2024"));
+}
+
 } // namespace
 
 CLAIMSDESK_ON_BOTH_ENGINES(Form1Confinements);

@@ -633,7 +633,7 @@ TEST_P(Form1Window, TheOtherHospitalGridIsEditedInItsCells)
     frmForm1Entry &w = atTheFirstOtherHospital();
     ASSERT_TRUE(ui::isShown(w.txtMBCondate));
     EXPECT_EQ(w.txtMBCondate->text(), QStringLiteral("  /  /    -  /  /    "));
-    ui.expectMessage(QStringLiteral("Invalid Date Format"));
+    ui.expectMessage(QStringLiteral("The confinement period in row 1 ends before it begins: 01/05/2021-12/01/2020."));
     w.txtMBCondate->setText(QStringLiteral("01052021-12012020"));
     QTest::keyClick(w.txtMBCondate, Qt::Key_Return);
     ui.verify();

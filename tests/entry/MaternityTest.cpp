@@ -410,7 +410,7 @@ TEST_P(MaternityWindow, AValuePastedIntoAListBoxStaysInItsBox)
         const char *other; // the other boxes' values, %1 their place
     } cases[] = {
         {"ObstetricHist", "2;1", "21", "%1"},
-        {"VisitDate", "05/01/24;05/08/24", "05/01/24", "0%1/15/23"},
+        {"VisitDate", "05/01/24;05/08/24", "05/01/24", "01/1%1/23"},
         {"AOG", "12;16", "1216", "%1"},
         {"Weight", "60;5", "605", "W%1"},
         {"CR", "80; 82", "80 82", "C%1"},
@@ -522,6 +522,39 @@ TEST_P(MaternityWindow, WhatTheClerkSetsOnARecordWithoutValuesIsSaved)
     for (const char *none : {"PrenatalDate", "ExpectedDeliveryDate", "PostpartumDate", "PrenatalAscertain", "MedSurgRisk",
                              "PostpartumCare"})
         EXPECT_TRUE(rs.isNull(QLatin1String(none))) << none;
+}
+
+// A visit date the clerk types is read by the rule of every typed date, its
+// two-digit year as the program reads one: a text that is no date and a year
+// no claim holds are refused naming the box, nothing written and the typing
+// kept; a day a claim can hold is saved. The dates shown as stored refuse
+// nothing.
+TEST_P(MaternityWindow, AVisitDateTypedIsOneAClaimCanHoldOrRefusedNamingItsBox)
+{
+    store(kStoredRecords[0]);
+    const StoredRows stored = storedRows(db());
+    const std::pair<const char *, const char *> cases[] = {
+        {"13/45/24", "Date of visit of the 5th consultation: \"13/45/24\" is not a date. Type the date as mm/dd/yy."},
+        {"01/05/94", "Date of visit of the 5th consultation cannot be before 01/01/1995."},
+        {"09/  /  ", "Date of visit of the 5th consultation: \"09/  /\" is not a date. Type the date as mm/dd/yy."},
+    };
+    for (const auto &[typed, refusal] : cases) {
+        SCOPED_TRACE(typed);
+        frmMaternity &w = opened();
+        w.txtVisitDate[3]->setText(QString::fromLatin1(typed));
+        ui.expectMessage(QString::fromLatin1(refusal)).withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+        w.cmdSave_Click();
+        ui.verify();
+        EXPECT_EQ(storedChanges(stored, storedRows(db())), QStringList()) << "nothing written";
+        EXPECT_EQ(w.txtVisitDate[3]->text(), QString::fromLatin1(typed)) << "the typing kept";
+        w.cmdExit_Click();
+    }
+    frmMaternity &w = opened();
+    w.txtVisitDate[3]->setText(QStringLiteral("01/05/24"));
+    save(w);
+    EXPECT_EQ(value(QStringLiteral("SELECT VisitDate FROM Medicare.tbMedMaternity")).toString(),
+              QStringLiteral("07/15/23;08/15/23;09/15/23;01/05/24;;;;;;;"));
+    w.cmdExit_Click();
 }
 
 // The printed form of a record with its dates, and of one without: the

@@ -145,25 +145,46 @@ TEST(OtherHospitalGrid, EditorsKeysAndArrows)
     EXPECT_EQ(g.grid.col, 1);
 }
 
+// Each end of the period is read by the rule of every typed date: a year no
+// claim holds is refused as a text that is no date is, naming the cell.
 TEST(OtherHospitalGrid, ThePeriodCheck)
 {
     const struct {
         const char *period;
-        bool valid;
+        const char *refusal; // nullptr: valid
     } cases[] = {
-        {"12/28/2019-01/03/2020", true},  {"01/05/2021-01/05/2021", true}, {" 12/28/2019-01/03/2020 ", true},
-        {"01/05/2021-12/01/2020", false}, {"12/28/2019-  /  /    ", false}, {"  /  /    -  /  /    ", false},
-        {"02/30/2020-03/01/2020", false}, {"", false},
+        {"12/28/2019-01/03/2020", nullptr},
+        {"01/05/2021-01/05/2021", nullptr},
+        {" 12/28/2019-01/03/2020 ", nullptr},
+        {"01/05/2021-12/01/2020", "The confinement period in row 2 ends before it begins: 01/05/2021-12/01/2020."},
+        {"12/28/2019-  /  /    ", "The end of the confinement period in row 2 holds no date. Type the date as mm/dd/yyyy."},
+        {"  /  /    -  /  /    ", "The start of the confinement period in row 2 holds no date. Type the date as mm/dd/yyyy."},
+        {"02/30/2020-03/01/2020",
+         "The start of the confinement period in row 2: \"02/30/2020\" is not a date. Type the date as mm/dd/yyyy."},
+        {"", "The start of the confinement period in row 2 holds no date. Type the date as mm/dd/yyyy."},
+        {"01/05/0024-01/10/0024", "The start of the confinement period in row 2 cannot be before 01/01/1995."},
+        {"12/30/1994-01/03/1995", "The start of the confinement period in row 2 cannot be before 01/01/1995."},
+        {"01/05/2024-01/10/0024", "The end of the confinement period in row 2 cannot be before 01/01/1995."},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(oh::isValidPeriod(QString::fromLatin1(c.period)), c.valid) << c.period;
+    for (const auto &c : cases) {
+        EXPECT_EQ(oh::periodRefusal(QString::fromLatin1(c.period), 2), c.refusal ? QString::fromLatin1(c.refusal) : QString())
+            << c.period;
+        EXPECT_EQ(oh::isValidPeriod(QString::fromLatin1(c.period)), c.refusal == nullptr) << c.period;
+    }
 
+    // Entered: refused in those words, the typing kept in the cell; a valid
+    // period moves on.
     test::ScriptedUi ui;
-    ui.expectMessage(oh::kInvalidDateFormat).withStyle(ui::Icon::Information).withProgramTitle();
     OtherHospitalGrid g = gridOf({""}, 1, 1);
-    EXPECT_FALSE(g.enterPeriod(QStringLiteral("01/05/2021-12/01/2020")));
-    EXPECT_EQ(g.grid.textMatrix(1, 1), QStringLiteral("01/05/2021-12/01/2020")); // kept in the cell
-    EXPECT_EQ(g.grid.col, 1);
+    for (const char *typed : {"01/05/2021-12/01/2020", "01/05/0024-01/10/0024"}) {
+        ui.expectMessage(oh::periodRefusal(QString::fromLatin1(typed), 1))
+            .withStyle(ui::Icon::Information)
+            .withProgramTitle();
+        EXPECT_FALSE(g.enterPeriod(QString::fromLatin1(typed)));
+        ui.verify();
+        EXPECT_EQ(g.grid.textMatrix(1, 1), QString::fromLatin1(typed)); // kept in the cell
+        EXPECT_EQ(g.grid.col, 1);
+    }
     EXPECT_TRUE(g.enterPeriod(QStringLiteral("12/28/2019-01/03/2020")));
     EXPECT_EQ(g.grid.col, 2);
 }

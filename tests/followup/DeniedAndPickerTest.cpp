@@ -75,8 +75,8 @@ TEST_P(Denied, OpensWithTheStoredRecordAndSavesItAfterTheDateChecks)
     // Each refused date in its order; nothing written, the window stays.
     w.dtDenied->setText(QStringLiteral("12/31/1994"));
     w.dtDeniedMan->setText(QStringLiteral("02/30/2023"));
-    ui_.expectMessage("Invalid date!").withProgramTitle();
-    ui_.expectMessage("Invalid date!").withProgramTitle();
+    ui_.expectMessage("Date of Denial from Regional Office cannot be before 01/01/1995.").withProgramTitle();
+    ui_.expectMessage("Date Denied: \"02/30/2023\" is not a date. Type the date as mm/dd/yyyy.").withProgramTitle();
     EXPECT_FALSE(w.cmdSave_Click());
     EXPECT_TRUE(w.isLoaded());
     EXPECT_EQ(record().first(), QStringLiteral("06/15/2024"));
@@ -94,7 +94,7 @@ TEST_P(Denied, EnterMovesOnAndARefusedDateTakesTheFocusBack)
 {
     frmDenied &w = open();
     w.dtDenied->setText(QStringLiteral("02/30/2023"));
-    ui_.expectMessage("Invalid date!");
+    ui_.expectMessage("Date of Denial from Regional Office: \"02/30/2023\" is not a date. Type the date as mm/dd/yyyy.");
     pressEnter(w.dtDenied);
     EXPECT_EQ(w.focusWidget(), w.dtDenied);
 }

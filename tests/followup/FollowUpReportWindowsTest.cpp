@@ -255,7 +255,7 @@ TEST_P(PettyCash, SaveStoresTheVoucherOfTheClaimShownAndSavePrintHandsTheValuesT
     EXPECT_FALSE(w.cmdSave_Click());
     w.txtRefund->setText(QStringLiteral("1500.50"));
     w.txtDateofPayment->setText(QStringLiteral("02/30/2024"));
-    ui_.expectMessage("Invalid date!");
+    ui_.expectMessage("The date of payment: \"02/30/2024\" is not a date. Type the date as mm/dd/yyyy.");
     EXPECT_FALSE(w.cmdSave_Click());
     w.txtDateofPayment->setText(QStringLiteral("03/22/2024"));
     w.dtDateNow->setValue(march(26));

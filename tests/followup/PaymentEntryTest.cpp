@@ -977,7 +977,7 @@ TEST_P(PaymentEntry, AFailureAtAnyStatementOfTheSaveLeavesTheWindowItsValuesAndO
     payment(db(), "1003", "", 1, "800", "0", QDate(2024, 3, 25)); // a payment of the day to move
     const char *statements[] = {
         "FROM Medicare.tbMedPatient WHERE IDNum = ?",                         // the claim's lock
-        "SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND (ORNumber", // the receipt used
+        "SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND (TRIM(ORNumber", // the receipt used
         "COALESCE(MAX(PaymentOrder), 0) + 1",                                  // the next order
         "INSERT INTO Medicare.tbMedPayment",                                   // the payment
         "SET ORNumber = ? WHERE DatePaid",                                     // every payment of the day

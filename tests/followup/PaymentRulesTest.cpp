@@ -428,10 +428,14 @@ TEST(PaymentRules, DenialDatesFrom1995OnOrNone)
         {"  /  /    ", true}, {"01/01/1995", true}, {"12/31/1994", false}, {"02/30/2023", false},
         {"13/01/2023", false}, {"06/15/2024", true}, {"06/15/    ", false},
     };
-    for (const auto &[text, valid] : cases)
-        EXPECT_EQ(denialDate(QString::fromLatin1(text)).valid, valid) << text;
-    EXPECT_EQ(denialDate(QStringLiteral("  /  /    ")).text, QString()) << "an empty box sends nothing";
-    EXPECT_EQ(denialDate(QStringLiteral("06/15/2024")).text, QStringLiteral("06/15/2024"));
+    const QString box = QStringLiteral("Date Denied");
+    for (const auto &[text, valid] : cases) {
+        const DenialDate date = denialDate(QString::fromLatin1(text), box);
+        EXPECT_EQ(date.valid, valid) << text;
+        EXPECT_EQ(date.refusal.startsWith(box), !valid) << text << ": the refusal names the box";
+    }
+    EXPECT_EQ(denialDate(QStringLiteral("  /  /    "), box).text, QString()) << "an empty box sends nothing";
+    EXPECT_EQ(denialDate(QStringLiteral("06/15/2024"), box).text, QStringLiteral("06/15/2024"));
 }
 
 } // namespace

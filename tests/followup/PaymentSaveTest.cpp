@@ -916,9 +916,9 @@ TEST_P(PaymentSave, AFailureAtAnyStatementWritesNothing)
     payment(db(), "1002", "", 1, "700", "0", march(4));
     const char *statements[] = {
         "FROM Medicare.tbMedPatient WHERE IDNum = ?",                        // the claim's lock
-        "SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND (ORNumber", // the receipt used
-        "Tax FROM Medicare.tbMedPayment WHERE (ORNumber",                      // what the receipt paid to claims
-        "FROM Medicare.tbMedDoctors WHERE (OrNumber",                          // and to doctors
+        "SELECT IdNum FROM Medicare.tbMedPayment WHERE IdNum = ? AND (TRIM(ORNumber", // the receipt used
+        "Tax FROM Medicare.tbMedPayment WHERE (TRIM(ORNumber",                 // what the receipt paid to claims
+        "FROM Medicare.tbMedDoctors WHERE (TRIM(OrNumber",                     // and to doctors
         "COALESCE(MAX(PaymentOrder), 0) + 1",                                 // the next order
         "PaymentOrder, ORNumber FROM Medicare.tbMedPayment WHERE DatePaid",   // the payments of the day as asked
         "INSERT INTO Medicare.tbMedPayment",                                  // the payment

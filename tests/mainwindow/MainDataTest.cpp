@@ -166,6 +166,16 @@ TEST_P(DirectFilingDeletion, APlainDirectFilingGoesWholeAndTheLogSaysWho)
     EXPECT_EQ(log.rows()[1], (db::Row{"0805", "Adm#: 900001D - Delete Direct Filing"}));
 }
 
+// A doctor's fee row of no payment whose receipt is blanks alone is no fee
+// paid: the filing goes whole, that row with it.
+TEST_P(DirectFilingDeletion, ADoctorsReceiptOfBlanksAloneIsNoFeePaid)
+{
+    directFiling("900001D");
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET Payment = 0, OrNumber = '   ' WHERE IDNum = '900001D'"));
+    EXPECT_TRUE(deleteAsAsked("900001D"));
+    EXPECT_EQ(rowsOf("900001D"), 0);
+}
+
 TEST_P(DirectFilingDeletion, ATransmittedOrPaidFilingIsRefusedWithItsKeyAndWhy)
 {
     struct Case {

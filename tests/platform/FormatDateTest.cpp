@@ -1,4 +1,5 @@
 #include "platform/fmt/Format.h"
+#include "platform/fmt/TypedDate.h"
 
 #include <gtest/gtest.h>
 
@@ -154,4 +155,41 @@ TEST(FormatDate, FormattedAndReadBackKeepsWholeSeconds)
     // An admission read back through "mm/dd/yyyy" loses its time of day.
     EXPECT_EQ(readDate(formatDate(server, "mm/dd/yyyy")), at(2024, 3, 1));
     EXPECT_EQ(readDate(formatDate(server, "mmmm d, yyyy")), at(2024, 3, 1));
+}
+
+// The one rule of a date a clerk types into a box a window stores: read as
+// readDate reads it, a day before 01/01/1995 (which no claim holds) and a
+// text that is no date refused in words naming the box; blanks are no date,
+// or refused where a date must be given.
+TEST(FormatDate, ATypedDayIsOneAClaimCanHoldOrRefusedNamingTheBox)
+{
+    const QString box = QStringLiteral("Date of payment");
+    const QString before = QStringLiteral("Date of payment cannot be before 01/01/1995.");
+    const struct {
+        const char *text;
+        std::optional<QDateTime> day;
+        QString refusal;
+    } cases[] = {
+        {"01/01/1995", at(1995, 1, 1), {}},
+        {" 6/15/2024 ", at(2024, 6, 15), {}},
+        {"1/5/24", at(2024, 1, 5), {}},
+        {"01/05/0024", at(24, 1, 5), before},
+        {"12/31/1994", at(1994, 12, 31), before},
+        {"01/05/94", at(1994, 1, 5), before},
+        {"2:07 PM", at(1899, 12, 30, 14, 7), before},
+        {"13/45/2024", std::nullopt, QStringLiteral("Date of payment: \"13/45/2024\" is not a date. Type the date as mm/dd/yyyy.")},
+        {"06/15/    ", std::nullopt, QStringLiteral("Date of payment: \"06/15/\" is not a date. Type the date as mm/dd/yyyy.")},
+        {"  /  /    ", std::nullopt, {}},
+        {"", std::nullopt, {}},
+    };
+    for (const auto &c : cases) {
+        const fmt::TypedDay read = fmt::typedDay(QString::fromLatin1(c.text), box);
+        EXPECT_EQ(read.day, c.day) << '"' << c.text << '"';
+        EXPECT_EQ(read.refusal, c.refusal) << '"' << c.text << '"';
+        const fmt::TypedDay required = fmt::requiredDay(QString::fromLatin1(c.text), box);
+        EXPECT_EQ(required.refusal, c.day || !c.refusal.isEmpty()
+                                        ? c.refusal
+                                        : QStringLiteral("Date of payment holds no date. Type the date as mm/dd/yyyy."))
+            << '"' << c.text << '"';
+    }
 }

@@ -99,33 +99,50 @@ TEST_P(CodingProcedures, DoctorTypeStoredAndListedInOrder)
 }
 
 // The order lands on the one row its arguments name: the doctor (his code
-// read without blanks around it), the row's number as stored and its role;
-// without a number, the doctor's one row. No row or two is an error, and
-// nothing is written.
+// read without blanks around it), the row's number as stored (none as an
+// empty one) and its role; without a number, the doctor's one row. Several
+// rows are written at once, as named before any is written. No row or two
+// is an error, and so is a role that makes a row named as another: nothing
+// is written.
 TEST_P(CodingProcedures, DoctorTypeWritesTheOneRowItNames)
 {
     db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType) VALUES "
                  "('300', 'DA', '1', 'P'), ('300', 'DA', '01', 'S'), ('300', 'DB ', '2', NULL), "
-                 "('300', 'DC', '3', 'P'), ('300', 'DC', '3', 'P')");
+                 "('300', 'DC', '3', 'P'), ('300', 'DC', '3', 'P'), ('300', 'DE', '4', 'P'), ('300', 'DE', '4', 'S'), "
+                 "('300', 'DF', NULL, 'A')");
+    // DE and DF as stored: what each case leaves of theirs is put back.
     struct Case {
+        const char *what;
         db::Params args;
         bool written;
-        QStringList rows; // DocCode|doccount|DocType|DocOrder of claim 300
+        QStringList rows; // DocCode|doccount|DocType|DocOrder of claim 300, but for the rows of DE and DF
+        QStringList others = {"DE|4|P|", "DE|4|S|", "DF||A|"};
     };
     const QStringList stored{"DA|1|P|", "DA|01|S|", "DB |2||", "DC|3|P|", "DC|3|P|"};
     const Case cases[] = {
-        {{"300", "DA", "A", "3", "01", "S"}, true, {"DA|1|P|", "DA|01|A|3", "DB |2||", "DC|3|P|", "DC|3|P|"}},
-        {{"300", "DA", "P2", "4", "1", "P"}, true, {"DA|1|P2|4", "DA|01|S|", "DB |2||", "DC|3|P|", "DC|3|P|"}},
-        {{"300", "DB", "S", "2", "2", ""}, true, {"DA|1|P|", "DA|01|S|", "DB |2|S|2", "DC|3|P|", "DC|3|P|"}},
-        {{"300", "DB", "S", "2"}, true, {"DA|1|P|", "DA|01|S|", "DB |2|S|2", "DC|3|P|", "DC|3|P|"}},
-        {{"300", "DA", "S", "2"}, false, stored},                    // his two rows
-        {{"300", "DA", "S", "2", "2", "P"}, false, stored},          // no row 2
-        {{"300", "DA", "S", "2", "1", "S"}, false, stored},          // row 1 is his physician's
-        {{"300", "DC", "S", "2", "3", "P"}, false, stored},          // two rows alike
-        {{"300", "D1", "S", "2", "10", "P"}, false, stored},         // another claim's doctor
+        {"row 01", {"300", "DA", "A", "3", "01", "S"}, true, {"DA|1|P|", "DA|01|A|3", "DB |2||", "DC|3|P|", "DC|3|P|"}},
+        {"row 1", {"300", "DA", "P2", "4", "1", "P"}, true, {"DA|1|P2|4", "DA|01|S|", "DB |2||", "DC|3|P|", "DC|3|P|"}},
+        {"no role", {"300", "DB", "S", "2", "2", ""}, true, {"DA|1|P|", "DA|01|S|", "DB |2|S|2", "DC|3|P|", "DC|3|P|"}},
+        {"no number", {"300", "DB", "S", "2"}, true, {"DA|1|P|", "DA|01|S|", "DB |2|S|2", "DC|3|P|", "DC|3|P|"}},
+        {"his two rows", {"300", "DA", "S", "2"}, false, stored},
+        {"no row 2", {"300", "DA", "S", "2", "2", "P"}, false, stored},
+        {"row 1 is his physician's", {"300", "DA", "S", "2", "1", "S"}, false, stored},
+        {"two rows alike", {"300", "DC", "S", "2", "3", "P"}, false, stored},
+        {"another claim's doctor", {"300", "D1", "S", "2", "10", "P"}, false, stored},
+        {"a row stored without a number", {"300", "DF", "P", "1", "", "A"}, true, stored,
+         {"DE|4|P|", "DE|4|S|", "DF||P|1"}},
+        {"two rows of one number exchange their roles",
+         {"300", "DE", "S", "2", "4", "P", "DE", "P", "1", "4", "S"},
+         true,
+         stored,
+         {"DE|4|P|1", "DE|4|S|2", "DF||A|"}},
+        {"a role another row of his number holds", {"300", "DE", "S", "2", "4", "P"}, false, stored},
+        {"two rows given one role", {"300", "DE", "A", "3", "4", "P", "DE", "A", "3", "4", "S"}, false, stored},
+        {"one row written, the next refused", {"300", "DA", "A", "3", "01", "S", "DC", "S", "2", "3", "P"}, false,
+         stored},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.args.size() > 4 ? c.args[4].toString().toStdString() : "no number");
+        SCOPED_TRACE(c.what);
         RecordMark read = coding::doctorOrderMark(db(), QStringLiteral("300"));
         {
             db::Transaction unit(db());
@@ -146,7 +163,7 @@ TEST_P(CodingProcedures, DoctorTypeWritesTheOneRowItNames)
             rows << QStringList{db::Recordset::toText(r.value(0)), db::Recordset::toText(r.value(1)),
                                 db::Recordset::toText(r.value(2)), db::Recordset::toText(r.value(3))}
                         .join(u'|');
-        QStringList expected = c.rows;
+        QStringList expected = c.rows + c.others;
         std::sort(expected.begin(), expected.end());
         std::sort(rows.begin(), rows.end());
         EXPECT_EQ(rows, expected);
@@ -154,6 +171,9 @@ TEST_P(CodingProcedures, DoctorTypeWritesTheOneRowItNames)
         db().execute("UPDATE Medicare.tbMedDoctors SET DocType = 'P' WHERE IDNum = '300' AND doccount = '1'");
         db().execute("UPDATE Medicare.tbMedDoctors SET DocType = 'S' WHERE IDNum = '300' AND doccount = '01'");
         db().execute("UPDATE Medicare.tbMedDoctors SET DocType = NULL WHERE IDNum = '300' AND doccount = '2'");
+        db().execute("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = '300' AND DocCode IN ('DE', 'DF')");
+        db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType) VALUES "
+                     "('300', 'DE', '4', 'P'), ('300', 'DE', '4', 'S'), ('300', 'DF', NULL, 'A')");
     }
 }
 

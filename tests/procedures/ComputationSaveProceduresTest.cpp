@@ -197,12 +197,27 @@ TEST_P(ComputationSaveProcedures, ADoctorsFeeIsOneRowHoweverOftenSaved)
 
     db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, MedicarePF, "
                                 "Payment, OrNumber) VALUES ('1001', 'D1', '2', 'S', 1, 1, NULL, NULL), "
-                                "('1001', 'D1', '3', 'S', 1, 1, 900, 'OR-5'), ('1001', 'D1', '4', 'S', 1, 1, 0, '')"));
+                                "('1001', 'D1', '3', 'S', 1, 1, 900, 'OR-5'), ('1001', 'D1', '4', 'S', 1, 1, 0, ''), "
+                                "('1001', 'D1', '5', 'S', 1, 1, 0, '   ')"));
     call("Medic_SaveDoctorPF", {key, QStringLiteral("D1"), 2400.0, QStringLiteral("E1"), QStringLiteral("S"), 3000.0});
     EXPECT_EQ(rows("SELECT DocCode, doccount, DocType, actualPF, MedicarePF, Payment FROM Medicare.tbMedDoctors "
                    "ORDER BY doccount"),
               (QStringList{"D3|1||1000|800|", "D1|3|S|3000|2400|900"}))
-        << "the paid row keeps the fee, the unpaid ones written before go";
+        << "the paid row keeps the fee, the unpaid ones written before go (a receipt of blanks alone is none)";
+
+    // A row under a receipt is paid, though no payment is written on it; one
+    // of blanks alone is not, and the claim's doctors deleted take it.
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, MedicarePF, "
+                                "Payment, OrNumber) VALUES ('1001', 'D4', '7', 'S', 1, 1, 0, '  '), "
+                                "('1001', 'D4', '8', 'S', 1, 1, 0, ' OR-6 ')"));
+    call("Medic_SaveDoctorPF", {key, QStringLiteral("D4"), 100.0, QStringLiteral("E1"), QStringLiteral("S"), 100.0});
+    EXPECT_EQ(rows("SELECT doccount, MedicarePF FROM Medicare.tbMedDoctors WHERE DocCode = 'D4'"), QStringList{"8|100"})
+        << "the row under a receipt takes the fee";
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, Payment, OrNumber) "
+                                "VALUES ('1001', 'D5', '9', 'A', 0, ' ')"));
+    call("Medicare..Medic_DeleteDoctor", {key});
+    EXPECT_EQ(rows("SELECT DocCode, doccount FROM Medicare.tbMedDoctors ORDER BY doccount"),
+              (QStringList{"D1|3", "D4|8"}));
 }
 
 // A doctor's new fee row takes a number no row of the claim holds, however
