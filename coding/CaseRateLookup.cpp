@@ -71,9 +71,10 @@ LookupStatement caseRateSearchStatement(db::Database &db, const QString &strCase
     case SearchKind::CT:
         break;
     }
+    // An ID stored more than once names no package to pick.
     return {QStringLiteral("SELECT A.PackageID AS PackageID, '' AS Code, A.Package AS Package, %1, "
-                           "A.canMultiple AS canMultiple FROM Medicare.tbMedPackage A WHERE %2")
-                    .arg(pricing::caseRateShares(first), listed(first)) +
+                           "A.canMultiple AS canMultiple FROM Medicare.tbMedPackage A WHERE %2 AND %3")
+                    .arg(pricing::caseRateShares(first), listed(first), packages::storedOnce(QStringLiteral("A"))) +
                 like + db.sql().ciLike(QStringLiteral("A.Package"), QStringLiteral("?")),
             pattern};
 }

@@ -1,6 +1,7 @@
 #include "coding/DoctorServices.h"
 
 #include "common/SaveTurns.h"
+#include "platform/components/DoctorRows.h"
 #include "platform/fmt/Format.h"
 #include "platform/fmt/TypedDate.h"
 
@@ -22,9 +23,10 @@ QStringList serviceDoctorCodes(const std::function<QString(int row)> &codeAt, in
 std::optional<QString> serviceDoctorName(db::Database &db, const QString &idNum, const QString &code)
 {
     const db::Recordset computed =
-        db.query(QStringLiteral("SELECT DoctorID FROM Medicare.tbMedActualDoctor WHERE DoctorID = ? AND IdNum = ?") +
+        db.query(QStringLiteral("SELECT DoctorID FROM Medicare.tbMedActualDoctor WHERE %1 = ? AND IdNum = ?")
+                         .arg(doctors::codeOf(QStringLiteral("DoctorID"))) +
                      db.sql().limit(1),
-                 {code, idNum});
+                 {code.trimmed(), idNum});
     if (computed.isEmpty())
         return std::nullopt;
     const db::Recordset name = db.call(QStringLiteral("Patient_Data.dbo.fn_GetDrName"), {code});
@@ -118,7 +120,11 @@ std::optional<QString> deleteServiceDate(db::Database &db, const QString &idNum,
         where += QStringLiteral("OrderNum IS NULL AND DateDischarges IS NULL");
     }
     ClaimUnit t(db, idNum);
-    mark.ensureUnchanged(db);
+    try {
+        mark.ensureUnchanged(db);
+    } catch (const RecordChanged &e) {
+        throw e.ofDeletion();
+    }
     const qint64 rows =
         db.scalar(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedicOutDischarges WHERE ") + where, params)
             .toLongLong();

@@ -23,10 +23,11 @@ QString numberOrEmpty(const db::Recordset &rs, const QString &column)
     return rs.isNull(column) ? QString() : fmt::numberText(rs.number(column));
 }
 
+// An ID is taken by a package stored under it with blanks around it too:
+// a new package never makes one ID name two.
 bool packageIdTaken(db::Database &db, const QString &packageId)
 {
-    return !db.query(QStringLiteral("SELECT PackageID FROM Medicare.tbMedPackage WHERE PackageID = ?"), {packageId})
-                .isEmpty();
+    return packages::storedUnder(db, packageId) > 0;
 }
 
 // The stored IDs of the packages of an ID, read as every reader reads it
@@ -82,7 +83,7 @@ QString codeRowIs(CodeKind kind, const CodeRowKey &row, db::Params &params)
     if (!row.packageId)
         return code + QStringLiteral(" AND PackageID IS NULL");
     params.push_back(*row.packageId);
-    return code + QStringLiteral(" AND PackageID = ?");
+    return code + QStringLiteral(" AND ") + packages::storedAs(QStringLiteral("PackageID"));
 }
 
 // A box of the maintenance window read strictly: empty is 0. An amount
@@ -120,9 +121,11 @@ std::optional<QString> unreadable(const std::vector<ReadBox> &boxes, std::vector
 
 db::Recordset caseTypePackages(db::Database &db, const std::optional<QString> &prefix)
 {
+    // An ID stored more than once names no package to pick.
     QString statement = QStringLiteral(
         "SELECT PackageID, Package, Amount, PF, MedRoomBoard AS HCI, Status, CaseRatePercentage, HCIPercentage, "
-        "PFPercentage, isACR, canMultiple, CaseType FROM Medicare.tbMedPackage WHERE CaseType = '1'");
+        "PFPercentage, isACR, canMultiple, CaseType FROM Medicare.tbMedPackage A WHERE CaseType = '1' AND ") +
+        packages::storedOnce(QStringLiteral("A"));
     if (!prefix)
         return db.query(statement);
     return db.query(statement + QStringLiteral(" AND ") + prefixCondition(db, QStringLiteral("Package")),
@@ -394,8 +397,9 @@ SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &e, Record
     mark.save(db, [&] {
         db::Transaction t(db);
         const db::Recordset stored =
-            db.query(QStringLiteral("SELECT %1 AS Name FROM %2 WHERE ")
-                             .arg(icd ? QStringLiteral("CaseType") : QStringLiteral("Description"), codeTable(e.kind)) +
+            db.query(QStringLiteral("SELECT %1 AS Name, Description, %3 AS CaseType FROM %2 WHERE ")
+                             .arg(icd ? QStringLiteral("CaseType") : QStringLiteral("Description"), codeTable(e.kind),
+                                  icd ? QStringLiteral("CaseType") : QStringLiteral("''")) +
                          rowIs,
                      rowParams);
         if (stored.isEmpty()) {
@@ -406,9 +410,18 @@ SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &e, Record
         const QStringList packageIds = named ? packagesOf(db, *named) : QStringList();
         const auto trouble = troubleOf(e.kind, code, named, packageIds.size());
         // Amounts typed for a package that cannot be written are refused, not
-        // told saved.
+        // told saved; so is a Save that would write nothing else the clerk
+        // changed.
         if (trouble && amountsTyped) {
             outcome = {false, *trouble + QStringLiteral(": its amounts cannot be saved; nothing was saved.")};
+            return false;
+        }
+        const bool rowChanged =
+            e.description.trimmed() != stored.text(QStringLiteral("Description")).trimmed() ||
+            (icd && e.caseType.trimmed() != stored.text(QStringLiteral("CaseType")).trimmed());
+        if (trouble && !rowChanged) {
+            outcome = {false, *trouble + QStringLiteral(": its amounts cannot be saved, and nothing else was "
+                                                        "changed; nothing was saved.")};
             return false;
         }
         // The row keeps the package it is listed under.
@@ -429,12 +442,14 @@ SaveOutcome saveCode(db::Database &db, CodeSave mode, const CodeEntry &e, Record
             const QString &packageId = packageIds.front();
             const QVariant packageName =
                 name == stored.text(QStringLiteral("Name")).trimmed()
-                    ? db.scalar(QStringLiteral("SELECT Package FROM Medicare.tbMedPackage WHERE PackageID = ?"),
+                    ? db.scalar(QStringLiteral("SELECT Package FROM Medicare.tbMedPackage WHERE ") +
+                                    packages::storedAs(QStringLiteral("PackageID")),
                                 {packageId})
                     : QVariant(name);
             if (db.execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET Package = ?, Amount = ?, MedRoomBoard = ?, "
                                           "PF = ?, CaseRatePercentage = ?, HCIPercentage = ?, PFPercentage = ?, "
-                                          "isAllowSecondCR = ?, Status = ?, canMultiple = ? WHERE PackageID = ?"),
+                                          "isAllowSecondCR = ?, Status = ?, canMultiple = ? WHERE ") +
+                               packages::storedAs(QStringLiteral("PackageID")),
                            {packageName, amount(0), amount(1), amount(2), whole(3), whole(4), whole(5),
                             e.allowSecondCR, e.active, e.canMultiple, packageId}) != 1)
                 throw db::DbError(QStringLiteral("Package %1 is no longer on file; nothing was saved.").arg(*named));
@@ -502,9 +517,7 @@ std::optional<QString> packageEntryTrouble(db::Database &db, const QString &pack
         return std::nullopt;
     const QString id = packages::key(packageId);
     return stored == 0 ? QStringLiteral("Package %1 is no longer on file.").arg(id)
-                       : QStringLiteral("Package %1 is stored more than once (its ID with blanks around it): it "
-                                        "cannot be edited here.")
-                             .arg(id);
+                       : packages::storedTwice(id) + QStringLiteral(": it cannot be edited here.");
 }
 
 SaveOutcome savePackageEntry(db::Database &db, RecordMark &mark, const QString &currentPackageId,
@@ -537,9 +550,7 @@ SaveOutcome savePackageEntry(db::Database &db, RecordMark &mark, const QString &
             mark.save(db, [&] {
                 const QStringList stored = packagesOf(db, id);
                 if (stored.size() > 1) {
-                    outcome = {false, QStringLiteral("Package %1 is stored more than once (its ID with blanks around "
-                                                     "it): nothing was saved.")
-                                          .arg(id)};
+                    outcome = {false, packages::storedTwice(id) + QStringLiteral(": nothing was saved.")};
                     return false;
                 }
                 db::Params params = values;
@@ -547,8 +558,8 @@ SaveOutcome savePackageEntry(db::Database &db, RecordMark &mark, const QString &
                 if (stored.isEmpty() ||
                     db.execute(QStringLiteral("UPDATE Medicare.tbMedPackage SET Package = ?, PF = ?, "
                                               "MedRoomBoard = ?, Amount = ?, Status = ?, Type = ?, "
-                                              "isAllowSlashing = ?, isZBenefit = ?, isAllowSecondCR = ? WHERE "
-                                              "PackageID = ?"),
+                                              "isAllowSlashing = ?, isZBenefit = ?, isAllowSecondCR = ? WHERE ") +
+                                   packages::storedAs(QStringLiteral("PackageID")),
                                params) == 0)
                     outcome = gone;
                 return outcome.saved;

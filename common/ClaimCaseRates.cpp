@@ -1,6 +1,7 @@
 #include "common/ClaimCaseRates.h"
 
 #include "common/SaveTurns.h"
+#include "platform/components/PackageKey.h"
 #include "platform/db/Database.h"
 
 namespace cd {
@@ -8,7 +9,7 @@ namespace cd {
 bool StoredCaseRates::holds(int k, const QString &package, const QString &code, bool compareCode) const
 {
     const size_t i = static_cast<size_t>(k);
-    return packages[i] == package.trimmed() &&
+    return packages[i] == cd::packages::key(package) &&
            (!compareCode || codes[i].compare(code.trimmed(), Qt::CaseInsensitive) == 0);
 }
 
@@ -22,8 +23,8 @@ StoredCaseRates storedCaseRates(db::Database &db, const QString &idNum)
         {key});
     if (!actual.isEmpty()) {
         stored.computed = true;
-        stored.packages = {actual.text(QStringLiteral("PackageID")).trimmed(),
-                           actual.text(QStringLiteral("PackageIDSecondary")).trimmed()};
+        stored.packages = {packages::key(actual.text(QStringLiteral("PackageID"))),
+                           packages::key(actual.text(QStringLiteral("PackageIDSecondary")))};
         stored.codes = {actual.text(QStringLiteral("FirstICDRVS")).trimmed(),
                         actual.text(QStringLiteral("SecondICDRVS")).trimmed()};
         return stored;

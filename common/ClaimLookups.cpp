@@ -83,11 +83,7 @@ int GetSecondMultiplier(db::Database &db, const QString &idNum)
 
 bool HasPackage(db::Database &db, const QString &idNum)
 {
-    const auto row = lookup::firstRow(db, QStringLiteral("SELECT PackageID FROM Medicare.tbMedActual WHERE IDNum = ?"),
-                                      {idNum});
-    if (!row)
-        return false;
-    return row->number(QStringLiteral("PackageID"), 1.0) > 1.0;
+    return packages::claimHasPackage(db, idNum);
 }
 
 QString GetPackageName(db::Database &db, const QString &idNum)

@@ -33,7 +33,7 @@ int GetFirstMultiplier(const QString &idNum);
 int GetSecondMultiplier(db::Database &db, const QString &idNum);
 int GetSecondMultiplier(const QString &idNum);
 
-// The computation chose a package (code above 1).
+// The computation chose a package (packages::none reads its ID).
 bool HasPackage(db::Database &db, const QString &idNum);
 bool HasPackage(const QString &idNum);
 // Name of the computation's package, "NONE" for a code without a name, ""

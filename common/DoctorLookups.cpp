@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/Lookup.h"
+#include "platform/components/DoctorRows.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 #include "platform/prompt/Prompt.h"
@@ -92,10 +93,10 @@ bool LoadDoctorRates(db::Database &db, const QString &groupCode, const QString &
     return true;
 }
 
-double GetDoctorPHICPF(db::Database &db, const QString &idNum, const QString &docCode)
+double GetDoctorPHICPF(db::Database &db, const QString &idNum, const QString &docCode, const QString &role)
 {
-    return lookup::number(db, QStringLiteral("SELECT MedicarePF FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
-                          {idNum, docCode}, QStringLiteral("MedicarePF"));
+    const auto row = doctors::feeRowFor(db, idNum, docCode, role);
+    return row ? row->insurer.toDouble() : 0.0;
 }
 
 void LoadDoctorPHICPF(db::Database &db, const QString &docCode, const QString &docType)
@@ -105,7 +106,7 @@ void LoadDoctorPHICPF(db::Database &db, const QString &docCode, const QString &d
         g.gPhysicianPHICPF = g.gSurgeonPHICPF = g.gAnesthesiologistPHICPF = 0.0;
         g.gPHICPFIDNum = g.gIDNum;
     }
-    const double fee = GetDoctorPHICPF(db, g.gIDNum, docCode);
+    const double fee = GetDoctorPHICPF(db, g.gIDNum, docCode, docType);
     if (docType == u"P")
         g.gPhysicianPHICPF = fee;
     else if (docType == u"S")

@@ -39,8 +39,9 @@ bool LoadDoctorRates(const QString &groupCode, const QString &caseType);
 // a row on this claim is 0; the fees of an earlier claim never carry over.
 void LoadDoctorPHICPF(db::Database &db, const QString &docCode, const QString &docType);
 // The insurer's share of one doctor's fee as the claim's computation stored
-// it; 0 when the doctor has no row on the claim.
-double GetDoctorPHICPF(db::Database &db, const QString &idNum, const QString &docCode);
+// it, in the role of the tag ("P", "S2", ...): the fee row a place of that
+// role shows (doctors::feeRowFor); 0 when he has none there.
+double GetDoctorPHICPF(db::Database &db, const QString &idNum, const QString &docCode, const QString &role);
 void LoadDoctorPHICPF(const QString &docCode, const QString &docType);
 
 // Operating-room rate of the range (both ends included) that holds the

@@ -42,10 +42,11 @@ QString GetUserName(db::Database &db, const QString &employeeCode)
     return rs.isEmpty() ? QString() : rs.text(QStringLiteral("UserName"));
 }
 
-num::Currency GetDoctorPF(db::Database &db, const QString &idNum, const QString &docCode, int mode)
+num::Currency GetDoctorPF(db::Database &db, const QString &idNum, const QString &docCode, const QString &role,
+                          int mode)
 {
     const QString procedure = mode == 1 ? QStringLiteral("Medic_GetPF") : QStringLiteral("Medic_GetMedicarePF");
-    const db::Recordset rs = db.call(procedure, {idNum, docCode});
+    const db::Recordset rs = db.call(procedure, {idNum, docCode, role.isNull() ? QStringLiteral("") : role});
     return rs.isEmpty() ? num::Currency() : rs.money(QStringLiteral("Amount"));
 }
 
@@ -221,9 +222,9 @@ QString GetDoctorPages(db::Database &db, const QString &idNum)
 
 // On the shared connection.
 QString GetUserName(const QString &employeeCode) { return GetUserName(globals().db(), employeeCode); }
-num::Currency GetDoctorPF(const QString &idNum, const QString &docCode, int mode)
+num::Currency GetDoctorPF(const QString &idNum, const QString &docCode, const QString &role, int mode)
 {
-    return GetDoctorPF(globals().db(), idNum, docCode, mode);
+    return GetDoctorPF(globals().db(), idNum, docCode, role, mode);
 }
 int GetPatientConfinementCount(const QString &hospNum, const QString &asOfDate, bool isOWWA)
 {

@@ -18,9 +18,11 @@ QString GetUserName(db::Database &db, const QString &employeeCode);
 QString GetUserName(const QString &employeeCode);
 
 // Mode 1: the doctor's actual fee on the claim; any other mode: the
-// insurer's share of it. 0 when the doctor is not on the claim.
-num::Currency GetDoctorPF(db::Database &db, const QString &idNum, const QString &docCode, int mode);
-num::Currency GetDoctorPF(const QString &idNum, const QString &docCode, int mode);
+// insurer's share of it: the fee of his row that a place of the role tag
+// shows ("" a place of no role; doctors::feeRowFor). 0 when he has none there.
+num::Currency GetDoctorPF(db::Database &db, const QString &idNum, const QString &docCode, const QString &role,
+                          int mode);
+num::Currency GetDoctorPF(const QString &idNum, const QString &docCode, const QString &role, int mode);
 
 // Confinement days the patient (hospital number) has used in the year of
 // the start date (this year for an empty one), PhilHealth or OWWA; the

@@ -77,6 +77,14 @@ RecordChanged RecordChanged::unnamed(bool ofClaim)
                                   ofClaim ? QStringLiteral("claim") : QStringLiteral("window")));
 }
 
+RecordChanged RecordChanged::ofDeletion() const
+{
+    static const QString saved = QStringLiteral("nothing was saved.");
+    if (!text_.endsWith(saved))
+        return *this;
+    return RecordChanged(text_.left(text_.size() - saved.size()) + QStringLiteral("nothing was deleted."));
+}
+
 RecordMark RecordMark::ofClaim(const QString &stayKey)
 {
     RecordMark mark;

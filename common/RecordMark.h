@@ -64,6 +64,8 @@ public:
     // whoever changed them (a claim form's own saves, which do, are
     // measured by SaveMark).
     static RecordChanged unnamed(bool ofClaim);
+    // The same refusal of a deletion: "...; nothing was deleted."
+    RecordChanged ofDeletion() const;
     const QString &text() const { return text_; }
 
 private:

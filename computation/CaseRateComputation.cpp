@@ -792,9 +792,30 @@ void CaseRateComputation::showTotals()
     lblPF = fmt::formatNumber(fmt::leadingNumber(rows[0].pf) + fmt::leadingNumber(rows[1].pf), kTotal);
 }
 
+QString CaseRateComputation::caseRateName(int k) const
+{
+    if (rules_.packages.newSchedule)
+        return QStringLiteral("package");
+    return k == 0 ? QStringLiteral("1st case rate") : QStringLiteral("2nd case rate");
+}
+
 void CaseRateComputation::loadSavedCaseRate(int k, const QString &packageId)
 {
     CaseRateRow &row = rows[static_cast<size_t>(k)];
+    unshownPackages_[static_cast<size_t>(k)].clear();
+    // A case rate saved under an ID that names no package is not shown as
+    // none without a word: the clerk is told, and the save refuses to
+    // store the row until another case rate is chosen.
+    const auto unshown = [&] {
+        if (packages::none(packageId) || packages::storedUnder(db_, packageId) < 2)
+            return;
+        unshownPackages_[static_cast<size_t>(k)] = packages::key(packageId);
+        ui::msgBox(packages::storedTwice(packageId) +
+                       QStringLiteral(": the %1 this claim was saved with cannot be shown or priced here. Choose "
+                                      "another, or have the package corrected, before you save.")
+                           .arg(caseRateName(k)),
+                   ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+    };
     if (rules_.packages.newSchedule) {
         // A package without an active row leaves the lists as they are.
         if (const std::optional<PackageEntry> e = activePackage(db_, packageId)) {
@@ -804,12 +825,15 @@ void CaseRateComputation::loadSavedCaseRate(int k, const QString &packageId)
             row.amount.setText(e->amount);
             cmbzbenefit.setText(e->zBenefit);
             row.caption = row.applied() ? e->package : QString::fromLatin1(kNoCaseRate);
+        } else {
+            unshown();
         }
         return;
     }
     const std::optional<PricedPackage> p = pricedPackage(db_, k, packageId);
     if (!p) {
         row.caption = QString::fromLatin1(kNoCaseRate);
+        unshown();
         return;
     }
     row.packageId.setText(p->packageId);
@@ -820,6 +844,17 @@ void CaseRateComputation::loadSavedCaseRate(int k, const QString &packageId)
     row.pf = fmt::numberText(p->pf * row.multiplier);
     showTotals();
     cmbzbenefit.setText(p->zBenefit);
+}
+
+std::optional<QString> CaseRateComputation::caseRateStoredTwice(int k)
+{
+    const CaseRateRow &row = rows[static_cast<size_t>(k)];
+    const QString &unshown = unshownPackages_[static_cast<size_t>(k)];
+    const QString id = !unshown.isEmpty() ? unshown : row.applied() ? row.packageId.text : QString();
+    if (unshown.isEmpty() && (packages::none(id) || packages::storedUnder(db_, id) < 2))
+        return std::nullopt;
+    return packages::storedTwice(id) +
+           QStringLiteral(": the %1 cannot be saved with it. Choose another; nothing was saved.").arg(caseRateName(k));
 }
 
 void CaseRateComputation::setMultiplier(int k, const std::optional<qint16> &saved)
@@ -887,6 +922,7 @@ void CaseRateComputation::ComputePackage(int index, const QString &package)
 {
     ++picks_;
     CaseRateRow &row = rows[static_cast<size_t>(index)];
+    unshownPackages_[static_cast<size_t>(index)].clear();
     const QString admissionDate = mdlMembers::GetAdmissionDate(db_, IdNum);
     const QString before = row.packageId.text;
     selectPackageId(row.packageId, fmt::numberText(fmt::leadingNumber(package) + 1));
@@ -924,6 +960,7 @@ void CaseRateComputation::ComputePackage(int index, const QString &package)
 void CaseRateComputation::cmbpackage_Click(int k, int position)
 {
     CaseRateRow &row = rows[static_cast<size_t>(k)];
+    unshownPackages_[static_cast<size_t>(k)].clear();
     const QString admissionDate = mdlMembers::GetAdmissionDate(db_, IdNum);
     const QString before = row.packageId.text;
     row.package.setPosition(position);

@@ -408,6 +408,11 @@ private:
     void clearReview(const QString &key, bool alsoCompensable, bool keepPharmacy = false);
     void loadCaseRateList(int k);
     void loadSavedCaseRate(int k, const QString &packageId);
+    // Why row k's case rate cannot be saved: its package's ID is stored more
+    // than once (the one the claim was saved with, which the window could
+    // not show, or one chosen since); nothing when it can.
+    std::optional<QString> caseRateStoredTwice(int k);
+    QString caseRateName(int k) const;
     // The New schedule's package share over the charge rows.
     void splitPackageShare();
     // Site QJ's amounts by category (room and board, drugs, others, O.R.)
@@ -507,6 +512,9 @@ private:
         QString icdRvs;
     };
     std::array<HeldCaseRate, 2> storedRows_;
+    // The package ID a row was saved with that names no package (stored
+    // more than once), until the clerk chooses the row's case rate again.
+    std::array<QString, 2> unshownPackages_;
     // The buttons the review set while it was open.
     QSet<QString> reviewSetCommands_;
     struct Confinements {

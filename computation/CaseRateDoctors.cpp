@@ -101,8 +101,10 @@ void CaseRateComputation::fillDoctorRow(const QString &code, const QString &name
     const int r = geDoctor.row;
     geDoctor.setText(r, kDoctorCodeCol, code);
     geDoctor.setText(r, kDoctorNameCol, name);
-    geDoctor.setText(r, kDoctorActualCol, fmt::formatAmount(modTemp::GetDoctorPF(db_, IdNum, code, 1), kCents));
-    geDoctor.setText(r, kDoctorShareCol, fmt::formatAmount(modTemp::GetDoctorPF(db_, IdNum, code, 2), kCents));
+    // The doctor's fee in the row's role, as every place of a role reads it.
+    const QString role = geDoctor.text(r, kRoleCol);
+    geDoctor.setText(r, kDoctorActualCol, fmt::formatAmount(modTemp::GetDoctorPF(db_, IdNum, code, role, 1), kCents));
+    geDoctor.setText(r, kDoctorShareCol, fmt::formatAmount(modTemp::GetDoctorPF(db_, IdNum, code, role, 2), kCents));
 }
 
 void CaseRateComputation::clearDoctorRow()

@@ -45,12 +45,13 @@ QString listedPackages(int k)
 
 std::vector<PackageEntry> listed(db::Database &db, const QString &which)
 {
-    // Package IDs hold whole numbers as text: ordered as numbers.
+    // Package IDs hold whole numbers as text: ordered as numbers. An ID
+    // stored more than once names no package to choose.
     const db::Recordset rs = db.query(
         QStringLiteral("SELECT COALESCE(A.Package, '1') AS Package, COALESCE(A.PackageID, '1') AS PackageID, "
                        "COALESCE(A.Amount, 0) AS Amount, COALESCE(A.PF, 0) AS PF, A.IsAllowSlashing, A.isZBenefit "
-                       "FROM Medicare.tbMedPackage A WHERE %1 ORDER BY CAST(A.PackageID AS INTEGER)")
-            .arg(which));
+                       "FROM Medicare.tbMedPackage A WHERE (%1) AND %2 ORDER BY CAST(A.PackageID AS INTEGER)")
+            .arg(which, packages::storedOnce(QStringLiteral("A"))));
     std::vector<PackageEntry> out;
     out.reserve(static_cast<size_t>(rs.recordCount()));
     for (const db::Row &row : rs.rows()) {
@@ -85,7 +86,7 @@ std::optional<PackageEntry> activePackage(db::Database &db, const QString &packa
                        "COALESCE(A.Amount, 0) AS Amount, COALESCE(A.PF, 0) AS PF, A.IsAllowSlashing, "
                        "COALESCE(A.isZBenefit, 0) AS isZBenefit FROM Medicare.tbMedPackage A "
                        "WHERE A.Status = 1 AND ") +
-            packages::keyIs(QStringLiteral("A.PackageID")),
+            packages::packageIs(QStringLiteral("A")),
         {packages::key(packageId)});
     if (rs.recordCount() != 1)
         return std::nullopt;
@@ -101,8 +102,8 @@ std::optional<PackageShare> packageShare(db::Database &db, const QString &packag
         QStringLiteral("SELECT COALESCE(Amount, 0) AS Amount, COALESCE(PF, 0) AS PF, "
                        "COALESCE(MedRoomBoard, 0) AS MedRoomBoard, COALESCE(MedDrugs, 0) AS MedDrugs, "
                        "COALESCE(MedOthers, 0) AS MedOthers, COALESCE(MedOR, 0) AS MedOR "
-                       "FROM Medicare.tbMedPackage WHERE ") +
-            packages::keyIs(QStringLiteral("PackageID")),
+                       "FROM Medicare.tbMedPackage A WHERE ") +
+            packages::packageIs(QStringLiteral("A")),
         {packages::key(packageId)});
     if (rs.recordCount() != 1)
         return std::nullopt;
@@ -121,7 +122,7 @@ std::optional<PricedPackage> pricedPackage(db::Database &db, int k, const QStrin
         QStringLiteral("SELECT COALESCE(A.Package, '1') AS Package, COALESCE(A.PackageID, '1') AS PackageID, %1, "
                        "A.IsAllowSlashing, COALESCE(A.isZBenefit, 0) AS isZBenefit FROM Medicare.tbMedPackage A "
                        "WHERE A.Status = 1 AND %2 AND A.isACR = 1")
-            .arg(pricing::caseRateShares(k == 0), packages::keyIs(QStringLiteral("A.PackageID"))),
+            .arg(pricing::caseRateShares(k == 0), packages::packageIs(QStringLiteral("A"))),
         {packages::key(packageId)});
     if (rs.recordCount() != 1)
         return std::nullopt;

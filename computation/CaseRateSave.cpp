@@ -186,6 +186,10 @@ bool CaseRateComputation::saveComputation()
                                         "paid only beside a first. Choose the first case rate, or NONE as the "
                                         "second; nothing was saved.")
                              .arg(rows[1].caption.trimmed()));
+    // Nor with a case rate whose package's ID names no package.
+    for (int k = 0; k < (rules_.oldSchedule.noCaseRates ? 0 : 2); ++k)
+        if (const std::optional<QString> twice = caseRateStoredTwice(k))
+            refusals << *twice;
     refusals.removeAll(QString());
     if (!refusals.isEmpty()) {
         ui::msgBox(refusals.front(), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));

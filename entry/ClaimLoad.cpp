@@ -358,8 +358,9 @@ void showAttendingDoctor(const LoadContext &x, const PatientStay &admission, Gri
     const int row = rules.physicianRows.front();
     g.setTextMatrix(row, doc::Code, attending.code);
     g.setTextMatrix(row, doc::Name, attending.CompleteName);
-    g.setTextMatrix(row, doc::Patient,
-                    fmt::formatAmount(modTemp::GetDoctorPF(x.db, x.idNum.trimmed(), attending.code, 1), kNewMask));
+    // The attending doctor's fee as the first physician's.
+    const num::Currency fee = modTemp::GetDoctorPF(x.db, x.idNum.trimmed(), attending.code, QStringLiteral("P"), 1);
+    g.setTextMatrix(row, doc::Patient, fmt::formatAmount(fee, kNewMask));
     g.setTextMatrix(row, doc::Actual,
                     fmt::formatNumber(fmt::leadingNumber(g.textMatrix(row, doc::Patient)) +
                                           fmt::leadingNumber(g.textMatrix(row, doc::Medicare)),

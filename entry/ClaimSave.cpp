@@ -20,6 +20,7 @@
 #include "entry/SpecialTab.h"
 #include "platform/components/ClaimFormCharges.h"
 #include "platform/components/ClaimRecord.h"
+#include "platform/components/PackageKey.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Centavos.h"
@@ -214,7 +215,7 @@ void writeIllnessCodes(const SaveContext &x, const EntryForm &f)
 
 ComputedParts computedParts(const EntryForm &f)
 {
-    ComputedParts parts{{f.packages[0].cmbPackageIDText.trimmed(), f.packages[1].cmbPackageIDText.trimmed()},
+    ComputedParts parts{{packages::key(f.packages[0].cmbPackageIDText), packages::key(f.packages[1].cmbPackageIDText)},
                         {f.txtICDFirst.trimmed(), f.txtICDSecond.trimmed()},
                         f.claim.cmbType.listIndex};
     for (int row = 1; row <= 5; ++row)
@@ -261,11 +262,13 @@ QString caseRateCode(const SaveContext &x, int k, const ComputedParts &shown, co
         return code;
     const QString package = shown.packageIds[i];
     const QString typed = code.toUpper();
+    const QString packageIs = packages::keyIs(QStringLiteral("PackageID"));
     const db::Recordset rs = x.db.query(
         QStringLiteral("SELECT TRIM(ICDCode) AS Code FROM Medicare.tbMed_MedicalCaseRates WHERE UPPER(TRIM(ICDCode)) "
-                       "= ? AND TRIM(PackageID) = ? UNION ALL SELECT TRIM(RVSCode) FROM Medicare.tbMed_Procedures "
-                       "WHERE UPPER(TRIM(RVSCode)) = ? AND TRIM(PackageID) = ?"),
-        {typed, package, typed, package});
+                       "= ? AND %1 UNION ALL SELECT TRIM(RVSCode) FROM Medicare.tbMed_Procedures "
+                       "WHERE UPPER(TRIM(RVSCode)) = ? AND %1")
+            .arg(packageIs),
+        {typed, packages::key(package), typed, packages::key(package)});
     if (!rs.isEmpty())
         return rs.text(QStringLiteral("Code"));
     const QString name = f.packages[i].cmbpackageText.trimmed();

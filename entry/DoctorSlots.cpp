@@ -1,7 +1,6 @@
 #include "entry/DoctorSlots.h"
 
 #include "common/DoctorInfo.h"
-#include "common/PatientLookups.h"
 #include "entry/EntryError.h"
 #include "common/StoredMoments.h"
 #include "platform/components/DoctorComponent.h"
@@ -115,6 +114,13 @@ void saveSlots(db::Database &db, const QString &procedure, const QString &admiss
     }
 }
 
+// The fees of the computation's doctor row listed (Medic_ListActualDoctor):
+// his row's of that role, never another role's.
+ComputedFees listedFees(const db::Recordset &rs)
+{
+    return {rs.money(QStringLiteral("ActualPF")), rs.money(QStringLiteral("MedicarePF"))};
+}
+
 } // namespace
 
 fmt::TypedDay performedDay(const QString &cell, const QString &rowCaption)
@@ -196,18 +202,16 @@ void DoctorPlacement::take(int row)
     taken_.insert(row);
 }
 
-void fillComputedDoctor(db::Database &db, const QString &idNum, Grid &g, int row, const DoctorComponent &doctor,
-                        const Stay *stay, const EntryRules &rules)
+void fillComputedDoctor(Grid &g, int row, const DoctorComponent &doctor, const ComputedFees &fees, const Stay *stay,
+                        const EntryRules &rules)
 {
-    const QString key = idNum.trimmed();
     if (row == g.row)
         g.setText(doctor.DoctorCode);
     g.setTextMatrix(row, doc::Code, doctor.DoctorCode);
     g.setTextMatrix(row, doc::Name, doctor.DoctorName);
-    const QString code = g.textMatrix(row, doc::Code);
-    g.setTextMatrix(row, doc::Actual, fmt::formatAmount(modTemp::GetDoctorPF(db, key, code, 1), kFeeMask));
+    g.setTextMatrix(row, doc::Actual, fmt::formatAmount(fees.actual, kFeeMask));
     if (fmt::leadingNumber(g.textMatrix(row, doc::Medicare)) == 0)
-        g.setTextMatrix(row, doc::Medicare, fmt::formatAmount(modTemp::GetDoctorPF(db, key, code, 2), kFeeMask));
+        g.setTextMatrix(row, doc::Medicare, fmt::formatAmount(fees.insurer, kFeeMask));
     g.setTextMatrix(row, doc::Patient,
                     fmt::formatNumber(fmt::leadingNumber(g.textMatrix(row, doc::Actual)) -
                                           fmt::leadingNumber(g.textMatrix(row, doc::Medicare)),
@@ -239,7 +243,7 @@ int LoadDoctorInfo(db::Database &db, const QString &idNum, Grid &g, DoctorCompon
         const int row = placement.next(rs.text(QStringLiteral("DocType")));
         if (!doctor.LoadDoctor(rs.text(QStringLiteral("DoctorID"))) || row == 0)
             continue;
-        fillComputedDoctor(db, idNum, g, row, doctor, stay, rules);
+        fillComputedDoctor(g, row, doctor, listedFees(rs), stay, rules);
         placement.take(row);
     }
     return listed;
@@ -284,7 +288,7 @@ void LoadCardiologistInfo(db::Database &db, const QString &idNum, Grid &g, Docto
         const int row = placement.next(tag);
         if (!doctor.LoadDoctor(rs.text(QStringLiteral("DoctorID"))) || row == 0)
             continue;
-        fillComputedDoctor(db, idNum, g, row, doctor, nullptr, rules);
+        fillComputedDoctor(g, row, doctor, listedFees(rs), nullptr, rules);
         placement.take(row);
     }
 }

@@ -5,6 +5,7 @@
 #include "entry/EntryRules.h"
 #include "entry/Grid.h"
 #include "platform/fmt/TypedDate.h"
+#include "platform/num/Currency.h"
 
 #include <QDate>
 #include <QString>
@@ -66,10 +67,10 @@ private:
     std::set<int> taken_;
 };
 
-// Fills a slot from a doctor of the computation: code and name from the
-// doctor component (loaded by the caller), the actual fee and, when the
-// Medicare cell reads 0, the insurer's share of the claim's saved
-// computation, the patient's share as their difference, all "########0.00".
+// Fills a slot from a doctor row of the computation: code and name from the
+// doctor component (loaded by the caller), the row's actual fee and, when the
+// Medicare cell reads 0, its insurer's share, the patient's share as their
+// difference, all "########0.00".
 // A physician's empty services cell takes the stay when stay is given
 // ("DAILY VISIT " and the dates for the first physician, the dates alone
 // for the others).
@@ -77,12 +78,16 @@ struct Stay {
     QDate admitted;
     QDate discharged;
 };
-void fillComputedDoctor(db::Database &db, const QString &idNum, Grid &geDoctors, int row,
-                        const DoctorComponent &doctor, const Stay *stay, const EntryRules &rules);
+struct ComputedFees {
+    num::Currency actual, insurer;
+};
+void fillComputedDoctor(Grid &geDoctors, int row, const DoctorComponent &doctor, const ComputedFees &fees,
+                        const Stay *stay, const EntryRules &rules);
 
-// Refills the grid from the doctors of the claim's saved computation
-// (Medic_ListActualDoctor), placed by Update Order's table; a doctor the
-// doctor component does not know is skipped.
+// Refills the grid from the doctor rows of the claim's saved computation
+// (Medic_ListActualDoctor: a doctor in several roles once for each, with
+// that role's fees), placed by Update Order's table; a doctor the doctor
+// component does not know is skipped.
 void LoadDoctorInfo(db::Database &db, const QString &idNum, Grid &geDoctors, DoctorComponent &doctor,
                     const Stay &stay, const EntryRules &rules);
 // The same by either table, the physicians' services from the stay when

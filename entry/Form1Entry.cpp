@@ -441,6 +441,9 @@ void Form1Entry::FillMemberFromPatient()
     const QDateTime birth = rs.dateTime(QStringLiteral("Birth Date"));
     if (birth.isValid())
         dtpBday = birth.date();
+    // The member is the patient: his sex too, never the one of the member
+    // shown before, which the save would store for him.
+    optPat = memberSexOption(rs.text(QStringLiteral("Sex")));
 }
 
 // ---------------------------------------------------------------------------
@@ -908,6 +911,7 @@ bool Form1Entry::SaveForm1()
         focus = focusBefore;
         if (stored) {
             focus = QStringLiteral("txtMember(12)");
+            showNow(); // the message speaks of the record the boxes show
             ui::msgBox(memberOnFileShown(typed, globals().gClaim->Member.MemberName()),
                        ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
             return false;
@@ -922,6 +926,7 @@ bool Form1Entry::SaveForm1()
         lookedUp();
         if (stored) {
             focus = QStringLiteral("txtMember(14)");
+            showNow();
             ui::msgBox(employerOnFileShown(employerKey(txtEmplrNumber), txtMember[14]),
                        ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
             return false;
@@ -1044,8 +1049,7 @@ void Form1Entry::checkMemberData()
     Globals &g = globals();
     fraWaitVisible = true;
     cmdCheckMDREnabled = false;
-    if (repaint)
-        repaint();
+    showNow();
     const EClaimsCheck check =
         memberDataCheck(memberKey(txtMemNumber), g.HospitalCode, g.gClaim ? g.gClaim->Hospital.HospitalName : QString(),
                         g.gUser.get());
@@ -1058,6 +1062,12 @@ void Form1Entry::checkMemberData()
     cmdCheckMDREnabled = true;
 }
 
+void Form1Entry::showNow()
+{
+    if (repaint)
+        repaint();
+}
+
 void Form1Entry::btnRefresh_Click()
 {
     if (!approved(QStringLiteral("Refresh Form 1")))
@@ -1068,9 +1078,13 @@ void Form1Entry::btnRefresh_Click()
     // save of them since (a cancellation of the form included) refuses the
     // deletion, which would drop what the clerk never saw. The member's and
     // employer's rows, which it leaves as they are, refuse nothing.
-    deleted_.save(shared(), [this] {
-        shared().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0].trimmed()});
-    });
+    try {
+        deleted_.save(shared(), [this] {
+            shared().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"), {txtPatInfo[0].trimmed()});
+        });
+    } catch (const RecordChanged &e) {
+        throw e.ofDeletion();
+    }
     closeRequested = true;
 }
 
@@ -1126,6 +1140,7 @@ void Form1Entry::cmdDelete_Click()
     if (saveLooksUpMember(txtMemNumber, memberShown_, &notes)) {
         const bool stored = lookUpMember();
         focus = QStringLiteral("geList");
+        showNow();
         ui::msgBox(otherhospital::lookedUpFirst(memberKey(txtMemNumber), stored),
                    ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
         return;
@@ -1152,6 +1167,8 @@ void Form1Entry::cmdDelete_Click()
     } catch (const db::LockTimeout &e) {
         // Whatever held it, what waited was the deletion of his confinements.
         throw RecordHeld::saying(otherhospital::deletionHeld(geList.member()), e.statement());
+    } catch (const RecordChanged &e) {
+        throw e.ofDeletion();
     }
     geList = std::move(grid);
     mark_ = std::move(after);

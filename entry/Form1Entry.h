@@ -98,8 +98,9 @@ public:
     // when approvals are on); true when it may go on. Without one, every
     // operation goes on.
     std::function<bool(const QString &remarks)> approve;
-    // Lets the window draw itself before the member data record check
-    // blocks it.
+    // Lets the window show the values as they stand and draw itself: before
+    // the member data record check blocks it, and before a message that
+    // speaks of what the boxes show.
     std::function<void()> repaint;
 
     // ---- The window's values -----------------------------------------
@@ -224,6 +225,8 @@ public:
 
     // ---- Check, save and the other buttons --------------------------------
     void cmdCheckMDR_Click();
+    // The window shows the values as they stand now (repaint).
+    void showNow();
     // The save in one transaction; false when it did not run (approval
     // refused, no member number, an employer's details without its number,
     // which it could store nowhere). A failing statement throws and leaves

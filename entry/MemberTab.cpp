@@ -122,6 +122,12 @@ void relationshipChosen(EntryForm &f, const EntryRules &rules, bool memberStored
             filled = true;
         }
     }
+    // The member is the patient: his sex goes with the rest, where the
+    // member's shows none.
+    if (f.optPat < 0 && (c.optPatFemale || c.optPatMale)) {
+        f.optPat = c.optPatFemale ? 1 : 0;
+        filled = true;
+    }
     if (filled)
         c.memberShown.clear();
 }
@@ -159,6 +165,7 @@ void clearMemberBoxes(EntryForm &f)
         c.txtMember[static_cast<size_t>(i)].clear();
     c.dtpBday = QDate();
     f.txtBday.clear();
+    f.optPat = -1;
     // The employer belongs to the member shown before: kept, a save would
     // write it onto the member of the new number.
     c.txtEmplrNumber.clear();

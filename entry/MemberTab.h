@@ -47,8 +47,9 @@ QString ageAfterArrow(const QString &age, bool up);
 // while the member number box is empty (as Claim Form 1's rule has it): a
 // number names the member whose boxes they are; "Self" copies each patient
 // field into the member field of the same meaning where that one is empty,
-// unless the number names a stored member (`memberStored`), whose boxes
-// are his as stored. Boxes filled or emptied so no longer show the member
+// the patient's sex into the member's where none is chosen, unless the
+// number names a stored member (`memberStored`), whose boxes are his as
+// stored. Boxes filled or emptied so no longer show the member
 // the window read (ClaimFields::memberShown): a save looks the number up.
 void relationshipChosen(EntryForm &f, const EntryRules &rules, bool memberStored);
 
@@ -71,7 +72,7 @@ bool zipCodePicked(const QString &filter, QString &zipCode, QString &province, Z
 // (ClaimFields::employerShown).
 void showMember(const ClaimRecord::MemberObject &m, ClaimFields &c);
 
-// A member not on file: his names, address, birth date and employer
+// A member not on file: his names, address, birth date, sex and employer
 // (number, name and address) shown empty, so that no other member's reach
 // the save.
 void clearMemberBoxes(EntryForm &f);

@@ -23,9 +23,11 @@ void loadList(db::Database &db, PackageCombos &c, const EntryRules &rules)
     c.cmbpackage.clear();
     c.cmbPackageID.clear();
     // The package table keeps its IDs as whole numbers in text: shorter
-    // first, then by text, is their numeric order on both engines.
-    db::Recordset rs = db.query(QStringLiteral("SELECT PackageID, Package FROM Medicare.tbMedPackage WHERE ") +
-                                offered(rules) + QStringLiteral(" ORDER BY LENGTH(PackageID), PackageID"));
+    // first, then by text, is their numeric order on both engines. An ID
+    // stored more than once names no package to choose.
+    db::Recordset rs = db.query(QStringLiteral("SELECT PackageID, Package FROM Medicare.tbMedPackage A WHERE ") +
+                                offered(rules) + QStringLiteral(" AND ") + packages::storedOnce(QStringLiteral("A")) +
+                                QStringLiteral(" ORDER BY LENGTH(PackageID), PackageID"));
     for (; !rs.eof(); rs.moveNext()) {
         c.cmbPackageID << rs.text(QStringLiteral("PackageID"));
         c.cmbpackage << rs.text(QStringLiteral("Package"), QStringLiteral("1"));
@@ -42,8 +44,8 @@ void loadInfo(db::Database &db, const QString &packageId, PackageCombos &c, cons
     // The package as every reader finds it (blanks around its ID aside); one
     // stored more than once so is none to take.
     const db::Recordset rs = db.query(QStringLiteral("SELECT PackageID, Package, Amount, PF FROM Medicare.tbMedPackage "
-                                                     "WHERE ") +
-                                          packages::keyIs(QStringLiteral("PackageID")) + QStringLiteral(" AND ") +
+                                                     "A WHERE ") +
+                                          packages::packageIs(QStringLiteral("A")) + QStringLiteral(" AND ") +
                                           offered(rules),
                                       {packages::key(packageId)});
     if (rs.recordCount() != 1)
@@ -75,6 +77,16 @@ void LoadSecondPackageInfo(db::Database &db, const QString &packageId, PackageCo
                            const EntryRules &rules)
 {
     loadInfo(db, packageId, second, rules);
+}
+
+std::optional<QString> unshownPackage(db::Database &db, const QString &packageId, const QString &caseRate)
+{
+    if (packages::none(packageId) || packages::storedUnder(db, packageId) < 2)
+        return std::nullopt;
+    return packages::storedTwice(packageId) +
+           QStringLiteral(": the %1 this claim was saved with cannot be shown here. It stays as it is stored unless "
+                          "you choose another.")
+               .arg(caseRate);
 }
 
 void LoadMemberInfo(ComboBox &cmbType, MembershipTypes &types)

@@ -45,6 +45,11 @@ void LoadFirstPackageInfo(db::Database &db, const QString &packageId, PackageCom
 void LoadSecondPackageInfo(db::Database &db, const QString &packageId, PackageCombos &second,
                            const EntryRules &rules);
 
+// What the window says of a case rate it cannot show, `caseRate` its
+// caption: the claim's package ID names no package, being stored more than
+// once; nothing otherwise.
+std::optional<QString> unshownPackage(db::Database &db, const QString &packageId, const QString &caseRate);
+
 // The membership types into cmbType when it is empty; the first chosen.
 void LoadMemberInfo(ComboBox &cmbType, MembershipTypes &types);
 // The claim's membership type chosen in cmbType (its position in the list);

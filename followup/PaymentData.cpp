@@ -187,8 +187,8 @@ std::optional<Package> claimPackage(db::Database &db, const QString &idNum)
     const auto row = lookup::firstRow(db,
                                       QStringLiteral("SELECT p.Amount, p.PF FROM Medicare.tbMedActual a JOIN ") +
                                           packages::packageNamedBy(QStringLiteral("p"), QStringLiteral("a.PackageID")) +
-                                          QStringLiteral(" WHERE a.IDNum = ? AND %1 <> '1'")
-                                              .arg(packages::keyOf(QStringLiteral("a.PackageID"))),
+                                          QStringLiteral(" WHERE a.IDNum = ? AND ") +
+                                          packages::someIn(QStringLiteral("a.PackageID")),
                                       {idNum.trimmed()});
     if (!row)
         return std::nullopt;
@@ -201,8 +201,8 @@ std::optional<db::Recordset> activePackage(db::Database &db, int packageId)
 {
     return lookup::firstRow(db,
                             QStringLiteral("SELECT Amount, PF, MedRoomBoard, HCIPercentage FROM Medicare.tbMedPackage "
-                                           "WHERE Status = 1 AND ") +
-                                packages::keyIs(QStringLiteral("PackageID")),
+                                           "A WHERE Status = 1 AND ") +
+                                packages::packageIs(QStringLiteral("A")),
                             {QString::number(packageId)});
 }
 

@@ -6,6 +6,7 @@
 #include "common/HospitalSettings.h"
 #include "common/Sites.h"
 #include "platform/components/ClaimRecord.h"
+#include "platform/components/DoctorRoles.h"
 #include "platform/fmt/Format.h"
 #include "platform/num/Currency.h"
 #include "printing/Form2Fields.h"
@@ -59,7 +60,7 @@ private:
     bool beforeForms() const { return admitted_ < c_.settings.FormsImplementationDate.date(); }
     bool beforeAcr() const { return admitted_ < c_.settings.ACRFormsImplementationDate.date(); }
     void blank();
-    void printable(const ClaimRecord::DoctorRow &row);
+    void printable(const ClaimRecord::DoctorRow &row, int slot);
     QString services(const QString &text);
     QString datePerformed(const ClaimRecord::DoctorRow &row);
     void patientShare(const ClaimRecord::DoctorRow &row);
@@ -91,7 +92,7 @@ void DoctorBlock::run()
         blank();
         return;
     }
-    printable(doctors.Item(slot));
+    printable(doctors.Item(slot), slot);
 }
 
 void DoctorBlock::blank()
@@ -119,9 +120,12 @@ void DoctorBlock::blank()
     }
 }
 
-void DoctorBlock::printable(const ClaimRecord::DoctorRow &row)
+void DoctorBlock::printable(const ClaimRecord::DoctorRow &row, int slot)
 {
-    s_.rolePF(role_.role) = mdlMembers::GetDoctorPHICPF(c_.db, claim_.IDNum, row.DoctorCode);
+    // The doctor's fee in the role and number of his slot: a doctor in two
+    // roles gives each block its own.
+    const QString tag = doctors::roleTag(doctors::roleOfTag(QLatin1String(role_.letter)), slot);
+    s_.rolePF(role_.role) = mdlMembers::GetDoctorPHICPF(c_.db, claim_.IDNum, row.DoctorCode, tag);
     s_.sumPHICPF();
     const int p = role_.first;
     f_.set(p, row.DoctorName);
@@ -271,7 +275,9 @@ void FillForm2Cardiologist(const FillContext &context, FormFields &form, Form2St
     cardiologists.LoadCardioInfo(context.db);
     const int slot = nthPrintable(printableSlots(cardiologists), doctorNo);
     state.cardiologistPF =
-        slot == 0 ? 0 : mdlMembers::GetDoctorPHICPF(context.db, idNum, cardiologists.DocCode(slot));
+        slot == 0 ? 0
+              : mdlMembers::GetDoctorPHICPF(context.db, idNum, cardiologists.DocCode(slot),
+                                            doctors::roleTag(doctors::Role::Cardiologist, slot));
     state.sumPHICPF();
     if (slot == 0) {
         for (int p = 101; p <= 107; ++p)

@@ -47,8 +47,8 @@ PackageRates LoadPackageRates(db::Database &db, const QString &packageId)
 {
     const auto row = lookup::firstRow(
         db,
-        QStringLiteral("SELECT Amount, PF FROM Medicare.tbMedPackage WHERE Status = 1 AND ") +
-            packages::keyIs(QStringLiteral("PackageID")),
+        QStringLiteral("SELECT Amount, PF FROM Medicare.tbMedPackage A WHERE Status = 1 AND ") +
+            packages::packageIs(QStringLiteral("A")),
         {packages::key(packageId)});
     if (!row)
         return {};

@@ -15,8 +15,7 @@ namespace {
 // "no package" row ("1"), which the table also flags.
 bool caseRate(const db::Recordset &r, const QString &prefix)
 {
-    const QString id = r.text(prefix + QStringLiteral("ID")).trimmed();
-    return !id.isEmpty() && id != QLatin1String("1") && r.flag(prefix + QStringLiteral("ACR"));
+    return !packages::none(r.text(prefix + QStringLiteral("ID"))) && r.flag(prefix + QStringLiteral("ACR"));
 }
 
 bool zBenefit(const db::Recordset &r, const QString &prefix)
@@ -89,8 +88,7 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_AvailmentsPerType)
         // The packages the computation takes, the first before the second.
         QStringList rates;
         for (const QString &which : {first, second}) {
-            const QString id = r.text(which + QStringLiteral("ID")).trimmed();
-            if (!id.isEmpty() && id != QLatin1String("1"))
+            if (!packages::none(r.text(which + QStringLiteral("ID"))))
                 rates << r.text(which + QStringLiteral("Package")).trimmed();
         }
         out.row({key, patientName(r), r.text(QStringLiteral("MemberTypeName")).trimmed(), r.value(QStringLiteral("AdmDate")),

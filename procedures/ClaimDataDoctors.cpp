@@ -2,6 +2,7 @@
 // saved apart from the claim record, the doctors of one role as the forms
 // print them, and the doctors of the claim's computation in their order.
 #include "platform/components/DoctorRoles.h"
+#include "platform/components/DoctorRows.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/db/Upsert.h"
@@ -76,8 +77,9 @@ CLAIMSDESK_READING_PROCEDURE(Medic_DoctorInfo)
     db::Recordset rs = call.db.query(
         QStringLiteral("SELECT d.DocCode, d.DoctorName, d.ServicePerformed, d.DatePerformed, d.ActualPF, d.MedicarePF, "
                        "d.PatientPF, d.DoctorNumber1, d.DoctorNumber2, m.PhilHealthNum, m.TIN "
-                       "FROM Medicare.tbMedClaimDoctor d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = d.DocCode "
-                       "WHERE d.IDNum = ? AND d.DocType = ? ORDER BY d.GridRow"),
+                       "FROM Medicare.tbMedClaimDoctor d LEFT JOIN Build_File.tbcoDoctor m ON m.DoctorID = %1 "
+                       "WHERE d.IDNum = ? AND d.DocType = ? ORDER BY d.GridRow")
+            .arg(doctors::codeOf(QStringLiteral("d.DocCode"))),
         {call.text(0).trimmed(), call.text(1).trimmed().toUpper()});
     const QDateTime noDate(QDate(1900, 1, 1), QTime(0, 0));
     std::vector<db::Row> rows;
@@ -104,21 +106,21 @@ CLAIMSDESK_READING_PROCEDURE(Medic_DoctorInfo)
                          std::move(rows));
 }
 
-// The doctors of the claim's saved computation in the order of its doctors
-// grid, each with its role tag ("P", "P2" .. "C4"; "" when none was given).
-// A doctor the clerk gave a role and an order in the doctors' order dialog
-// (Medic_UpdateDoctorType, on the claim's doctors) comes with that role and
-// in that order, before the others: the dialog's store is the one read.
+// The doctors of the claim's saved computation in the claim's doctor order
+// (doctors::ComputedOrder::Claim: by their role tags, then the order the
+// clerk gave in the doctors' order dialog, Medic_UpdateDoctorType), each
+// with the role tag its fee row holds ("P", "P2" .. "C4"; "" when none was
+// given) and that row's fees (doctors::computedDoctors): a doctor in several
+// roles comes once for each, with that role's fees, so that each role's
+// count places him in his own slot. The fee rows are the one store read.
 CLAIMSDESK_READING_PROCEDURE(Medic_ListActualDoctor)
 {
-    const QString ordered = QStringLiteral("FROM Medicare.tbMedDoctors d WHERE d.IDNum = a.IdNum "
-                                           "AND d.DocCode = a.DoctorID AND d.DocOrder IS NOT NULL");
-    return call.db.query(
-        QStringLiteral("SELECT COALESCE((SELECT MAX(d.DocType) %1), a.DocType, '') AS DocType, a.DoctorID "
-                       "FROM Medicare.tbMedActualDoctor a WHERE a.IdNum = ? "
-                       "ORDER BY CASE WHEN (SELECT MIN(d.DocOrder) %1) IS NULL THEN 1 ELSE 0 END, "
-                       "(SELECT MIN(d.DocOrder) %1), "
-                       "CASE WHEN a.OrderNum IS NULL THEN 1 ELSE 0 END, a.OrderNum")
-            .arg(ordered),
-        {call.text(0).trimmed()});
+    std::vector<db::Row> rows;
+    const auto listed = doctors::computedDoctors(call.db, call.text(0), doctors::ComputedOrder::Claim);
+    for (const doctors::ComputedDoctor &d : listed)
+        rows.push_back({d.role, d.code, QVariant::fromValue(d.fee ? d.fee->actual : num::Currency()),
+                        QVariant::fromValue(d.fee ? d.fee->insurer : num::Currency())});
+    return db::Recordset({QStringLiteral("DocType"), QStringLiteral("DoctorID"), QStringLiteral("ActualPF"),
+                          QStringLiteral("MedicarePF")},
+                         std::move(rows));
 }

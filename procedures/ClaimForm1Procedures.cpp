@@ -225,14 +225,14 @@ CLAIMSDESK_PROCEDURE(sp_PHIC_OtherHospital)
 // A patient by hospital number. Mode '10': his admissions and out-patient
 // visits, the latest first (hospital number, admission or visit number,
 // its admission and discharge dates, his age then, his address, the
-// account number). Mode '11': his name, address and birth date.
+// account number). Mode '11': his name, address, birth date and sex.
 CLAIMSDESK_READING_PROCEDURE(proc_Bar_Search_Patient)
 {
     const QString hospNum = call.text(0).trimmed();
     const QString mode = call.text(1).trimmed();
     if (mode == u"11") {
         const db::Recordset m = call.db.query(QStringLiteral("SELECT LastName, FirstName, MiddleName, HouseStreet, "
-                                                             "Barangay, ZipCode, BirthDate FROM Patient_Data.tbMaster "
+                                                             "Barangay, ZipCode, BirthDate, Sex FROM Patient_Data.tbMaster "
                                                              "WHERE hospnum = ?"),
                                               {hospNum});
         if (m.isEmpty())
@@ -240,9 +240,9 @@ CLAIMSDESK_READING_PROCEDURE(proc_Bar_Search_Patient)
         auto t = [&m](const char *name) { return m.text(QLatin1String(name)); };
         return db::Recordset({QStringLiteral("Last Name"), QStringLiteral("First Name"), QStringLiteral("Middle Name"),
                               QStringLiteral("HouseStreet"), QStringLiteral("Barangay"), QStringLiteral("ZipCode"),
-                              QStringLiteral("Birth Date")},
+                              QStringLiteral("Birth Date"), QStringLiteral("Sex")},
                              {db::Row{t("LastName"), t("FirstName"), t("MiddleName"), t("HouseStreet"), t("Barangay"),
-                                      t("ZipCode"), m.value(QStringLiteral("BirthDate"))}});
+                                      t("ZipCode"), m.value(QStringLiteral("BirthDate")), t("Sex")}});
     }
     if (mode != u"10")
         throw db::DbError(QStringLiteral("The patient search has no mode '%1'.").arg(mode));

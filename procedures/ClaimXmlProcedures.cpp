@@ -14,6 +14,7 @@
 // sent as nothing rather than made up. Where nothing is known the value is
 // NULL; a date picker left at 01/01/1900 counts as no date.
 #include "platform/components/ClaimRecord.h"
+#include "platform/components/DoctorRows.h"
 #include "platform/components/PackageKey.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
@@ -573,9 +574,10 @@ db::Recordset professionals(db::Database &db, const QString &idNum)
     db::Recordset rs = db.query(
         QStringLiteral("SELECT C.DoctorNumber1, D.PhilHealthNum, D.LastName, D.FirstName, D.MiddleName, C.PatientPF, "
                        "A.dcrdate FROM Medicare.tbMedClaimDoctor C "
-                       "LEFT JOIN Build_File.tbcoDoctor D ON D.DoctorID = C.DocCode "
+                       "LEFT JOIN Build_File.tbcoDoctor D ON D.DoctorID = %1 "
                        "LEFT JOIN Medicare.tbMedPatient A ON A.IDNum = C.IDNum "
-                       "WHERE C.IDNum = ? AND COALESCE(C.DocCode, '') <> '' ORDER BY C.GridRow"),
+                       "WHERE C.IDNum = ? AND COALESCE(%1, '') <> '' ORDER BY C.GridRow")
+            .arg(doctors::codeOf(QStringLiteral("C.DocCode"))),
         {idNum});
     for (; !rs.eof(); rs.moveNext()) {
         out.startRow();
@@ -603,10 +605,10 @@ db::Recordset caseRates(db::Database &db, const QString &idNum)
         QStringLiteral("SELECT X.PackageID, X.PackageIDSecondary, X.FirstICDRVS, X.SecondICDRVS, X.FirstMultiplier, "
                        "X.SecondMultiplier, K.CaseType AS CaseType1, K.Amount AS Amount1, "
                        "S.CaseType AS CaseType2, S.Amount AS Amount2 FROM Medicare.tbMedActual X "
-                       "LEFT JOIN %1 LEFT JOIN %2 WHERE X.IDNum = ? AND COALESCE(%3, '1') <> '1'")
+                       "LEFT JOIN %1 LEFT JOIN %2 WHERE X.IDNum = ? AND %3")
             .arg(packages::packageNamedBy(QStringLiteral("K"), QStringLiteral("X.PackageID")),
                  packages::packageNamedBy(QStringLiteral("S"), QStringLiteral("X.PackageIDSecondary")),
-                 packages::keyOf(QStringLiteral("X.PackageID"))),
+                 packages::someIn(QStringLiteral("X.PackageID"))),
         {idNum});
     for (; !rs.eof(); rs.moveNext()) {
         out.startRow();
@@ -615,7 +617,7 @@ db::Recordset caseRates(db::Database &db, const QString &idNum)
                         const char *amountColumn) {
             const QString id = packages::key(text(rs, package));
             out.set(codeColumn, rs.isNull(QLatin1String(package)) ? QVariant() : QVariant(id));
-            if (rs.isNull(QLatin1String(package)) || id == u"1") {
+            if (packages::none(id)) {
                 out.set(icd, QString());
                 out.set(rvs, QString());
                 out.set(amountColumn, QString());

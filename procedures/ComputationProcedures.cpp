@@ -3,12 +3,15 @@
 // patient's confinements, the claim's automatic relative value, the saved
 // case type, doctors' fees and credit memo, the tentative print's work row,
 // and the review of compensable items done again.
+#include "platform/components/DoctorRows.h"
 #include "platform/components/PackageKey.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
 #include "procedures/CaseRatePricing.h"
 #include "procedures/SharedServicesSupport.h"
+
+#include <map>
 
 namespace {
 
@@ -200,23 +203,27 @@ CLAIMSDESK_READING_PROCEDURE(Medic_GetCaseType)
 }
 
 // (claim key): the doctors of the claim's computation in the order of its
-// doctors grid, with their fees as saved: code, name (as the forms print
-// it), actual fee, the insurer's share, role.
+// doctors grid, each with the fees of the fee row he stands for
+// (doctors::computedDoctors): code, name (as the forms print it), actual
+// fee, the insurer's share, role as the fee row holds it, so that a Save of
+// what the grid shows writes each row as stored.
 CLAIMSDESK_READING_PROCEDURE(Medic_GetDoctorPF)
 {
-    const db::Recordset rs = call.db.query(
-        QStringLiteral("SELECT a.DoctorID, c.LastName, c.FirstName, c.MiddleName, COALESCE(d.actualPF, 0) AS Amount, "
-                       "COALESCE(d.MedicarePF, 0) AS Medicare, COALESCE(a.DocType, '') AS DocType "
-                       "FROM Medicare.tbMedActualDoctor a "
-                       "LEFT JOIN Medicare.tbMedDoctors d ON d.IDNum = a.IdNum AND d.DocCode = a.DoctorID "
-                       "AND COALESCE(d.DocType, '') = COALESCE(a.DocType, '') "
-                       "LEFT JOIN Build_File.tbcoDoctor c ON c.DoctorID = a.DoctorID WHERE a.IdNum = ? "
-                       "ORDER BY CASE WHEN a.OrderNum IS NULL THEN 1 ELSE 0 END, a.OrderNum"),
-        {call.text(0).trimmed()});
+    const QString key = call.text(0).trimmed();
+    std::map<QString, QString> names;
+    const db::Recordset master = call.db.query(
+        QStringLiteral("SELECT DoctorID, LastName, FirstName, MiddleName FROM Build_File.tbcoDoctor WHERE DoctorID IN "
+                       "(SELECT %1 FROM Medicare.tbMedActualDoctor WHERE IdNum = ?)")
+            .arg(doctors::codeOf(QStringLiteral("DoctorID"))),
+        {key});
+    for (const db::Row &r : master.rows())
+        names[r.value(0).toString()] =
+            shared::personName(r.value(1).toString(), r.value(2).toString(), r.value(3).toString());
     std::vector<db::Row> rows;
-    for (const db::Row &r : rs.rows())
-        rows.push_back({r.value(0), shared::personName(r.value(1).toString(), r.value(2).toString(), r.value(3).toString()),
-                        r.value(4), r.value(5), r.value(6)});
+    for (const doctors::ComputedDoctor &d : doctors::computedDoctors(call.db, key, doctors::ComputedOrder::Grid))
+        rows.push_back({d.code, names.count(d.code) ? names.at(d.code) : QString(),
+                        QVariant::fromValue(d.fee ? d.fee->actual : num::Currency()),
+                        QVariant::fromValue(d.fee ? d.fee->insurer : num::Currency()), d.role});
     return db::Recordset({"DoctorID", "DoctorName", "Amount", "Medicare", "DocType"}, std::move(rows));
 }
 

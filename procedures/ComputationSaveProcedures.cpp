@@ -365,8 +365,7 @@ CLAIMSDESK_PROCEDURE(Medic_SaveDoctorPF)
     // The row kept: a paid one first, else the first written.
     const db::Recordset written = db.query(
         QStringLiteral("SELECT COALESCE(doccount, '') AS doccount FROM Medicare.tbMedDoctors WHERE ") + inRole +
-            QStringLiteral(" ORDER BY CASE WHEN COALESCE(Payment, 0) <> 0 OR NOT %1 THEN 0 ELSE 1 END, doccount")
-                .arg(receipt::noneIn(QStringLiteral("OrNumber"))),
+            QStringLiteral(" ORDER BY ") + doctors::keptFirst(),
         ofRole);
     if (written.isEmpty()) {
         QStringList numbers;

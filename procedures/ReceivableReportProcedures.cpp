@@ -2,6 +2,7 @@
 // viewer that a template's own statement cannot state on both engines:
 // where each claim still waiting for its payment stands, the days the
 // insurer took to pay, and the insurer's receipts not yet applied whole.
+#include "platform/components/PackageKey.h"
 #include "platform/components/ReceiptNumber.h"
 #include "platform/db/Procedures.h"
 #include "procedures/FollowUpSupport.h"
@@ -90,11 +91,10 @@ struct ClaimUnderReceipt {
     num::Currency doctors; // its doctors' payments under the receipt
 };
 
-// A claim's package as the payment windows ask: a package code above 1.
+// A claim's package as the payment windows ask.
 bool hasPackage(db::Database &db, const QString &idNum)
 {
-    const db::Recordset rs = db.query(QStringLiteral("SELECT PackageID FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum});
-    return !rs.isEmpty() && rs.number(QStringLiteral("PackageID"), 1.0) > 1.0;
+    return packages::claimHasPackage(db, idNum);
 }
 
 // The rows under the receipt in whichever form they hold it, with its "OR"

@@ -4,6 +4,7 @@
 // with the role its tag names), the doctor rows of the Claim Signature Form,
 // the user's logbook of a period.
 #include "platform/components/DoctorRoles.h"
+#include "platform/components/DoctorRows.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
@@ -45,18 +46,6 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_AddInfo_Part34)
 
 namespace {
 
-// A doctor's place in the claim's doctor order, from the role tag the claim
-// gives it: by number, then by role as the claim forms list the doctors of a
-// number (physician, surgeon, cardiologist, anesthesiologist: "P", "S", "C",
-// "A", then "P2" ...), as the doctors' order numbers run (1 "P", 2 "S",
-// 3 "A", 4 "P2" ...). A doctor whose tag names no role comes after those
-// whose tag names one.
-std::pair<int, int> placeOfRole(const QString &type)
-{
-    const auto tag = doctors::readRoleTag(type);
-    return tag ? std::pair{tag->number, static_cast<int>(tag->role)} : std::pair{INT_MAX, INT_MAX};
-}
-
 // A doctor of the claim's computation, with its role tag as the forms read
 // it (trimmed, in capitals).
 struct ClaimDoctor {
@@ -73,7 +62,8 @@ std::vector<ClaimDoctor> claimDoctors(db::Database &db, const QString &idNum, bo
     const db::Recordset rs = db.query(
         QStringLiteral("SELECT d.DocType, d.DocCode, d.DocOrder, d.doccount, d.actualPF, d.MedicarePF, t.LastName, "
                        "t.FirstName, t.MiddleName, t.PhilHealthNum FROM Medicare.tbMedDoctors d "
-                       "LEFT JOIN Build_File.tbcoDoctor t ON t.DoctorID = d.DocCode WHERE d.IDNum = ?") +
+                       "LEFT JOIN Build_File.tbcoDoctor t ON t.DoctorID = %1 WHERE d.IDNum = ?")
+                .arg(doctors::codeOf(QStringLiteral("d.DocCode"))) +
             (withFeeOnly ? QStringLiteral(" AND ") + doctors::hasFeeCondition(QStringLiteral("d.actualPF")) : QString()),
         {idNum});
     struct Sorted {
@@ -87,7 +77,7 @@ std::vector<ClaimDoctor> claimDoctors(db::Database &db, const QString &idNum, bo
         db::Recordset d(rs.columns(), {row});
         const QString type = d.text(QStringLiteral("DocType")).trimmed().toUpper();
         const auto rowNumber = fmt::readNumber(d.text(QStringLiteral("doccount")).trimmed());
-        sorted.push_back({placeOfRole(type),
+        sorted.push_back({doctors::placeOfTag(type),
                           d.isNull(QStringLiteral("DocOrder")) ? LLONG_MAX : d.integer(QStringLiteral("DocOrder")),
                           rowNumber ? qint64(*rowNumber) : LLONG_MAX,
                           {type, d.text(QStringLiteral("DocCode")).trimmed(), d}});
@@ -226,8 +216,9 @@ CLAIMSDESK_READING_PROCEDURE(MedicRep_WorkDoctors)
     const db::Recordset rs = call.db.query(
         QStringLiteral("SELECT d.DocType, d.DocCode, d.actualPF, d.MedicarePF, t.LastName, t.FirstName, "
                        "t.PhilHealthNum FROM Medicare.Medic_DumpActualDoctor d "
-                       "LEFT JOIN Build_File.tbcoDoctor t ON t.DoctorID = d.DocCode "
-                       "WHERE d.IDNum = ? AND d.UserID = ? ORDER BY d.OrderNum"),
+                       "LEFT JOIN Build_File.tbcoDoctor t ON t.DoctorID = %1 "
+                       "WHERE d.IDNum = ? AND d.UserID = ? ORDER BY d.OrderNum")
+            .arg(doctors::codeOf(QStringLiteral("d.DocCode"))),
         {call.text(0).trimmed(), call.text(1).trimmed()});
     std::vector<ClaimDoctor> doctors;
     for (const auto &row : rs.rows()) {

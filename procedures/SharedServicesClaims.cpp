@@ -1,6 +1,7 @@
 // The server procedures behind the shared lookups of claims, users, doctors'
 // fees, charges, the late-submission mark and the service class.
 #include "platform/components/ClaimRecord.h"
+#include "platform/components/DoctorRows.h"
 #include "platform/components/PackageKey.h"
 #include "platform/components/ReceiptNumber.h"
 #include "platform/db/DbError.h"
@@ -103,20 +104,27 @@ CLAIMSDESK_READING_PROCEDURE(Medic_GetUserName)
                                                    rs.text(QStringLiteral("LastName")))}});
 }
 
-// A doctor's actual fee and the insurer's share of it on a claim (all the
-// doctor's rows on the claim together); no row when the doctor is not on it.
+// (claim, doctor[, role tag]): a doctor's actual fee (Medic_GetPF) or the
+// insurer's share of it (Medic_GetMedicarePF) on a claim: the fee row a
+// place of that role shows (doctors::feeRowFor), so that a doctor in two
+// roles gives each place its own role's fee; no row when he has none there.
+db::Recordset doctorFee(db::ProcedureCall &call, num::Currency doctors::FeeRow::*fee)
+{
+    const auto row = doctors::feeRowFor(call.db, call.text(0), call.text(1),
+                                        call.has(2) ? std::optional<QString>(call.text(2).trimmed()) : std::nullopt);
+    if (!row)
+        return db::Recordset({QStringLiteral("Amount")}, {});
+    return db::Recordset({QStringLiteral("Amount")}, {db::Row{QVariant::fromValue((*row).*fee)}});
+}
+
 CLAIMSDESK_READING_PROCEDURE(Medic_GetPF)
 {
-    return call.db.query(QStringLiteral("SELECT SUM(actualPF) AS Amount FROM Medicare.tbMedDoctors "
-                                        "WHERE IDNum = ? AND DocCode = ? GROUP BY DocCode"),
-                         {call.text(0), call.text(1)});
+    return doctorFee(call, &doctors::FeeRow::actual);
 }
 
 CLAIMSDESK_READING_PROCEDURE(Medic_GetMedicarePF)
 {
-    return call.db.query(QStringLiteral("SELECT SUM(MedicarePF) AS Amount FROM Medicare.tbMedDoctors "
-                                        "WHERE IDNum = ? AND DocCode = ? GROUP BY DocCode"),
-                         {call.text(0), call.text(1)});
+    return doctorFee(call, &doctors::FeeRow::insurer);
 }
 
 // The full name of a claim's patient, "LASTNAME, FIRSTNAME MIDDLENAME"; no

@@ -6,6 +6,7 @@
 // charge category of their revenue code ('1' room and board, '2' drugs and
 // medicines, '3' X-ray, laboratory and others, '4' O.R. fee); the doctors'
 // fees are the claim's doctor rows. Amounts are exact (num::Currency).
+#include "platform/components/DoctorRows.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Procedures.h"
 #include "platform/fmt/Format.h"
@@ -174,8 +175,9 @@ std::optional<PatientHeader> patientHeader(db::Database &db, const QString &idNu
 
     const db::Recordset doctor = db.query(
         QStringLiteral("SELECT d.DocCode, t.LastName, t.FirstName, t.MiddleName FROM Medicare.tbMedDoctors d "
-                       "LEFT JOIN Build_File.tbcoDoctor t ON t.DoctorID = d.DocCode "
-                       "WHERE d.IDNum = ? AND d.DocType = 'P' ORDER BY d.doccount, d.DocCode"),
+                       "LEFT JOIN Build_File.tbcoDoctor t ON t.DoctorID = %1 "
+                       "WHERE d.IDNum = ? AND d.DocType = 'P' ORDER BY %2, %1")
+            .arg(doctors::codeOf(QStringLiteral("d.DocCode")), doctors::byNumber(QStringLiteral("d.doccount"))),
         {idNum});
     if (!doctor.isEmpty()) {
         h.doctorId = doctor.text(QStringLiteral("DocCode")).trimmed();
@@ -287,17 +289,21 @@ void loadStatement(db::ProcedureCall &call, Split split)
         return;
     const db::Recordset doctors = db.query(
         QStringLiteral("SELECT d.DocCode, d.actualPF, d.MedicarePF, t.LastName, t.FirstName, t.MiddleName "
-                       "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor t ON t.DoctorID = d.DocCode "
-                       "WHERE d.IDNum = ? ORDER BY d.DocType, d.doccount, d.DocCode"),
+                       "FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor t ON t.DoctorID = %1 "
+                       "WHERE d.IDNum = ? ORDER BY d.DocType, %2, %1")
+            .arg(doctors::codeOf(QStringLiteral("d.DocCode")), doctors::byNumber(QStringLiteral("d.doccount"))),
         {idNum});
     for (const auto &row : doctors.rows()) {
         db::Recordset d(doctors.columns(), {row});
         const QString code = d.text(QStringLiteral("DocCode")).trimmed();
         const QString name = shared::personName(d.text(QStringLiteral("LastName")), d.text(QStringLiteral("FirstName")),
                                                 d.text(QStringLiteral("MiddleName")));
+        // The HMO's share of a doctor's fee is his, once: a doctor in two
+        // roles carries it on his first line.
+        const Currency hmo = hmoByDoctor.count(code) ? hmoByDoctor.at(code) : Currency();
+        hmoByDoctor.erase(code);
         add(QString(), code, QStringLiteral("Professional Fee - ") + (name.isEmpty() ? code : name),
-            d.money(QStringLiteral("actualPF")), Currency(), d.money(QStringLiteral("MedicarePF")),
-            hmoByDoctor.count(code) ? hmoByDoctor.at(code) : Currency());
+            d.money(QStringLiteral("actualPF")), Currency(), d.money(QStringLiteral("MedicarePF")), hmo);
     }
 }
 

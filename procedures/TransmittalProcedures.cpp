@@ -523,9 +523,9 @@ db::Recordset readyClaims(db::ProcedureCall &call, const ReadyFor &r)
     }
     const QString caseType =
         QStringLiteral("COALESCE((SELECT k.CaseType FROM Medicare.tbMedActual d JOIN %1 "
-                       "WHERE d.IDNum = A.IDNum AND %2 <> '1'), '')")
+                       "WHERE d.IDNum = A.IDNum AND %2), '')")
             .arg(packages::packageNamedBy(QStringLiteral("k"), QStringLiteral("d.PackageID")),
-                 packages::keyOf(QStringLiteral("d.PackageID")));
+                 packages::someIn(QStringLiteral("d.PackageID")));
     if (r.period) {
         where += QStringLiteral(" AND A.dcrdate >= ? AND A.dcrdate <= ?");
         params.push_back(dayStart(dayArgument(call, 1)));

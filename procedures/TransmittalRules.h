@@ -36,12 +36,10 @@ inline QString operation()
     return QStringLiteral("(%1 OR %2)").arg(orRecord(), orCharge(QStringLiteral("> 0")));
 }
 
-// The package of the claim's computation, '1' when it has none, blanks
-// around its ID aside.
+// The package ID of the claim's computation (NULL when it has none).
 inline QString package()
 {
-    return QStringLiteral("COALESCE((SELECT %1 FROM Medicare.tbMedActual d WHERE d.IDNum = A.IDNum), '1')")
-        .arg(packages::keyOf(QStringLiteral("d.PackageID")));
+    return QStringLiteral("(SELECT d.PackageID FROM Medicare.tbMedActual d WHERE d.IDNum = A.IDNum)");
 }
 
 inline QString caseTypeGroup(const QString &code)
@@ -49,9 +47,9 @@ inline QString caseTypeGroup(const QString &code)
     if (code.trimmed() == QLatin1String("1"))
         return QStringLiteral("(NOT %1 AND %2)").arg(orRecord(), orCharge(QStringLiteral("= 0")));
     if (code.trimmed() == QLatin1String("2"))
-        return QStringLiteral("(%1 AND (A.MemberType <> '5' OR (%2 <> '1' AND A.MemberType = '5')))")
-            .arg(operation(), package());
-    return QStringLiteral("(%1 AND %2 = '1' AND A.MemberType = '5')").arg(operation(), package());
+        return QStringLiteral("(%1 AND (A.MemberType <> '5' OR (%2 AND A.MemberType = '5')))")
+            .arg(operation(), packages::someIn(package()));
+    return QStringLiteral("(%1 AND %2 AND A.MemberType = '5')").arg(operation(), packages::noneIn(package()));
 }
 
 // The number a claim carries in a number column of its header (TransmittalNum,

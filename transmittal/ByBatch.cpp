@@ -44,9 +44,9 @@ std::vector<QString> batchNumbers(db::Database &db, const BatchList &b)
                                  "WHERE A.%2 >= ? AND A.%2 <= ? AND %1 <> ''")
                       .arg(carried, date, packages::packageNamedBy(QStringLiteral("C"), QStringLiteral("B.PackageID")));
     if (byCaseType(b)) {
-        const QString packageId = packages::keyOf(QStringLiteral("B.PackageID"));
-        const QString packageFilter = (package ? QStringLiteral(" AND %1 <> '1'") : QStringLiteral(" AND %1 = '1'"))
-                                          .arg(packageId);
+        const QString packageFilter =
+            QStringLiteral(" AND ") + (package ? packages::someIn(QStringLiteral("B.PackageID"))
+                                               : packages::noneIn(QStringLiteral("B.PackageID")));
         if (in.CaseType == 2)
             sql += QStringLiteral(" AND ") + rules::caseTypeGroup(QStringLiteral("3"));
         else if (in.CaseType == 1)

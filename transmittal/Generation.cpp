@@ -10,6 +10,7 @@
 #include "transmittal/Numbering.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace cd::transmittal {
 
@@ -41,14 +42,28 @@ bool asksForNumber(bool newBatch, bool listed)
 QString Plan::letterNumber(const QString &newNumber) const
 {
     // The letter of a number drawn or typed for its claims is that
-    // transmittal's, whatever claims sent before it prints again.
+    // transmittal's; else the number of the claims it sends now, or, where
+    // it only prints again claims sent before, theirs.
     if (needsNumber)
         return newNumber.trimmed();
-    QString current;
-    for (const PlannedClaim &p : claims)
-        if (p.fullSteps && !(p.sent && p.number.isEmpty())) // a claim sent without a number numbers nothing
-            current = p.number;
-    return current.trimmed();
+    std::optional<QString> sending;
+    QString printedAgain;
+    for (const PlannedClaim &p : claims) {
+        if (!p.fullSteps)
+            continue;
+        if (!p.sent)
+            sending = p.number;
+        else if (!p.number.isEmpty()) // a claim sent without a number numbers nothing
+            printedAgain = p.number;
+    }
+    return sending.value_or(printedAgain).trimmed();
+}
+
+bool Plan::onLetter(const PlannedClaim &p, const QString &letterNumber) const
+{
+    // A claim sent before under another number is that transmittal's: its
+    // letter lists it, not this one.
+    return p.fullSteps && (!p.sent || p.number.trimmed() == letterNumber.trimmed());
 }
 
 Plan planGeneration(const PlanInput &in, int claimCount)
@@ -175,11 +190,12 @@ GenerationResult generate(db::Database &db, ClaimRecord &claim, const Generation
 
     const QString number = numberColumn(c.refiled);
     const int patient = patientClass(c);
+    r.letterNumber = r.plan.letterNumber(r.number);
     for (size_t i = 0; i < in.claims.size(); ++i) {
         const QString &id = in.claims[i];
         const PlannedClaim &p = r.plan.claims[i];
         if (p.sent) {
-            if (p.fullSteps)
+            if (r.plan.onLetter(p, r.letterNumber))
                 ReprintTransmittal(db, id, user, c.transDate, c.refiled);
             continue;
         }
@@ -204,7 +220,6 @@ GenerationResult generate(db::Database &db, ClaimRecord &claim, const Generation
                    {caseRateType(c), id});
         InsertTransmittal(db, id, user, c.transDate, c.refiled, patient, generationPbefChoice(c), c.pbefDate);
     }
-    r.letterNumber = r.plan.letterNumber(r.number);
     modTemp::InsertLogs(db, in.employeeCode,
                         r.plan.batchWindow ? QStringLiteral("Open Transmittal Report By Batch")
                                            : QStringLiteral("Trans#: %1 - Generate Transmittal Report").arg(r.letterNumber),

@@ -37,7 +37,7 @@ inline const QString kNoTransType =
 // shown; %1: which claims and how (departuresText).
 inline const QString kListChanged =
     QStringLiteral("The list was changed at another workstation after it was shown: %1. The transmittal was not "
-                   "generated; nothing was saved. Reload the list to see it as it is now.");
+                   "generated; nothing was saved. Reload the list (click its option again) to see it as it is now.");
 
 // One row of the staging grid: its admission number (column 1) as shown.
 using GridClaims = std::vector<QString>;
@@ -90,8 +90,14 @@ struct Plan {
     bool batchWindow = false; // several batches on the date: the batch window instead of the letter
     bool needsNumber = false; // some claim is stamped with the generation's number
     // The number on the letter: the generation's number when some claim
-    // takes it, else the number of the last claim numbered.
+    // takes it, else the number of the last claim it sends (none where it
+    // sends them without one), else, where every claim was sent before, the
+    // number of the last of those.
     QString letterNumber(const QString &newNumber) const;
+    // Whether the claim goes on the letter of that number: every claim the
+    // generation sends, and a claim sent before only where it was sent
+    // under the letter's number (a letter lists the claims of its number).
+    bool onLetter(const PlannedClaim &p, const QString &letterNumber) const;
 };
 
 // Which claim gets which number. A claim that carries a number keeps it; a

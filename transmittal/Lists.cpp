@@ -49,10 +49,10 @@ Call serverList(const Choices &c, bool pbefLoader)
 namespace {
 
 // A staged claim of package '1' has none, however its row pads the ID.
-const QString kNoPackage = QStringLiteral("COALESCE(%1, '1') = '1' AND COALESCE(a.TrackingNumber, '') = ''")
-                               .arg(packages::keyOf(QStringLiteral("a.PackageID")));
-const QString kPackage = QStringLiteral("COALESCE(%1, '1') <> '1' AND COALESCE(a.TrackingNumber, '') = ''")
-                             .arg(packages::keyOf(QStringLiteral("a.PackageID")));
+const QString kNoPackage =
+    packages::noneIn(QStringLiteral("a.PackageID")) + QStringLiteral(" AND COALESCE(a.TrackingNumber, '') = ''");
+const QString kPackage =
+    packages::someIn(QStringLiteral("a.PackageID")) + QStringLiteral(" AND COALESCE(a.TrackingNumber, '') = ''");
 
 // The condition of the stored index, with its effect on "&Case Rate"; an
 // empty condition for an index that has none.

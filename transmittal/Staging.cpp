@@ -264,7 +264,7 @@ TypeOption typeOptionAfterStaging(db::Database &db, const Choices &c, const QStr
         t.caseType = type == u"1" ? 0 : 1;
     const auto admitted = fmt::readDate(mdlMembers::GetAdmissionDate(db, idNum.trimmed()).trimmed());
     if (!(admitted && acrDate.isValid() && admitted->date() >= acrDate)) {
-        t.caseRate = facts.packageId != QLatin1String("1");
+        t.caseRate = !packages::none(facts.packageId);
         t.transType = t.caseRate ? 2 : 1;
     }
     return t;
@@ -302,8 +302,8 @@ void deleteStaged(db::Database &db, const QString &idNum, bool refiled, const QS
     measureRemoval(db, idNum, refiled, true);
     if (shownNumber && !carriesShownNumber(db, idNum, refiled, *shownNumber))
         throw RecordChanged(QStringLiteral("The transmittal of claim %1 was changed at another workstation after the "
-                                           "list showed it; it was not deleted. Reload the list to see it as it is "
-                                           "now.")
+                                           "list showed it; it was not deleted. Reload the list (click its option "
+                                           "again) to see it as it is now.")
                                 .arg(idNum.trimmed()));
     db.call(QStringLiteral("Medicare..Medic_DeleteTransmittal"), {idNum.trimmed(), flag});
     db.call(QStringLiteral("Medicare..Medic_DeleteTransmittalLogs"), {idNum.trimmed(), employeeCode.trimmed(), flag});

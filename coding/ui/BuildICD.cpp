@@ -31,9 +31,10 @@ const QString kTitle = QStringLiteral("MESSAGE");
 // The right of the Options menu, from which the window is opened.
 const QString kOptionsMenu = QStringLiteral("123");
 
-void tell(const QString &text)
+// A refusal under the exclamation icon; a save done under the information icon.
+void tell(const QString &text, bool done = false)
 {
-    ui::msgBox(text, ui::Buttons::OK | ui::Icon::Exclamation, kTitle);
+    ui::msgBox(text, ui::Buttons::OK | (done ? ui::Icon::Information : ui::Icon::Exclamation), kTitle);
 }
 
 QLineEdit *boxInFrame(QWidget *parent, QGridLayout *grid, int row, int col, const QString &caption, const QString &name)
@@ -459,7 +460,7 @@ void frmBuildICD::save()
             tell(coding::failureText(ex));
         return;
     }
-    tell(outcome.message);
+    tell(outcome.message, outcome.saved);
     if (outcome.saved)
         clearEntry();
 }

@@ -6,6 +6,7 @@
 #include "common/ui/ApprovalDialog.h"
 #include "common/Globals.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/GridEntry.h"
 #include "platform/ui/Ui.h"
@@ -45,6 +46,7 @@ QGroupBox *doctorNameFrame(QWidget *tab, int k, QLabel *&label)
 frmDoctorServices::frmDoctorServices()
 {
     setObjectName(QStringLiteral("frmDoctorServices"));
+    setWindowTitle(QStringLiteral("List of Daily Discharges"));
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     top->addWidget(ui::make<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("LIST OF DAILY DISCHARGES")), 1);
@@ -89,12 +91,15 @@ frmDoctorServices::frmDoctorServices()
     buttons->addStretch(1);
     cmdSave = ui::make<QPushButton>(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     buttons->addWidget(cmdSave);
+    cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
     lblStatus = makeWaitLine(this);
     layout->addWidget(lblStatus);
     resize(ui::twipsToPixels(7500), ui::twipsToPixels(7000));
 
     ui::onClick(cmdSave, [this] { cmdSave_Click(); });
+    ui::onClick(cmdClose, [this] { cmdClose_Click(); });
 }
 
 void frmDoctorServices::formLoad()
@@ -172,10 +177,22 @@ void frmDoctorServices::grdDoctor_EnterCell(int k)
     txtDate[static_cast<size_t>(k)]->open();
 }
 
+void frmDoctorServices::showTypedDate(int k, int row)
+{
+    // A date typed with its "/" reads as typed already.
+    ui::ListGrid *g = grdDoctor[static_cast<size_t>(k)];
+    const QString typed = g->textMatrix(row, kDateCol);
+    if (typed.contains(u'/'))
+        return;
+    if (const auto day = ui::typedDate(typed))
+        g->setTextMatrix(row, kDateCol, day->toString(QStringLiteral("MM/dd/yyyy")));
+}
+
 void frmDoctorServices::moveTo(int k, int row)
 {
     ui::ListGrid *g = grdDoctor[static_cast<size_t>(k)];
     const int left = g->row();
+    showTypedDate(k, left);
     g->setRow(row);
     // A row left empty goes, unless it is the grid's only row.
     if (g->textMatrix(left, kDateCol).trimmed().isEmpty() && g->rows() > 2) {
@@ -193,6 +210,7 @@ void frmDoctorServices::txtDate_KeyPress(int k, int &keyAscii)
     keyAscii = 0;
     ui::ListGrid *g = grdDoctor[static_cast<size_t>(k)];
     const int r = g->row();
+    showTypedDate(k, r);
     if (g->textMatrix(r, kDateCol).trimmed().isEmpty() || r == coding::kServiceDateRows)
         return;
     g->setRows(g->rows() + 1);
@@ -223,8 +241,10 @@ void frmDoctorServices::cmdSave_Click()
     for (int k = 0; k < slots_.size(); ++k) {
         const auto i = static_cast<size_t>(k);
         coding::DoctorServiceDates d{slots_[k], lblDrName[i]->text(), {}};
-        for (int r = 1; r < grdDoctor[i]->rows(); ++r)
+        for (int r = 1; r < grdDoctor[i]->rows(); ++r) {
+            showTypedDate(k, r);
             d.rows << grdDoctor[i]->textMatrix(r, kDateCol);
+        }
         doctors.push_back(d);
     }
     if (const auto refusal = coding::unreadableServiceDate(doctors)) {
@@ -234,6 +254,11 @@ void frmDoctorServices::cmdSave_Click()
     if (cd::reportingFailure(
             lblStatus, [&] { coding::saveServiceDates(globals().db(), IdNum, doctors, cmbPatientType->currentIndex() + 1, mark_); }))
         unload();
+}
+
+void frmDoctorServices::cmdClose_Click()
+{
+    unload();
 }
 
 void frmDoctorServices::cmdDelete_Click(int k)

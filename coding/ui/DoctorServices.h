@@ -41,6 +41,7 @@ public:
     const ui::GridBase *GrdDoctors = nullptr;
 
     QPushButton *cmdSave;
+    QPushButton *cmdClose;
     QComboBox *cmbPatientType;
     QTabWidget *SSTab;
     QWidget *pic1;
@@ -58,6 +59,9 @@ public:
     void txtDate_KeyDown(int k, int &keyCode);
     void cmdSave_Click();
     void cmdDelete_Click(int k);
+    // Closes without saving, as the window's close box does: what was
+    // deleted stays deleted.
+    void cmdClose_Click();
 
 protected:
     void formLoad() override;
@@ -66,6 +70,10 @@ private:
     void GridInit(int k);
     void LoadDataGrid();
     void moveTo(int k, int row);
+    // A date typed whole without its "/", as a date box takes it
+    // ("01112007"), shows as the dates do, "01/11/2007"; any other text
+    // stays as typed.
+    void showTypedDate(int k, int row);
 
     QStringList slots_;
     // The claim's stored dates as the dialog read them.

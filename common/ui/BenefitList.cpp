@@ -85,8 +85,12 @@ frmBenefitList::frmBenefitList()
 {
     setObjectName(QStringLiteral("frmBenefitList"));
     setWindowTitle(QStringLiteral("List of Previous Confinements"));
-    // A layout larger than a small screen scrolls.
-    auto *layout = new QVBoxLayout(ui::scrollPage(this));
+    // The lists scroll where a small screen has not the room for them;
+    // Close stays in view below them.
+    auto *outer = new QVBoxLayout(this);
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("scrPageContent"));
+    auto *layout = new QVBoxLayout(page);
     auto *halves = new QHBoxLayout;
     fraBenefitsLeft = half(this, "fraBenefitsLeft", "Patient Confinement List", "grdBenefits", grdBenefits, txtFirstCR,
                            txtSecondCR, txtConsumed, txtAvailable, QString());
@@ -97,11 +101,12 @@ frmBenefitList::frmBenefitList()
     halves->addWidget(fraBenefitsRight);
     halves->addStretch(1);
     layout->addLayout(halves, 1);
+    outer->addWidget(ui::scrolling(page), 1);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch(1);
     cmdClose = ui::make<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     bottom->addWidget(cmdClose);
-    layout->addLayout(bottom);
+    outer->addLayout(bottom);
     resize(ui::twipsToPixels(2 * kHalfWidthTwips), ui::twipsToPixels(6000));
 
     ui::onClick(cmdClose, [this] { close(); });

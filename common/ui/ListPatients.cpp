@@ -59,10 +59,8 @@ frmListPatients::frmListPatients()
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    cmdOK = ui::make<QPushButton>(this, QStringLiteral("cmdOK"));
-    cmdCancel = ui::make<QPushButton>(this, QStringLiteral("cmdCancel"));
-    cmdOK->setToolTip(QStringLiteral("OK"));
-    cmdCancel->setToolTip(QStringLiteral("Cancel"));
+    cmdOK = ui::make<QPushButton>(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdCancel = ui::make<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
     layout->addLayout(buttons);

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -34,6 +35,7 @@ frmSearch::frmSearch()
     ui::addItems(cmbSearch, {QStringLiteral("Advanced"), QStringLiteral("IDNum"), QStringLiteral("Lastname")});
     txtSearch = ui::make<QLineEdit>(this, QStringLiteral("txtSearch"));
     cmdSearch = ui::make<QPushButton>(this, QStringLiteral("cmdSearch"));
+    cmdSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     cmdSearch->setToolTip(QStringLiteral("Search"));
     line->addWidget(cmbSearch);
     line->addWidget(txtSearch, 1);

@@ -241,7 +241,8 @@ void frmSearcher::formLoad()
     Valid = false;
     LoadRecords();
     lblHospital->setText(globals().gCompanyName);
-    setWindowTitle(SearchCaption);
+    // A list opened without a caption still says what the window is.
+    setWindowTitle(SearchCaption.trimmed().isEmpty() ? QStringLiteral("Search") : SearchCaption);
     lblSTitle->setText(SearchCaption);
     lblTitle->setText(SearchCaption);
     if (hasRecords())

@@ -103,8 +103,10 @@ QWidget *CaseRateWindow::named(const QString &name) const
 
 void CaseRateWindow::build()
 {
-    // A layout larger than a small screen scrolls; the command buttons stay
-    // in view below it, whatever notices the page shows.
+    // A layout larger than a small screen scrolls; the row of check boxes
+    // and days under the grids and the command buttons stay in view below
+    // it, whatever notices the page shows: a page scrolled to its top would
+    // cut that row at its edge.
     auto *layout = new QVBoxLayout(ui::scrollPage(this));
     auto *held = new QVBoxLayout;
     const QMargins margins = layout->contentsMargins();
@@ -394,7 +396,7 @@ void CaseRateWindow::build()
     }
     txtTotalActualPF = ui::make<QLineEdit>(this, QStringLiteral("txtTotalActualPF"), QStringLiteral("0"));
     boxes->addWidget(txtTotalActualPF);
-    layout->addLayout(boxes);
+    held->addLayout(boxes);
 
     // Commands.
     auto *buttons = new QGridLayout;

@@ -996,15 +996,27 @@ std::map<QString, std::function<void()>> ClaimEntryWindow::openingSteps()
     };
     steps[QStringLiteral("medicalRecords")] = [&db = g.db(), key, this] { cmdMedDiag->setEnabled(GetDiagnosis(db, key)); };
     steps[QStringLiteral("packages")] = [&db = g.db(), trimmed, this] {
+        // A case rate stored under an ID that names no package is not shown
+        // empty without a word.
+        QStringList unshown;
+        const auto tell = [&](const QString &packageId, int k) {
+            if (const auto text = unshownPackage(db, packageId, rules_.caseRateCaptions.value(k, QStringLiteral("package"))))
+                unshown << *text;
+        };
         step([&](EntryForm &f) {
+            const QString first = QString::number(mdlMembers::GetPackageID(db, trimmed));
             LoadFirstPackageList(db, f.packages[0], rules_);
-            LoadFirstPackageInfo(db, QString::number(mdlMembers::GetPackageID(db, trimmed)), f.packages[0], rules_);
+            LoadFirstPackageInfo(db, first, f.packages[0], rules_);
+            tell(first, 0);
             if (rules_.caseRateCaptions.size() < 2)
                 return;
+            const QString second = QString::number(mdlMembers::GetSecondaryPackageID(db, trimmed));
             LoadSecondPackageList(db, f.packages[1], rules_);
-            LoadSecondPackageInfo(db, QString::number(mdlMembers::GetSecondaryPackageID(db, trimmed)),
-                                  f.packages[1], rules_);
+            LoadSecondPackageInfo(db, second, f.packages[1], rules_);
+            tell(second, 1);
         });
+        for (const QString &text : unshown)
+            ui::msgBox(text, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
     };
     steps[QStringLiteral("claim")] = [this] { step([&](EntryForm &f) { LoadInfo(f); }); };
     steps[QStringLiteral("packageClick")] = [this] { cmbpackage_Click(0); };

@@ -479,7 +479,10 @@ void frmForm1Entry::editorKeys(ui::ListCellEditor *editor, bool period)
 void frmForm1Entry::formLoad()
 {
     core_.approve = [](const QString &remarks) { return askSupervisorApproval(remarks); };
-    core_.repaint = [this] { repaint(); };
+    core_.repaint = [this] {
+        showValues();
+        repaint();
+    };
     try {
         core_.Form_Load();
     } catch (const std::exception &e) {
@@ -493,6 +496,8 @@ void frmForm1Entry::step(const std::function<void()> &body)
     try {
         body();
     } catch (const std::exception &e) {
+        // The boxes as the refusal leaves them, before it is told.
+        showValues();
         if (!showClaimBeingSavedElsewhere(e))
             ui::msgBox(failureText(e));
     }

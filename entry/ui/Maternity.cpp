@@ -125,8 +125,12 @@ frmMaternity::frmMaternity()
 {
     setObjectName(QStringLiteral("frmMaternity"));
     setWindowTitle(QStringLiteral("Maternity Care Package"));
-    // A layout larger than a small screen scrolls.
-    auto *layout = new QVBoxLayout(ui::scrollPage(this));
+    // The patient and the tabs scroll where a small screen has not the room
+    // for them; Save and Exit stay in view below them.
+    auto *outer = new QVBoxLayout(this);
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("scrPageContent"));
+    auto *layout = new QVBoxLayout(page);
 
     auto *banner = ui::make<QGroupBox>(this, QStringLiteral("fraPatient"), QStringLiteral("Patient Information"));
     auto *b = new QGridLayout(banner);
@@ -146,6 +150,7 @@ frmMaternity::frmMaternity()
     buildDelivery();
     buildPostpartum();
     layout->addWidget(SSTab, 1);
+    outer->addWidget(ui::scrolling(page), 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -153,9 +158,9 @@ frmMaternity::frmMaternity()
     cmdExit = ui::make<QPushButton>(this, QStringLiteral("cmdExit"), QStringLiteral("Exit"));
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdExit);
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
     lblStatus = makeWaitLine(this);
-    layout->addWidget(lblStatus);
+    outer->addWidget(lblStatus);
     resize(ui::twipsToPixels(12000), ui::twipsToPixels(9000));
 
     ui::onClick(cmdSave, [this] { cmdSave_Click(); });

@@ -106,6 +106,7 @@ void frmStatusofClaims::cmdPrint_Click()
 frmGenerateQO::frmGenerateQO()
 {
     setObjectName(QStringLiteral("frmGenerateQO"));
+    setWindowTitle(QStringLiteral("Generate Quality Objective"));
     auto *layout = new QVBoxLayout(this);
     auto *months = new QGridLayout;
     auto *lblStart = ui::make<QLabel>(this, QStringLiteral("lblStart"), QStringLiteral("Start Month"));

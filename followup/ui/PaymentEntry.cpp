@@ -136,7 +136,9 @@ frmPayment::frmPayment()
     grid->addWidget(ui::make<QLabel>(entry, QStringLiteral("lblPaymentCaption1"), QStringLiteral("Total Payments")), row, 0);
     lblPayment[1] = ui::make<QLabel>(entry, ui::arrayName(QStringLiteral("lblPayment"), 1));
     grid->addWidget(lblPayment[1], row++, 1);
-    txtORAmount = line(QStringLiteral("txtORAmount"), QStringLiteral("OR Amount "));
+    // One figure: what the receipt has left once the payment on screen is
+    // paid from it (its caption says so), however the receipt came.
+    txtORAmount = line(QStringLiteral("txtORAmount"), QStringLiteral("OR Balance after Payment"));
     txtORAmount->setReadOnly(true);
     layout->addWidget(entry);
 
@@ -220,6 +222,7 @@ void frmPayment::formLoad()
     stored_.reset();
     shown_ = {};
     receipt_.reset();
+    askedReceipt_.clear();
     testedReceipt_ = newMode() ? QString() : mdlMembers::receiptNumber(in.ORNumber);
     beyondShown_.reset();
     mark_.clear();
@@ -330,10 +333,14 @@ void frmPayment::sumORAmount()
     beyondShown_ = beyondSplit();
     const Currency payment = followup::entryNet(split(), *beyondShown_);
     txtEntry->setText(net(payment));
-    // What the receipt has left after the payment: only where the receipt's
-    // amount was read.
-    txtORAmount->setText(receipt_ ? net(orRemaining_ - boxAmount(txtEntry)) : QString());
+    showReceiptLeft();
     cmdSave->setEnabled(boxAmount(txtEntry) > Currency() && !txtPayment->text().isEmpty());
+}
+
+void frmPayment::showReceiptLeft()
+{
+    // Only where the receipt's amount was read.
+    txtORAmount->setText(receipt_ ? net(orRemaining_ - boxAmount(txtEntry)) : QString());
 }
 
 void frmPayment::txtORAmt_Enter()
@@ -356,14 +363,15 @@ void frmPayment::receiptBalance(Currency receiptAmount)
     receipt_ = ChosenReceipt{txtPayment->text().trimmed(), receiptAmount};
     // What the receipt paid out besides the payment on screen.
     const Currency beyond = beyondSplit();
-    txtORAmount->setText(
-        net(receiptAmount - followup::receiptApplied(followup::sharedDb(), txtPayment->text(), receiptLeftOut())));
-    orRemaining_ = boxAmount(txtORAmount);
+    orRemaining_ = Currency::fromDouble(fmt::leadingNumber(
+        net(receiptAmount - followup::receiptApplied(followup::sharedDb(), txtPayment->text(), receiptLeftOut()))));
     lockEntry(followup::receiptLocksEntry(orRemaining_, txtPayment->text()));
     // The receipt decides what of the doctors' payments the payment counts:
     // an amount shown follows it.
     if (beyondShown_ && beyond != *beyondShown_)
         sumORAmount();
+    else
+        showReceiptLeft();
 }
 
 void frmPayment::lockEntry(bool locked)
@@ -450,6 +458,7 @@ bool frmPayment::lookUpReceipt(bool moveOn)
 
 bool frmPayment::askSameReceipt(bool moveOn)
 {
+    askedReceipt_ = mdlMembers::receiptNumber(txtPayment->text());
     if (ui::msgBox(QStringLiteral("OR # already exists. Do you want to insert the new payment with the same OR #"),
                    ui::Buttons::YesNo, QStringLiteral("MESSAGE")) != ui::Answer::Yes) {
         allowSameOR_ = false;
@@ -523,6 +532,7 @@ void frmPayment::cmdAutoAllocate_Click()
             globals().gSiteCode, {a.RoomHospital, a.DrugsHospital, a.XrayLabHospital, a.ORFeeHospital, Currency()}));
         const followup::Split s = split();
         txtEntry->setText(net(Currency::fromDouble(num::roundHalfEven((s.groups() - s.tax).toDouble(), 2))));
+        showReceiptLeft();
         cmdSave->setEnabled(!txtPayment->text().isEmpty());
     });
 }
@@ -598,11 +608,18 @@ void frmPayment::cmdSave_Click()
             return;
         if (result->outcome == followup::SaveOutcome::ReceiptUsed) {
             // The claim has a payment under the receipt, and the clerk did
-            // not accept another under it (or one was entered since).
-            ui::msgBox(QStringLiteral("Claim %1 already has a payment under OR # %2, and a further payment under it "
-                                      "was not accepted; nothing was saved. Press Enter in the OR Number box and "
-                                      "answer Yes to insert this payment under the same OR #, or type another OR #.")
-                           .arg(in.IdNum.trimmed(), mdlMembers::receiptNumber(save.orNumber)),
+            // not accept another under it when asked; never asked, one was
+            // entered since he typed the receipt.
+            const QString receipt = mdlMembers::receiptNumber(save.orNumber);
+            const QString happened =
+                askedReceipt_ == receipt
+                    ? QStringLiteral("Claim %1 already has a payment under OR # %2, and a further payment under it "
+                                     "was not accepted")
+                    : QStringLiteral("A payment of claim %1 under OR # %2 was entered at another workstation or in "
+                                     "another window after you typed the OR #");
+            ui::msgBox(happened.arg(in.IdNum.trimmed(), receipt) +
+                           QStringLiteral("; nothing was saved. Press Enter in the OR Number box and answer Yes to "
+                                          "insert this payment under the same OR #, or type another OR #."),
                        ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
             readFigures();
             txtPayment->setFocus();
@@ -689,11 +706,8 @@ void frmPayment::cmdDoctorsPayment_Click()
     // the receipt has left.
     reportingFailure([&] {
         readDoctorsPayments();
-        if (receipt_) {
+        if (receipt_)
             receiptBalance(receipt_->amount);
-            if (!txtEntry->text().isEmpty())
-                txtORAmount->setText(net(orRemaining_ - boxAmount(txtEntry)));
-        }
         if (hasPackage_)
             sumORAmount();
     });

@@ -106,6 +106,9 @@ private:
     void lockEntry(bool locked);
     // Running totals after a change of a split box.
     void sumORAmount();
+    // "OR Balance after Payment": what the receipt has left once the
+    // payment on screen is paid from it; empty before a receipt is read.
+    void showReceiptLeft();
     void groupChanged();
     void loadPaymentDetails();
     // Tests the receipt typed: one the claim has a payment under (the
@@ -147,6 +150,9 @@ private:
     // The receipt number last tested (or the one the window opened with):
     // leaving the box with it tests nothing again.
     QString testedReceipt_;
+    // The receipt the clerk was last asked about (a further payment under
+    // it): a refusal tells an answer No from a payment entered since.
+    QString askedReceipt_;
     bool hasPackage_ = false;
     followup::ClaimDoctorsPaid doctorsPaid_;
     // What the payment box holds beyond the split, once worked out.

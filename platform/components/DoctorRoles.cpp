@@ -2,6 +2,8 @@
 
 #include "platform/db/Dialect.h"
 
+#include <climits>
+
 namespace cd::doctors {
 
 std::optional<RoleTag> readRoleTag(const QString &tag)
@@ -26,6 +28,17 @@ Role roleOfTag(const QString &tag)
 {
     const auto read = readRoleTag(tag);
     return read ? read->role : Role::Physician;
+}
+
+QString roleTag(Role role, int number)
+{
+    return number > 1 ? roleLetter(role) + QString::number(number) : roleLetter(role);
+}
+
+std::pair<int, int> placeOfTag(const QString &tag)
+{
+    const auto read = readRoleTag(tag);
+    return read ? std::pair{read->number, static_cast<int>(read->role)} : std::pair{INT_MAX, INT_MAX};
 }
 
 int claimFormSlot(Role role, int number)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 namespace cd::doctors {
 
@@ -27,6 +28,16 @@ std::optional<RoleTag> readRoleTag(const QString &tag);
 // The role the claim forms give the doctor of a tag: the one it names, a
 // physician's for any other tag.
 Role roleOfTag(const QString &tag);
+// The tag of doctor `number` of a role: the letter alone for the first.
+QString roleTag(Role role, int number);
+
+// A doctor's place in the claim's doctor order, from his role tag: by
+// number, then by role as the claim forms list the doctors of a number
+// (physician, surgeon, cardiologist, anesthesiologist: "P", "S", "C", "A",
+// then "P2" ...), as the doctors' order numbers run (1 "P", 2 "S", 3 "A",
+// 4 "P2" ...). A doctor whose tag names no role comes after those whose tag
+// names one.
+std::pair<int, int> placeOfTag(const QString &tag);
 
 // The claim form's slot of doctor `number` of a role (the GridRow of its
 // doctors): row 4n-3 for a physician, 4n-2 a surgeon, 4n-1 a cardiologist,

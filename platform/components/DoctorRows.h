@@ -16,9 +16,11 @@
 // The computation numbers a new row after the greatest number the claim's
 // rows hold (nextRowNumber), so that no number is given to two rows at once.
 #include "platform/db/Database.h"
+#include "platform/num/Currency.h"
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace cd::doctors {
@@ -65,5 +67,51 @@ QString describe(const StoredRow &row);
 // number its rows' numbers hold (1 for the first row), whatever rows were
 // deleted before.
 QString nextRowNumber(const QStringList &storedNumbers);
+
+// The order of a doctor's rows of one role, the first the one the
+// computation's save keeps and every reader shows: a paid row first, then
+// by number ("2" before "10"). Of the columns given, qualified or not.
+QString keptFirst(const QString &qualifier = QString());
+// The numbers' order alone: shorter first, then as text.
+QString byNumber(const QString &column = QStringLiteral("doccount"));
+
+// A doctor's fee row as the readers show it.
+struct FeeRow {
+    DoctorRow row;
+    num::Currency actual;          // actualPF
+    num::Currency insurer;         // MedicarePF
+    std::optional<qint64> order;   // the order the clerk gave it (DocOrder)
+};
+
+// The fee rows of a claim, or of one doctor of it (his code read blanks
+// aside), in the kept order within each doctor and role.
+std::vector<FeeRow> feeRows(db::Database &db, const QString &idNum, const QString &code = QString());
+
+// The fee row a place of a role shows for a doctor: his row of that role
+// tag (none as ""); else his one row of the tag's role as the claim forms
+// read it (doctors::roleOfTag: a tag of no role is a physician's); else his
+// one row on the claim. None where he has no row, or several and none names
+// the place. Without a tag, his one row on the claim.
+std::optional<FeeRow> feeRowFor(db::Database &db, const QString &idNum, const QString &code,
+                                const std::optional<QString> &tag);
+
+// A doctor of the claim's computation (Medicare.tbMedActualDoctor) with the
+// fee row he stands for: his row of the same role, else (a role the
+// doctors' order dialog changed on the fee row since) his first row not
+// taken by another of his computation's rows. He shows the fee row's role,
+// or his own where he has no fee row.
+struct ComputedDoctor {
+    QString code;                  // trimmed
+    QString role;                  // as the fee row holds it
+    std::optional<qint64> orderNum; // his place in the computation's grid
+    std::optional<FeeRow> fee;
+};
+enum class ComputedOrder {
+    Grid,  // the computation grid's order
+    Claim, // the claim's doctor order: by the role tags' places
+           // (doctors::placeOfTag), then the order the clerk gave in the
+           // doctors' order dialog, then the grid's
+};
+std::vector<ComputedDoctor> computedDoctors(db::Database &db, const QString &idNum, ComputedOrder order);
 
 } // namespace cd::doctors

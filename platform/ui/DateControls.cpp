@@ -660,6 +660,16 @@ void DatePicker::focusOutEvent(QFocusEvent *event)
     endTyping();
 }
 
+std::optional<QDate> typedDate(const QString &typed, const QString &pattern)
+{
+    const std::vector<DatePart> parts = typedParts(pattern);
+    const QStringList tokens = parts.empty() ? QStringList() : wholeDate(typed.trimmed(), parts);
+    if (tokens.isEmpty())
+        return std::nullopt;
+    const QDate date = typedDate(tokens, parts, QDate(2000, 1, 1));
+    return date.isValid() ? std::optional(date) : std::nullopt;
+}
+
 QString DatePicker::valueText() const
 {
     return fmt::generalDate(dateTime());

@@ -8,8 +8,10 @@
 // program's general date form (cd::fmt::generalDate). A window hears of a
 // picker's changes through `changed` (ui::onChange), a date the clerk types
 // once, when the typing ends.
+#include <QDate>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <optional>
 
 namespace cd::ui {
 
@@ -19,6 +21,11 @@ namespace cd::ui {
 // next character stand as it is; other characters stand as they are. Every
 // position may stay blank, as in the original.
 QString qtInputMask(const QString &originalMask);
+
+// A whole date typed as a date picker of the pattern takes it ("1/11/2007"
+// or "01112007" in "MM/dd/yyyy"): the same reading, for a date typed in a
+// text box or a grid's cell. None for any other text.
+std::optional<QDate> typedDate(const QString &typed, const QString &pattern = QStringLiteral("MM/dd/yyyy"));
 
 class MaskedEdit : public QLineEdit {
     Q_OBJECT

@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 namespace cd::ui {
 
@@ -126,6 +127,19 @@ void onClick(QRadioButton *option, std::function<void()> handler)
     QObject::connect(option, &QRadioButton::toggled, option, [handler = std::move(handler)](bool on) {
         if (on)
             handler();
+    });
+}
+
+void onChosenAgain(QRadioButton *option, std::function<void()> handler)
+{
+    // Whether it was on as the click began: a click that turns it on is
+    // its onClick's.
+    auto wasOn = std::make_shared<bool>(false);
+    QObject::connect(option, &QAbstractButton::pressed, option, [option, wasOn] { *wasOn = option->isChecked(); });
+    QObject::connect(option, &QAbstractButton::clicked, option, [wasOn, handler = std::move(handler)] {
+        if (*wasOn)
+            handler();
+        *wasOn = false;
     });
 }
 

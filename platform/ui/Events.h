@@ -109,6 +109,9 @@ void onChange(QDateTimeEdit *picker, std::function<void()> handler);
 void onClick(QAbstractButton *button, std::function<void()> handler);
 void onClick(QCheckBox *box, std::function<void()> handler);
 void onClick(QRadioButton *option, std::function<void()> handler);
+// The clerk's click (or Space) on the option already chosen, which turns
+// nothing on: a list's option clicked again reads its list again.
+void onChosenAgain(QRadioButton *option, std::function<void()> handler);
 void onClick(QComboBox *combo, std::function<void()> handler);
 void addItems(QComboBox *combo, const QStringList &items);
 

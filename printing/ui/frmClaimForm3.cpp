@@ -13,7 +13,7 @@ namespace cd {
 frmClaimForm3::frmClaimForm3()
 {
     setObjectName(QStringLiteral("frmClaimForm3"));
-    setWindowTitle(QString());
+    setWindowTitle(QStringLiteral("Claim Form 3 Printing"));
     auto *layout = new QGridLayout(this);
     const char *const captions[] = {"Claim Form 3 Printing................", "Admission No.:", "Patient Name:",
                                     "Date Discharged:", "", "", ""};

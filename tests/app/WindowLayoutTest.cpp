@@ -36,6 +36,7 @@
 #include "coding/ui/MedicalRecordsViewers.h"
 #include "coding/ui/RvsPicker.h"
 #include "common/MenuTable.h"
+#include "common/Sites.h"
 #include "common/ui/ApprovalDialog.h"
 #include "common/ui/ListPatients.h"
 #include "common/ui/PasswordDialogs.h"
@@ -95,6 +96,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QHeaderView>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -189,6 +191,12 @@ void checkControls(QWidget *container, QStringList &faults)
         }
         if (auto *label = qobject_cast<QLabel *>(a); label && showsItsAmpersand(label))
             faults << QStringLiteral("%1 shows its \"&\": \"%2\"").arg(nameOf(a), label->text());
+        // A button says what it does: a caption or its picture (an arrow).
+        const auto *tool = qobject_cast<QToolButton *>(a);
+        if (auto *button = qobject_cast<QAbstractButton *>(a);
+            button && (qobject_cast<QPushButton *>(a) || tool) && button->text().trimmed().isEmpty() &&
+            button->icon().isNull() && !(tool && tool->arrowType() != Qt::NoArrow))
+            faults << QStringLiteral("%1 is a button without a caption or a picture").arg(nameOf(a));
         if (holdsControls(a))
             checkControls(a, faults);
         for (QWidget *inner : innerContainers(a))
@@ -330,6 +338,46 @@ void checkGrids(QWidget &window, QStringList &faults)
     faults.removeDuplicates();
 }
 
+// The part of a control its window shows: its rectangle cut by every
+// widget that holds it (a scrolled page, a frame), in its own coordinates.
+QRect shownPart(const QWidget *control)
+{
+    QRect part = control->rect();
+    QPoint offset;
+    for (const QWidget *w = control; !w->isWindow(); w = w->parentWidget()) {
+        offset += w->pos();
+        part &= w->parentWidget()->rect().translated(-offset);
+    }
+    return part;
+}
+
+// A command that saves the window's work or leaves the window ("Save",
+// "Save And Print", "Close", "Exit", "Cancel", "OK"), by its caption.
+bool savesOrLeaves(const QPushButton *button)
+{
+    const QString caption = button->text().remove(u'&').trimmed().toLower();
+    return caption.startsWith(QLatin1String("save")) || caption == QLatin1String("close") ||
+           caption == QLatin1String("exit") || caption == QLatin1String("cancel") || caption == QLatin1String("ok");
+}
+
+// The window's commands to save and to leave it are in view as it opens:
+// never below a page the clerk must scroll first, nor cut by its frame.
+void checkCommandsInView(QWidget &window, QStringList &faults)
+{
+    for (QPushButton *button : window.findChildren<QPushButton *>()) {
+        if (!button->isVisible() || !savesOrLeaves(button))
+            continue;
+        const QRect shown = shownPart(button);
+        if (shown != button->rect())
+            faults << QStringLiteral("%1 (\"%2\") shows %3x%4 of %5x%6 as the window opens")
+                          .arg(nameOf(button), button->text())
+                          .arg(shown.width())
+                          .arg(shown.height())
+                          .arg(button->width())
+                          .arg(button->height());
+    }
+}
+
 // The faults of one window, shown as the program shows it; `inspect` looks
 // further at the window while it shows.
 QStringList layoutFaults(QWidget &window, const std::function<void(QWidget &)> &inspect = {})
@@ -367,7 +415,11 @@ QStringList layoutFaults(QWidget &window, const std::function<void(QWidget &)> &
                       .arg(window.height())
                       .arg(wanted.width())
                       .arg(wanted.height());
+    // It says what it is in its title bar (one without a frame has none).
+    if (!(window.windowFlags() & Qt::FramelessWindowHint) && window.windowTitle().trimmed().isEmpty())
+        faults << QStringLiteral("has no title");
     checkScrolling(window, room, faults);
+    checkCommandsInView(window, faults);
     checkControls(&window, faults);
     for (QWidget *inner : innerContainers(&window))
         checkControls(inner, faults);
@@ -722,19 +774,6 @@ TEST_P(WindowLayout, EveryWindowFitsTheSmallestScreen)
     walkEveryWindow({});
     expectNoFaults();
     EXPECT_GT(ui_.seen.size(), 100) << ui_.seen.join(QStringLiteral(", ")).toStdString();
-}
-
-// The part of a control its window shows: its rectangle cut by every
-// widget that holds it (a scrolled page, a frame), in its own coordinates.
-QRect shownPart(const QWidget *control)
-{
-    QRect part = control->rect();
-    QPoint offset;
-    for (const QWidget *w = control; !w->isWindow(); w = w->parentWidget()) {
-        offset += w->pos();
-        part &= w->parentWidget()->rect().translated(-offset);
-    }
-    return part;
 }
 
 // The claim windows a clerk works in open with what they need in view on the
@@ -1397,6 +1436,72 @@ TEST_P(WindowLayoutOnDemo, TextPastedIntoAFilteredBoxLeavesWhatItsKeysWould)
     EXPECT_GE(boxes.size(), 40) << boxes.join(u' ').toStdString();
 }
 
+// The computation windows at 1366 by 768, the ER-Patient computation of an
+// emergency visit at ZORB among them: the row under the grids (Late
+// Submission, Credit Memo, the days consumed and available) and the
+// commands show whole as the window opens; the page that scrolls above
+// them cuts none of that row. (The row once lay half under the buttons.)
+TEST_P(WindowLayoutOnDemo, TheComputationsRowUnderItsGridsShowsWholeWithItsCommands)
+{
+    const Keys keys = paidClaim();
+    db().execute(QStringLiteral("UPDATE Patient_Data.tbOutPatient SET ERNum = 'ER-0001' WHERE IDNum = ?"), {keys.visit});
+    const struct {
+        const char *window;
+        const char *site;
+        bool visit;
+        const char *caption; // nullptr: not looked at
+    } cases[] = {
+        {"frmMedComputationNew", site::ZORB, true, "Automatic Computation (ER-Patient)"},
+        {"frmMedComputationACR", site::ZORB, true, "Automatic Computation (ER-Patient)"},
+        {"frmMedComputationNew", "GRIPAX", false, nullptr},
+        {"frmMedComputationACR", "GRIPAX", false, nullptr},
+    };
+    nav::Navigator &nav = program_;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.window) + " at " + c.site);
+        globals().gSiteCode = QString::fromLatin1(c.site);
+        const QString name = QString::fromLatin1(c.window);
+        QString title;
+        QStringList problems;
+        ui_.inspect = [&](QWidget &window) {
+            if (window.objectName() != name)
+                return;
+            title = window.windowTitle();
+            // Credit Memo shows at some sites only.
+            for (const char *control : {"chkLate", "chkCM", "txtCM", "txtConsumed", "txtAvailable", "cmdSave", "cmdCancel"}) {
+                auto *w = window.findChild<QWidget *>(QString::fromLatin1(control));
+                const bool bySite = QByteArray(control).endsWith("CM");
+                if (!w || !w->isVisible()) {
+                    if (!bySite)
+                        problems << QStringLiteral("%1 is not shown").arg(QLatin1String(control));
+                    continue;
+                }
+                const QRect shown = shownPart(w);
+                if (shown != w->rect())
+                    problems << QStringLiteral("%1 shows %2x%3 of %4x%5")
+                                    .arg(QLatin1String(control))
+                                    .arg(shown.width())
+                                    .arg(shown.height())
+                                    .arg(w->width())
+                                    .arg(w->height());
+            }
+        };
+        nav.showComputation(name, c.visit ? keys.visit : keys.claim);
+        ui_.checkModeless();
+        ui_.inspect = {};
+        ui::unloadAll();
+        if (c.caption) {
+            EXPECT_EQ(title, QString::fromLatin1(c.caption));
+        }
+        EXPECT_FALSE(title.isEmpty()) << "shown";
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+        ui_.faults.clear();
+        ui_.messages.clear();
+    }
+    globals().gSiteCode = QStringLiteral("GRIPAX");
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(WindowLayoutOnDemo);
 
 } // namespace
+

@@ -128,6 +128,10 @@ TEST_P(CaseRateLists, ACodeIsListedWithThePackageItsIdNames)
         {"1", SearchKind::Desc, "ACUTE APP", {"K35.2|ACUTE APPENDICITIS WITH PERITONITIS|15600|8400",
                                               "K35.8|ACUTE APPENDICITIS|15600|8400"}},
         {"1", SearchKind::Desc, "OTHER APP", {}},
+        // The package search lists a package as its ID names it: neither
+        // row of an ID stored twice.
+        {"1", SearchKind::CT, "", {"|APPENDICITIS|15600|8400"}},
+        {"2", SearchKind::CT, "TWIN", {}},
     };
     expectSearches(db(), cases);
     const db::Recordset all = coding::caseRateList(db(), "1");

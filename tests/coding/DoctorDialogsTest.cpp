@@ -17,6 +17,7 @@
 #include "platform/ui/GridEntry.h"
 #include "tests/coding/CodingFixtures.h"
 #include "tests/common/SharedFixtures.h"
+#include "tests/support/Clerk.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/RowTexts.h"
 #include "tests/support/ScriptedUi.h"
@@ -1216,6 +1217,47 @@ TEST_P(DoctorServices, NineTabsAtMostAndNoDoctorAtAll)
 CLAIMSDESK_ON_BOTH_ENGINES(DoctorPayments);
 CLAIMSDESK_ON_BOTH_ENGINES(DoctorOrder);
 CLAIMSDESK_ON_BOTH_ENGINES(DoctorRowsAsStored);
+// The daily discharges window says what it is in its title, closes by a
+// button without saving, and takes a date typed whole as every date box
+// takes it: "01112007" is 01/11/2007, shown and stored so. A Delete over
+// another workstation's save of the dates since says nothing was deleted.
+// (It once opened untitled with no Close, refused "01112007" as no date,
+// and its refused Delete said nothing was saved.)
+TEST_P(DoctorServices, TheWindowIsTitledClosesAndTakesADateTypedAsADateBoxDoes)
+{
+    callerCodes({"D1"});
+    frmDoctorServices &w = open();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("List of Daily Discharges"));
+    w.grdDoctor[0]->setRows(4);
+    typeDate(w, 0, 3, "01112007");
+    EXPECT_EQ(w.grdDoctor[0]->textMatrix(3, 1), QStringLiteral("01/11/2007")) << "shown as the dates are";
+    typeDate(w, 0, 4, "02122007", Qt::Key_unknown);
+    w.cmdSave->click();
+    EXPECT_FALSE(w.isLoaded()) << "saved";
+    EXPECT_EQ(storedDates("D1"),
+              (QStringList{"1:03/01/2024:2", "2:03/04/2024:2", "3:01/11/2007:2", "4:02/12/2007:2"}));
+
+    // Closed by its button: nothing typed is saved.
+    frmDoctorServices &closing = open();
+    typeDate(closing, 0, 1, "03022024", Qt::Key_unknown);
+    closing.cmdClose->click();
+    EXPECT_FALSE(closing.isLoaded());
+    EXPECT_EQ(storedDates("D1"),
+              (QStringList{"1:03/01/2024:2", "2:03/04/2024:2", "3:01/11/2007:2", "4:02/12/2007:2"}));
+
+    // A Delete over another workstation's save of the claim's dates.
+    frmDoctorServices &again = open();
+    OtherWorkstation other(fresh());
+    other.save("UPDATE Medicare.tbMedicOutDischarges SET GroupNum = 3 WHERE IDNum = '700B'");
+    ui_.expectMessage(QStringLiteral("This claim was changed in another window or at another workstation after you "
+                                     "opened it. Reopen the claim to see the changes; nothing was deleted."));
+    again.grdDoctor[0]->setRow(1);
+    again.cmdDelete[0]->click();
+    ui_.verify();
+    EXPECT_EQ(storedDates("D1"),
+              (QStringList{"1:03/01/2024:3", "2:03/04/2024:3", "3:01/11/2007:3", "4:02/12/2007:3"}));
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(DoctorServices);
 
 } // namespace

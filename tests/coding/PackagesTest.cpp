@@ -127,6 +127,17 @@ TEST_P(Packages, PickerListsCaseTypeOnePackagesAndHandsBackTheChoice)
     again.cmdClose->click();
     EXPECT_FALSE(again.Chosen);
     EXPECT_EQ(frmCaseRateTypes::PackageID(), QStringLiteral("40"));
+
+    // An ID stored twice names no package to pick: neither row listed.
+    package(db(), {"42 ", "LAPAROTOMY, IMPORTED", 24000, 8400, 15600, 50, 50});
+    package(db(), {"43 ", "LAPAROSCOPY, IMPORTED", 24000, 8400, 15600, 50, 50});
+    auto &twice = ui::loaded<frmCaseRateTypes>();
+    QStringList ids;
+    for (int r = 1; r < twice.flxPackage->rows(); ++r)
+        ids << twice.flxPackage->textMatrix(r, 0);
+    ids.sort();
+    EXPECT_EQ(ids, (QStringList{"40", "41", "43 "}));
+    twice.cmdClose->click();
 }
 
 TEST(PackageChoice, CellsReadAsTheOutputsTypes)
@@ -167,6 +178,35 @@ protected:
         others_.add(db(), QStringLiteral("Medicare.tbMed_Procedures"), QStringLiteral("RVSCode = '49000'"),
                     QStringLiteral("INSERT INTO Medicare.tbMed_Procedures (RVSCode, Description, PackageID) VALUES "
                                    "('49000', 'EXPLORATORY LAPAROTOMY', '42')"));
+        // Claims computed with the codes and packages the cases save: a
+        // save that strays from the code's and the package's rows into the
+        // claims naming them picks one, which the write watch names.
+        claimOf("N39.0", "40");
+        claimOf("90935", "60");
+        claimOf("K81.0", "41");
+        claimOf("49000", "42");
+    }
+    // A claim of its own computed with the code in the package: its
+    // computation, split variant, header and diagnosis.
+    void claimOf(const char *code, const char *packageId)
+    {
+        const QString id = QStringLiteral("90%1").arg(++claims_);
+        const QString p = QString::fromLatin1(packageId), c = QString::fromLatin1(code);
+        const struct {
+            const char *table, *insert;
+            db::Params values;
+        } rows[] = {
+            {"Medicare.tbMedActual",
+             "(IDNum, PackageID, PackageIDSecondary, FirstICDRVS, SecondICDRVS) VALUES (?, ?, ?, ?, ?)", {id, p, p, c, c}},
+            {"Medicare.tbMedActual_Package", "(IDNum, PackageID, FirstICDRVS) VALUES (?, ?, ?)", {id, p, c}},
+            {"Medicare.tbMedPatient", "(IDNum, FirstICDRVS, SecondICDRVS, IllnessCode, RVS) VALUES (?, ?, ?, ?, ?)",
+             {id, c, c, c, c}},
+            {"Medicare.tbMedDiagnosis", "(IDNum, DiagID, ICDCode, RVSCode) VALUES (?, 1, ?, ?)", {id, c, c}},
+        };
+        for (const auto &r : rows)
+            others_.add(db(), QString::fromLatin1(r.table), QStringLiteral("IDNum LIKE '90%'"),
+                        QStringLiteral("INSERT INTO %1 %2").arg(QLatin1String(r.table), QLatin1String(r.insert)),
+                        r.values);
     }
     frmBuildICD &open() { return ui::loaded<frmBuildICD>(); }
     void fill(frmBuildICD &w, const QString &code, const QString &description, const QString &caseType = {})
@@ -185,9 +225,13 @@ protected:
         w.txtHCIPercentage->setText(hciPct);
         w.txtPFPercentage->setText(pfPct);
     }
+    // A save told done under the information icon, any other message under
+    // the exclamation.
     void save(frmBuildICD &w, const QString &message)
     {
-        ui_.expectMessage(message).withTitle("MESSAGE").withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+        const bool done = message.contains(QLatin1String(" has been successfully "));
+        ui_.expectMessage(message).withTitle("MESSAGE").withStyle(
+            ui::Buttons::OK | (done ? ui::Icon::Information : ui::Icon::Exclamation));
         w.cmdTodo[0]->click();
         ui_.verify();
     }
@@ -195,6 +239,7 @@ protected:
     qint64 codes(const char *statement) { return count(db(), others_.apart(QLatin1String(statement))); }
 
     NeighbourClaim others_;
+    int claims_ = 0;
 };
 
 TEST_P(BuildICD, OpensInViewAndLooksCodesUpUnderTheKindChosen)
@@ -416,6 +461,10 @@ TEST_P(BuildICD, ACodesRowInOnePackageIsNotAnothers)
     icdCode(db(), "A09", "DIARRHEA, INFECTIOUS", "42", "LAPAROTOMY");
     rvsCode(db(), "47562", "LAPAROSCOPIC CHOLECYSTECTOMY", "41");
     rvsCode(db(), "47562", "LAPAROTOMY", "42");
+    claimOf("A09", "40");
+    claimOf("A09", "42");
+    claimOf("47562", "41");
+    claimOf("47562", "42");
     const struct {
         int kind;
         const char *code;
@@ -485,6 +534,8 @@ TEST_P(BuildICD, ACodeWhosePackageIsNotOnFileSaysSoAndWritesNoAmounts)
     db().execute("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID, CaseType) VALUES "
                  "('A09', 'DIARRHEA', NULL, 'DIARRHEA')");
     rvsCode(db(), "47600", "CHOLECYSTECTOMY", "99");
+    claimOf("A09", "1");
+    claimOf("47600", "99");
     const struct {
         coding::CodeKind kind;
         const char *code;
@@ -544,6 +595,8 @@ TEST_P(BuildICD, APackageStoredWithABlankIsTheCodesOwn)
 {
     package(db(), {"45 ", "PADDED PACKAGE", 8000, 2400, 5600, 50, 50});
     icdCode(db(), "Z99.9", "DEPENDENCE ON MACHINES", "45 ", "PADDED PACKAGE");
+    claimOf("Z99.9", "45");
+    claimOf("Z99.9", "45 ");
     const QString amounts = QStringLiteral("SELECT Amount, MedRoomBoard, PF FROM Medicare.tbMedPackage WHERE PackageID = ?");
     frmBuildICD &w = open();
     w.optKey[2]->setChecked(true);
@@ -578,6 +631,20 @@ TEST_P(BuildICD, APackageStoredWithABlankIsTheCodesOwn)
     RecordMark mark = coding::codeMark(db(), coding::CodeKind::ICD, {e.code, e.rowPackageId});
     EXPECT_FALSE(coding::saveCode(db(), coding::CodeSave::Edit, e, mark).saved);
     EXPECT_EQ(stored(), before) << "neither package written";
+
+    // Saved in the window with nothing else changed: refused in words, not
+    // told updated over nothing written; a description changed is saved.
+    const QString codeRow = QStringLiteral("SELECT Description, CaseType FROM Medicare.tbMed_MedicalCaseRates "
+                                           "WHERE ICDCode = 'Z99.9'");
+    const auto code = db().query(codeRow).rows();
+    save(w, QStringLiteral("ICDCode :Z99.9 names package 45, which is stored more than once (its ID with blanks "
+                           "around it): its amounts cannot be saved, and nothing else was changed; nothing was saved."));
+    EXPECT_EQ(db().query(codeRow).rows(), code);
+    EXPECT_EQ(w.txtCode->text(), QStringLiteral("Z99.9")) << "the window as it was";
+    w.txtDescription->setPlainText(QStringLiteral("DEPENDENCE ON RESPIRATOR"));
+    save(w, QStringLiteral("ICDCode :Z99.9 has been successfully updated..."));
+    EXPECT_EQ(db().query(codeRow).text("Description"), QStringLiteral("DEPENDENCE ON RESPIRATOR"));
+    EXPECT_EQ(stored(), before);
 }
 
 TEST_P(BuildICD, NextIdIsNumeric)

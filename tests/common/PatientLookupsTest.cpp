@@ -15,7 +15,7 @@ class PatientLookups : public test::ProgramTest {};
 TEST_P(PatientLookups, DefaultsWithoutRows)
 {
     EXPECT_EQ(GetUserName(db(), "E9"), QString());
-    EXPECT_EQ(GetDoctorPF(db(), "1", "D", 1), num::Currency());
+    EXPECT_EQ(GetDoctorPF(db(), "1", "D", "P", 1), num::Currency());
     EXPECT_EQ(GetPatientConfinementCount(db(), "H9", ""), 0);
     EXPECT_EQ(GetMemberConfinementCount(db(), "PIN-9", ""), 0);
     EXPECT_EQ(GetMembershipName(db(), 7), QString());
@@ -47,8 +47,8 @@ TEST_P(PatientLookups, DefaultsWithNullColumns)
     EXPECT_EQ(GetPHICReceivedDate(db(), "N"), QStringLiteral("Not Yet"));
     EXPECT_EQ(GetMembershipName(db(), 5), QString());
     EXPECT_EQ(GetMedicareCategory(db(), "N"), QString());
-    EXPECT_EQ(GetDoctorPF(db(), "N", "D1", 1), num::Currency());
-    EXPECT_EQ(GetDoctorPF(db(), "N", "D1", 2), num::Currency());
+    EXPECT_EQ(GetDoctorPF(db(), "N", "D1", "", 1), num::Currency());
+    EXPECT_EQ(GetDoctorPF(db(), "N", "D1", "", 2), num::Currency());
     EXPECT_EQ(GetBirthDate(db(), "HN"), QString());
     EXPECT_EQ(GetUserName(db(), "EN"), QString());
     EXPECT_FALSE(HasHemoNum(db(), "NB"));
@@ -110,9 +110,26 @@ TEST_P(PatientLookups, ClaimStateAndCounts)
     EXPECT_EQ(GetPhysicianCount(db(), "1"), QStringLiteral("2"));
     EXPECT_EQ(GetDiagnosisCount(db(), "1"), QStringLiteral("2"));
     EXPECT_EQ(GetDoctorPages(db(), "1"), QStringLiteral("1.33333333333333")) << "four doctors with a fee";
-    EXPECT_EQ(GetDoctorPF(db(), "1", "D1", 1), num::Currency::fromWhole(1700)) << "all the doctor's rows";
-    EXPECT_EQ(GetDoctorPF(db(), "1", "D1", 2), num::Currency::fromWhole(500));
-    EXPECT_EQ(GetDoctorPF(db(), "1", "D1", 3), num::Currency::fromWhole(500)) << "any mode but 1";
+    // A doctor's fee is the one of his row that a place of the role shows:
+    // D1 is physician (1,000/400) and cardiologist (700/100) here.
+    const struct {
+        const char *code, *role;
+        int mode;
+        double fee;
+        const char *why;
+    } fees[] = {
+        {"D1", "P", 1, 1000, "the physician's row, not both added"},
+        {"D1", "C", 2, 100, "the cardiologist's share"},
+        {"D1", "C", 3, 100, "any mode but 1 is the share"},
+        {" D1 ", "C2", 1, 700, "his one cardiologist's row for a second cardiologist's place"},
+        {"D1", "S", 1, 0, "no surgeon's row, and two rows: neither is a surgeon's fee"},
+        {"D2", "S", 1, 500, "his one row on the claim"},
+        {"D4", "A", 1, 0, "a row without a fee"},
+    };
+    for (const auto &f : fees)
+        EXPECT_EQ(GetDoctorPF(db(), "1", QLatin1String(f.code), QLatin1String(f.role), f.mode),
+                  num::Currency::fromDouble(f.fee))
+            << f.code << " " << f.role << ": " << f.why;
     db().execute(QStringLiteral("INSERT INTO Billing.tbBillHMOChargesDetailed (IDNum, RevenueID, ItemID, HMO) VALUES "
                                 "('1', 'RB', 'R', 1000)"));
     EXPECT_TRUE(IsHMOAccount(db(), " 1 ")) << "an HMO carries part of the bill";

@@ -49,11 +49,7 @@ protected:
     {
         auto w = QByteArray(id).endsWith('B') ? openVisit(id) : open(id);
         w->ComputePackage(0, QStringLiteral("11"));
-        // A computation opened again takes its Patient column from the
-        // saved amounts, which the benefit rates' part loads; filled here.
-        for (int r = 1; r < w->rules().totalRow; ++r)
-            if (w->geCompute.text(r, 3).isEmpty())
-                w->geCompute.setText(r, 3, QStringLiteral("0.00"));
+        patientColumn(*w);
         w->setCheck(w->chkLate, false);
         w->setFirstICDRVS(QStringLiteral("J18.9"));
         doctor(*w, 1, "D1", "3000.00", "1200.00", "P");
@@ -63,6 +59,15 @@ protected:
         status.clear();
         w->setStatus([this](const QString &text) { status << text; });
         return w;
+    }
+
+    // A computation opened again takes its Patient column from the saved
+    // amounts, which the benefit rates' part loads; filled here.
+    static void patientColumn(CaseRateComputation &w)
+    {
+        for (int r = 1; r < w.rules().totalRow; ++r)
+            if (w.geCompute.text(r, 3).isEmpty())
+                w.geCompute.setText(r, 3, QStringLiteral("0.00"));
     }
 
     // The rows of a statement, each its values as text joined by "|", read
@@ -654,6 +659,57 @@ TEST_P(ComputationSave, ANegativeShareIsNeverSaved)
     EXPECT_TRUE(w->SavedEntry());
 }
 
+// A package stored twice ('45' beside '45 ', as imports leave it) names no
+// package: the window opening a claim computed with it says so and lists
+// neither row, and its save stores no case rate of it, neither as none nor
+// as the ID with no shares, however the row came to hold it (the claim's
+// stored case rate, a pick naming the ID), until another is chosen.
+TEST_P(ComputationSave, ACaseRateWhosePackageIsStoredTwiceIsToldAndNotSaved)
+{
+    package(db(), {"45", "PNEUMONIA II", 32000, 9600, 22400, 50, 50, true, true, true});
+    package(db(), {"45 ", "PNEUMONIA II", 32000, 9600, 22400, 50, 50, true, true, true});
+    Saved stored;
+    stored.packageId = "45";
+    stored.medicare = {4000, 2400, 1000, 500};
+    stored.icd = "J18.9";
+    saved("1001", stored);
+    const QString twice = QStringLiteral("Package 45 is stored more than once (its ID with blanks around it)");
+    ui_.expectMessage(twice + QStringLiteral(": the 1st case rate this claim was saved with cannot be shown or priced "
+                                             "here. Choose another, or have the package corrected, before you save."))
+        .withTitle(QStringLiteral("MESSAGE"))
+        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+    auto w = open();
+    ui_.verify();
+    EXPECT_EQ(w->rows[0].caption, QStringLiteral("NONE"));
+    for (const computation::CaseRateRow &row : w->rows)
+        for (const QString &id : row.packageId.list)
+            EXPECT_NE(packages::key(id), QStringLiteral("45")) << "neither row listed";
+    patientColumn(*w);
+    bool asked = false;
+    w->approve = [&](const QString &) { return asked = true; };
+    const QStringList claim = claimRows("1001");
+    const QString refused =
+        twice + QStringLiteral(": the 1st case rate cannot be saved with it. Choose another; nothing was saved.");
+    for (const char *pick : {"", "44"}) {
+        SCOPED_TRACE(pick);
+        if (*pick)
+            w->ComputePackage(0, QString::fromLatin1(pick));
+        ui_.expectMessage(refused).withTitle(QStringLiteral("MESSAGE")).withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+        w->cmdSave_Click();
+        ui_.verify();
+        EXPECT_FALSE(asked);
+        EXPECT_FALSE(w->SavedEntry());
+        EXPECT_EQ(claimRows("1001"), claim);
+    }
+
+    // Another case rate chosen, the save goes through with it.
+    w->ComputePackage(0, QStringLiteral("11"));
+    patientColumn(*w);
+    w->cmdSave_Click();
+    EXPECT_TRUE(w->SavedEntry());
+    EXPECT_EQ(one(QStringLiteral("SELECT PackageID FROM Medicare.tbMedActual WHERE IDNum = '1001'")), QStringLiteral("12"));
+}
+
 // A save that fails at any of its statements leaves the claim and its
 // history as they were: SavedEntry stays False and the window open.
 TEST_P(ComputationSave, AFailureAtEachStatementLeavesTheClaimAsItWas)
@@ -841,6 +897,82 @@ TEST_P(ComputationSave, DoctorsRows)
     w->cmdSave_Click();
     ui_.verify();
     EXPECT_FALSE(w->SavedEntry());
+}
+
+// Opened again, the computation shows each doctor row with the fees and the
+// role of the fee row it stands for, and a Save with nothing changed writes
+// every fee row as it was stored: a doctor in several roles, a code an
+// older record stored with a blank, roles the doctors' order dialog changed
+// since (its orders kept).
+TEST_P(ComputationSave, OpenedAgainAndSavedPlainlyTheFeeRowsStayAsStored)
+{
+    struct Row {
+        const char *code, *actual, *share, *role;
+    };
+    const struct {
+        const char *what;
+        std::vector<Row> saved;
+        std::vector<QString> since; // what changed the fee rows after the save
+        QStringList shown;          // code|actual|share|role, in the grid's order
+    } cases[] = {
+        {"a doctor in two roles",
+         {{"D1", "3000.00", "1200.00", "P"}, {"D1", "8000.00", "5600.00", "S"}},
+         {},
+         {"D1|3000|1200|P", "D1|8000|5600|S"}},
+        {"a doctor in three rows of a role",
+         {{"D3", "3000.00", "1920.00", "A"}, {"D2", "1500.00", "900.00", "A2"}, {"D3", "700.00", "500.00", "A3"},
+          {"D3", "2400.00", "600.00", "A4"}},
+         {},
+         {"D3|3000|1920|A", "D2|1500|900|A2", "D3|700|500|A3", "D3|2400|600|A4"}},
+        {"a code stored with a blank",
+         {{"D1", "3000.00", "1200.00", "P"}, {"D2", "8000.00", "5600.00", "S"}},
+         {QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocCode = 'D2 ' WHERE DocCode = 'D2'")},
+         {"D1|3000|1200|P", "D2|8000|5600|S"}},
+        {"roles swapped by the order dialog",
+         {{"D1", "3000.00", "1200.00", "P"}, {"D2", "8000.00", "5600.00", "S"}},
+         {QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocType = 'P', DocOrder = 1 WHERE DocCode = 'D2'"),
+          QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocType = 'S', DocOrder = 2 WHERE DocCode = 'D1'")},
+         {"D1|3000|1200|S", "D2|8000|5600|P"}},
+        {"a doctor's two roles swapped by the order dialog",
+         {{"D1", "3000.00", "1200.00", "P"}, {"D1", "8000.00", "5600.00", "S"}},
+         {QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocType = CASE DocType WHEN 'P' THEN 'S' ELSE 'P' END, "
+                         "DocOrder = CASE DocType WHEN 'P' THEN 2 ELSE 1 END WHERE DocCode = 'D1'")},
+         {"D1|8000|5600|P", "D1|3000|1200|S"}},
+    };
+    const QString stored = QStringLiteral("SELECT DocCode, doccount, DocType, actualPF, MedicarePF, DocOrder, Payment, "
+                                          "OrNumber FROM Medicare.tbMedDoctors WHERE IDNum = '1001' ORDER BY doccount");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *table : {"Medicare.tbMedDoctors", "Medicare.tbMedActualDoctor"})
+            db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        auto w = ready();
+        w->geDoctor.setRows(1);
+        int r = 0;
+        for (const Row &d : c.saved)
+            doctor(*w, ++r, d.code, d.actual, d.share, d.role);
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->SavedEntry());
+        for (const QString &change : c.since)
+            db().execute(change);
+        const QStringList before = rows(stored);
+
+        w = open();
+        QStringList shown;
+        for (int row = 1; row < w->geDoctor.rows(); ++row)
+            shown << QStringList{w->geDoctor.text(row, 0), w->geDoctor.text(row, 2), w->geDoctor.text(row, 3),
+                                 w->geDoctor.text(row, 4)}
+                         .join(u'|');
+        EXPECT_EQ(shown, c.shown);
+        // Saved as it opened: the case rate chosen again, the grid left.
+        w->ComputePackage(0, QStringLiteral("11"));
+        for (int row = 1; row < w->rules().totalRow; ++row)
+            if (w->geCompute.text(row, 3).isEmpty())
+                w->geCompute.setText(row, 3, QStringLiteral("0.00"));
+        w->setCheck(w->chkLate, false);
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->SavedEntry());
+        EXPECT_EQ(rows(stored), before);
+    }
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(ComputationSave);

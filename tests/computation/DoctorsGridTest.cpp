@@ -87,6 +87,27 @@ TEST_P(DoctorsGrid, EnterLooksUpOrClearsTheRow)
     }
 }
 
+// A doctor looked up into a row takes his fee in the row's role: a doctor
+// in two roles on the claim gives each row its own role's fee, never both
+// added; a row without a role takes his physician's (a tag of no role is a
+// physician's); a fee row whose code was stored with a blank is his.
+TEST_P(DoctorsGrid, ALookedUpDoctorTakesTheFeeOfTheRowsRole)
+{
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, actualPF, MedicarePF) "
+                                "VALUES ('1001', 'D1 ', 'S', 8000, 5600)"));
+    auto w = open("1001");
+    const struct {
+        const char *role, *fees;
+    } cases[] = {{"S", "8000.00|5600.00"}, {"P", "3000.00|1200.00"}, {"", "3000.00|1200.00"}, {"A", "0.00|0.00"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.role);
+        type(*w, 1, QStringLiteral("D1"));
+        w->geDoctor.setText(1, 4, QLatin1String(c.role));
+        w->geDoctor_KeyPress(13);
+        EXPECT_EQ(w->geDoctor.text(1, 2) + u'|' + w->geDoctor.text(1, 3), QLatin1String(c.fees));
+    }
+}
+
 TEST_P(DoctorsGrid, LookupEditFinishedAndTheTotal)
 {
     auto w = open();

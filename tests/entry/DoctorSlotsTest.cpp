@@ -239,15 +239,69 @@ TEST_P(DoctorSlots, UpdateOrderShowsTheRolesTheOrderDialogSaved)
         EXPECT_EQ(g.textMatrix(2, doc::Code), QString());
         EXPECT_EQ(g.textMatrix(4, doc::Code), QStringLiteral("D03"));
     }
-    // A doctor the dialog gave no order keeps the computation's role, after
-    // those it ordered.
+    // The list runs in the claim's doctor order, by the roles the dialog
+    // stored; a row without an order keeps its place by its role.
     db().execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocOrder = NULL WHERE DocCode = 'D03'"));
     const db::Recordset listed = db().call(QStringLiteral("Medic_ListActualDoctor"), {key});
     QStringList tags;
     for (const db::Row &r : listed.rows())
         tags << db::Recordset::toText(r.value(1)) + u'=' + db::Recordset::toText(r.value(0));
-    EXPECT_EQ(tags, QStringList({"D02=P", "D01=P2", "D03=S"}));
+    EXPECT_EQ(tags, QStringList({"D02=P", "D03=A", "D01=P2"}));
     EXPECT_TRUE(db().call(QStringLiteral("Medic_ListActualDoctor"), {QStringLiteral("2002")}).isEmpty());
+}
+
+// Update Order with a doctor in several rows of the computation: each row
+// comes back in the slot of its own role with its own fees, whichever row
+// the clerk typed an order on; a doctor in two roles fills both.
+TEST_P(DoctorSlots, UpdateOrderGivesEachOfADoctorsRowsItsOwnSlotAndFees)
+{
+    const QString key = QStringLiteral("1001");
+    // code, number, role, fees: D05 three anesthesiologist's rows beside
+    // D06, the second; D01 physician and surgeon; D02's code stored with a
+    // blank.
+    const struct {
+        const char *code, *count, *role;
+        double actual, insurer;
+    } rows[] = {
+        {"D05", "1", "A", 3000, 1920},  {"D06", "2", "A2", 1500, 900}, {"D05", "3", "A3", 700, 500},
+        {"D05", "4", "A4", 2400, 600},  {"D01", "5", "P", 2000, 1200}, {"D01", "6", "S", 8000, 5600},
+        {"D02 ", "7", "S2", 4000, 1000},
+    };
+    {
+        const test::FixtureWrites stored(db());
+        int order = 0;
+        for (const auto &r : rows) {
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, DocType, OrderNum) "
+                                        "VALUES (?, ?, ?, ?)"),
+                         {key, QString::fromLatin1(r.code).trimmed(), QLatin1String(r.role), ++order});
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, "
+                                        "MedicarePF) VALUES (?, ?, ?, ?, ?, ?)"),
+                         {key, QLatin1String(r.code), QLatin1String(r.count), QLatin1String(r.role), r.actual, r.insurer});
+        }
+        // The order dialog: an order typed on D05's third row only.
+        db().call(QStringLiteral("Medicare..Medic_UpdateDoctorType"),
+                  {key, QStringLiteral("D05"), QStringLiteral("A3"), QStringLiteral("9"), QStringLiteral("3"),
+                   QStringLiteral("A3")});
+    }
+    for (const EntryRules *rules : {&acr, &entryRules(EntryWindow::NewSchedule)}) {
+        SCOPED_TRACE(rules->window.toStdString());
+        Grid g(17, 8);
+        LoadDoctorInfo(db(), key, g, doctor, stay, *rules);
+        const struct {
+            int row;
+            const char *code, *actual, *insurer;
+        } places[] = {
+            {1, "D01", "2000.00", "1200.00"},  {2, "D01", "8000.00", "5600.00"}, {6, "D02", "4000.00", "1000.00"},
+            {4, "D05", "3000.00", "1920.00"},  {8, "D06", "1500.00", "900.00"},  {12, "D05", "700.00", "500.00"},
+            {16, "D05", "2400.00", "600.00"},
+        };
+        for (const auto &slot : places) {
+            SCOPED_TRACE(slot.row);
+            EXPECT_EQ(g.textMatrix(slot.row, doc::Code), QLatin1String(slot.code));
+            EXPECT_EQ(g.textMatrix(slot.row, doc::Actual), QLatin1String(slot.actual));
+            EXPECT_EQ(g.textMatrix(slot.row, doc::Medicare), QLatin1String(slot.insurer));
+        }
+    }
 }
 
 TEST_P(DoctorSlots, SavedCardiologistsComeFirstByTheirSlots)

@@ -106,16 +106,17 @@ protected:
                                     "FirstICDRVS, SecondICDRVS) VALUES (?, 'E001', ?, ?, ' 47562 ', ' A90 ', ' J18.9 ')"),
                      {key, caseType, isPTB});
     }
-    // A doctor of the computation in its order, with its fees.
+    // A doctor of the computation in its order, with its fee row in the
+    // same role, as the computation's save writes them.
     void computedDoctor(const QString &key, const QString &code, const QString &tag, int order, double actual,
                         double insurer)
     {
         db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, DocType, OrderNum) "
                                     "VALUES (?, ?, ?, ?)"),
                      {key, code, tag, order});
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, actualPF, MedicarePF) "
-                                    "VALUES (?, ?, ?, ?, ?)"),
-                     {key, code, tag.left(1), actual, insurer});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, "
+                                    "MedicarePF) VALUES (?, ?, ?, ?, ?, ?)"),
+                     {key, code, QString::number(order), tag, actual, insurer});
     }
     void header(const QString &key)
     {

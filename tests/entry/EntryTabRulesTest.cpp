@@ -111,6 +111,28 @@ TEST(MemberTabRules, SelfCopiesThePatientIntoTheEmptyMemberBoxesAndTheOthersEmpt
     EXPECT_EQ(f.claim.txtMember, self);
     EXPECT_TRUE(f.claim.memberShown.isEmpty());
 
+    // The patient's sex goes with the rest where the member's shows none;
+    // one chosen stays, and a stored member's none stays his.
+    const struct {
+        bool female;
+        int shown, after;
+        bool stored;
+    } sexes[] = {{false, -1, 0, false}, {true, -1, 1, false}, {true, 0, 0, false}, {false, -1, -1, true}};
+    for (const auto &sex : sexes) {
+        EntryForm s = patientAndMember();
+        s.claim.optPatFemale = sex.female;
+        s.claim.optPatMale = !sex.female;
+        s.optPat = sex.shown;
+        s.claim.optRel = 0;
+        relationshipChosen(s, acr, sex.stored);
+        EXPECT_EQ(s.optPat, sex.after) << sex.female << " " << sex.shown << " " << sex.stored;
+    }
+    // A member not on file shows no sex: none of the member shown before.
+    EntryForm cleared = patientAndMember();
+    cleared.optPat = 1;
+    clearMemberBoxes(cleared);
+    EXPECT_EQ(cleared.optPat, -1);
+
     // A member's last name already there stays; only the empty boxes fill.
     f = patientAndMember();
     f.claim.txtMember[0] = QStringLiteral("SANTOS");

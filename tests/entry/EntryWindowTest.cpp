@@ -932,6 +932,38 @@ TEST_P(EntryWindow, ACaseRatePickedIsStoredWithACodeOfItsOwn)
     EXPECT_EQ(headerCode(), QVariant(QStringLiteral("A09")));
 }
 
+// A claim computed with a package stored twice ('31' beside '31 '), which
+// names none: the window says so as it opens, shows no package, and a Save
+// leaves the case rate as the computation stored it.
+TEST_P(EntryWindow, ACaseRateWhosePackageIsStoredTwiceIsToldAndLeftAsStored)
+{
+    admission(QStringLiteral("1001"));
+    caseRatePackages(db());
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, isACR, "
+                                "isAllowSecondCR, Status) VALUES ('31 ', 'Pneumonia I', 15000, 4500, 1, 1, 1)"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = '31', PackageIDSecondary = '77', "
+                                "FirstMultiplier = 1, FirstICDRVS = 'J18.9', SecondICDRVS = 'A09', "
+                                "FirstICDRVSAmount = 10500 WHERE IDNum = '1001'"));
+    const auto stored = [this] {
+        return rowTexts(db(), neighbour.apart(QStringLiteral("SELECT PackageID, PackageIDSecondary, FirstICDRVS, "
+                                                             "FirstICDRVSAmount FROM Medicare.tbMedActual")));
+    };
+    ui.expectMessage(QStringLiteral("Package 31 is stored more than once (its ID with blanks around it): the 1st Case "
+                                    "Rate this claim was saved with cannot be shown here. It stays as it is stored "
+                                    "unless you choose another."))
+        .withTitle(QStringLiteral("MESSAGE"))
+        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+    frmEntryACR &w = opened(QStringLiteral("1001"));
+    ui.verify();
+    EXPECT_EQ(named<QComboBox>(w, QStringLiteral("cmbPackageID(0)"))->currentText(), QString());
+    EXPECT_EQ(named<QComboBox>(w, QStringLiteral("cmbPackageID(0)"))->findText(QStringLiteral("31")), -1);
+    EXPECT_EQ(named<QComboBox>(w, QStringLiteral("cmbPackageID(1)"))->currentText(), QStringLiteral("77"))
+        << "the other case rate as stored";
+    w.cmdSave_Click();
+    ui.verify();
+    EXPECT_EQ(stored(), QStringList{"31|77|J18.9|10500"});
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(EntryWindow);
 
 } // namespace

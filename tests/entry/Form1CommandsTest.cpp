@@ -49,7 +49,9 @@ protected:
     {
         ui.expectMessage(QStringLiteral("Are you sure?"), ui::Answer::Yes).withTitle(QStringLiteral("WARNING"));
         if (refused)
-            expectRefusedAsChangedElsewhere(ui);
+            expectRefusedAsChangedElsewhere(ui, QStringLiteral("This claim was changed in another window or at another "
+                                                               "workstation after you opened it. Reopen the claim to "
+                                                               "see the changes; nothing was deleted."));
         w.btnRefresh_Click();
     }
     // The code typed and updated, refused in words or not.

@@ -175,7 +175,11 @@ TEST_P(Form1Confinements, DeleteIsMeasuredAgainstTheConfinementsTheGridListedAlo
         ASSERT_EQ(listed(here), (QStringList{"CHONG HUA|1", "VICENTE SOTTO|2"}));
         c.theirs();
         here.geList.grid.row = 1;
-        EXPECT_EQ(refusal([&] { here.cmdDelete_Click(); }), c.refused ? oh::changedElsewhere(kMember) : QString());
+        EXPECT_EQ(refusal([&] { here.cmdDelete_Click(); }),
+                  c.refused ? QStringLiteral("The confinements of member 190501234567 in other hospitals were changed "
+                                             "in another window or at another workstation after you opened them. "
+                                             "Reopen the claim to see the changes; nothing was deleted.")
+                            : QString());
         EXPECT_EQ(confinements(), c.stored);
         const QStringList grid =
             c.refused ? QStringList{"CHONG HUA|1", "VICENTE SOTTO|2"} : QStringList{"VICENTE SOTTO|1"};

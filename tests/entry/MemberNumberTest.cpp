@@ -60,9 +60,11 @@ const QString kReyesShown = QStringLiteral(
     "record as it is stored, in place of what it showed. Check it, make your changes again and click Save; nothing "
     "was saved.");
 
-void expectReyesShown(ScriptedUi &ui)
+ScriptedUi::Expectation &expectReyesShown(ScriptedUi &ui)
 {
-    ui.expectMessage(kReyesShown).withStyle(ui::Buttons::OK | ui::Icon::Exclamation).withTitle(QStringLiteral("MESSAGE"));
+    return ui.expectMessage(kReyesShown)
+        .withStyle(ui::Buttons::OK | ui::Icon::Exclamation)
+        .withTitle(QStringLiteral("MESSAGE"));
 }
 
 // ---------------------------------------------------------------------------
@@ -253,9 +255,15 @@ TEST_P(MemberNumberWindows, ANumberWithABlankAroundItIsThatMembersInEveryWindow)
                 if (!withEnter) {
                     // Not looked up: the save shows him and writes nothing.
                     const StoredRows before = storedRows(db());
-                    expectReyesShown(ui);
+                    // The message says the form shows him: it does, as the
+                    // clerk reads it, not only once it is answered.
+                    QStringList shownMeanwhile;
+                    expectReyesShown(ui).whenShown([&] {
+                        shownMeanwhile << lastNameBox(window, w)->text() << firstNameBox(window, w)->text();
+                    });
                     clickSave(window, w);
                     ui.verify();
+                    EXPECT_EQ(shownMeanwhile, (QStringList{"REYES", "ANA"}));
                     if (!isOpen(window)) {
                         ADD_FAILURE() << "saved without showing the member first";
                         ui::unloadAll();
@@ -1022,6 +1030,65 @@ TEST_P(MemberNumberWindows, ASaveStoppedForABoxBringsItsTabToTheFrontWithTheFocu
         for (QLabel *label : child<QWidget>(&w, QStringLiteral("fraPatInfo"))->findChildren<QLabel *>())
             EXPECT_FALSE(red(label)) << label->text().toStdString();
         EXPECT_FALSE(red(child<QWidget>(&w, QStringLiteral("fraPatInfo"))));
+        ui::unloadAll();
+    }
+}
+
+// A claim of a female member, the patient (a man) her spouse. The clerk
+// types a number of no stored member and clicks SELF: the patient is the
+// new member, his sex with his names, in every window that shows the sex;
+// the windows whose save writes it store him as Male. (The option once kept
+// the member shown before, and Claim Form 1 stored the new member Female.)
+TEST_P(MemberNumberWindows, SelfForANewMemberCopiesThePatientsSex)
+{
+    const QString member = QStringLiteral("190501234567");
+    const QString nobody = QStringLiteral("121009999999");
+    int n = 0;
+    for (const Window window : {Window::ClaimForm1, Window::AllCaseRates, Window::NewSchedule}) {
+        SCOPED_TRACE(windowName(window));
+        const bool form1 = window == Window::ClaimForm1;
+        const QString key = QString::number(1001 + n++);
+        admitted(key, form1);
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedMember SET LastName = 'DELA CRUZ', FirstName = 'ROSA', "
+                                    "MemberSex = 'F' WHERE MemberNumber = ?"),
+                     {member});
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedRelationship"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) "
+                                    "VALUES (?, ?, 'S')"),
+                     {key, member});
+        db().execute(QStringLiteral("UPDATE Patient_Data.tbMaster SET Sex = 'M' WHERE hospnum = 'H1'"));
+        db().execute(QStringLiteral("DELETE FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {nobody});
+        QWidget &w = open(window, key);
+        QRadioButton *male = form1 ? static_cast<frmForm1Entry &>(w).optPat[0]
+                                   : child<QRadioButton>(&w, QStringLiteral("optPat(0)"));
+        QRadioButton *female = form1 ? static_cast<frmForm1Entry &>(w).optPat[1]
+                                     : child<QRadioButton>(&w, QStringLiteral("optPat(1)"));
+        ASSERT_TRUE(female->isChecked()) << "the member shown as stored";
+
+        QLineEdit *box = numberBox(window, w);
+        box->setFocus();
+        box->selectAll();
+        enterTyped(box, nobody);
+        QTest::mouseClick(relationshipOption(window, w, 0), Qt::LeftButton);
+        EXPECT_EQ(lastNameBox(window, w)->text(), QStringLiteral("DELA CRUZ"));
+        EXPECT_EQ(firstNameBox(window, w)->text(), QStringLiteral("JUAN")) << "the patient copied";
+        EXPECT_TRUE(male->isChecked()) << "his sex with the rest";
+        EXPECT_FALSE(female->isChecked());
+
+        clickSave(window, w);
+        ui.verify();
+        EXPECT_FALSE(isOpen(window)) << "saved";
+        if (window != Window::NewSchedule) {
+            EXPECT_EQ(db().scalar(QStringLiteral("SELECT MemberSex FROM Medicare.tbMedMember WHERE MemberNumber = ?"),
+                                  {nobody})
+                          .toString(),
+                      QStringLiteral("M"));
+        }
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT MemberSex FROM Medicare.tbMedMember WHERE MemberNumber = ?"),
+                              {member})
+                      .toString(),
+                  QStringLiteral("F"))
+            << "the member shown before as stored";
         ui::unloadAll();
     }
 }

@@ -539,6 +539,79 @@ TEST_P(PaymentEntry, TheReceiptsBalanceIsOneFigureInNewAndEditMode)
     }
 }
 
+// "OR Balance after Payment" is one figure however it is read: what the
+// receipt has left once the payment typed is paid from it. So it reads as
+// the payment is typed, after Enter again in the OR Number box (asked or
+// not), after the receipt picked again, and after another workstation's
+// payment under the receipt, whose refusal says what happened; Enter and
+// Yes then save the payment, the box still that figure. (It once showed
+// what the receipt had left before the payment after Enter, and the
+// refusal spoke of a question never asked.)
+TEST_P(PaymentEntry, TheBalanceAfterThePaymentIsOneFigureHoweverItIsRead)
+{
+    const QString asked = QStringLiteral("OR # already exists. Do you want to insert the new payment with the same OR #");
+    const auto pick = [this](frmPayment &w) {
+        ui_.expectDialog<frmSearchOR>([](frmSearchOR &picker) {
+            picker.OK = true;
+            picker.ORNumber = QStringLiteral("OR0150001");
+            picker.ORAmount = 10000;
+            picker.unload();
+        });
+        w.cmdSearch_Click();
+    };
+    {
+        frmPayment &w = open();
+        EXPECT_EQ(child<QLabel>(&w, QStringLiteral("txtORAmountCaption"))->text(),
+                  QStringLiteral("OR Balance after Payment"));
+        receipt(w, QStringLiteral("OR0150001"));
+        EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("10000.00")) << "no payment typed yet";
+        type(w.txtRoomBoard, QStringLiteral("1000"));
+        EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("9000.00"));
+        pressEnter(w.txtPayment);
+        EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("9000.00")) << "Enter again";
+        pick(w);
+        EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("9000.00")) << "picked again";
+        w.cmdAutoAllocate_Click();
+        EXPECT_EQ(w.txtEntry->text(), QStringLiteral("9800.00"));
+        EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("200.00")) << "the automatic split";
+        w.unload();
+    }
+
+    // Another workstation's payment under the receipt after the clerk typed it.
+    frmPayment &w = open();
+    receipt(w, QStringLiteral("OR0150001"));
+    type(w.txtRoomBoard, QStringLiteral("1000"));
+    w.txtAPVNum->setText(QStringLiteral("APV-9"));
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("9000.00"));
+    OtherWorkstation other(fresh());
+    other.save("INSERT INTO Medicare.tbMedPayment (IdNum, ORNumber, PaymentOrder, DatePaid, APVNum, Amount, Tax, "
+               "roomboardamt, drugamt, othersamt, oramt) VALUES ('1001', 'OR0150001', 1, '2024-03-25 00:00:00', "
+               "'APV-8', 500, 0, 500, 0, 0, 0)");
+    expectUpdateAll("OR0150001");
+    ui_.expectMessage(QStringLiteral("A payment of claim 1001 under OR # OR0150001 was entered at another workstation "
+                                     "or in another window after you typed the OR #; nothing was saved. Press Enter "
+                                     "in the OR Number box and answer Yes to insert this payment under the same OR #, "
+                                     "or type another OR #."))
+        .withTitle("MESSAGE");
+    w.cmdSave_Click();
+    ui_.verify();
+    ASSERT_TRUE(w.isLoaded());
+    EXPECT_EQ(payments(), 1) << "theirs alone";
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("8500.00")) << "theirs and this payment paid";
+    ui_.expectMessage(asked, ui::Answer::Yes).withTitle("MESSAGE");
+    pressEnter(w.txtPayment);
+    ui_.verify();
+    EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("8500.00")) << "Enter and Yes, the payment still typed";
+    EXPECT_EQ(w.txtRoomBoard->text(), QStringLiteral("1000"));
+    expectUpdateAll("OR0150001");
+    w.cmdSave_Click();
+    ui_.verify();
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(count(db(), "SELECT COUNT(*) FROM Medicare.tbMedPayment WHERE IdNum = '1001' AND PaymentOrder = 2 "
+                          "AND roomboardamt = 1000"),
+              1);
+}
+
 // A package claim's doctor paid under one receipt is paid by that receipt:
 // a payment of the claim under another receipt, new or moved there, does
 // not count it again. The two receipts together pay the split and the

@@ -351,7 +351,7 @@ TEST_P(BatchPrintTest, ClaimForm3PrintsItsFrontAndBackForTheTrimmedKey)
     dialog.PatientName = QStringLiteral("REYES, ANA");
     dialog.DCRDate = QString();
     dialog.load();
-    EXPECT_EQ(dialog.windowTitle(), QString());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Claim Form 3 Printing"));
     EXPECT_EQ(dialog.lblHeading[0]->text(), QStringLiteral("Claim Form 3 Printing................"));
     EXPECT_EQ(dialog.lblHeading[4]->text(), QStringLiteral("  1001 "));
     EXPECT_EQ(dialog.lblHeading[5]->text(), QStringLiteral(" REYES, ANA"));

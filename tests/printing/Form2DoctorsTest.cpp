@@ -104,6 +104,32 @@ TEST_P(Form2DoctorsTest, FeeTotalsFollowThePartsOfOneClaim)
     EXPECT_DOUBLE_EQ(state.phicPF[1], 0);
 }
 
+// A doctor in several roles gives each block the insurer's share of his fee
+// in that block's role and number, so that Part V's total adds each once; a
+// fee row whose code holds a blank is his.
+TEST_P(Form2DoctorsTest, EachBlockTakesTheFeeOfItsOwnRole)
+{
+    const QString key = claimOn(QDate(2015, 6, 1));
+    addDoctor(key, QStringLiteral("P"), 1, QStringLiteral("D1"), 3000, 1200, 1800);
+    addDoctor(key, QStringLiteral("S"), 1, QStringLiteral("D1"), 8000, 5600, 2400);
+    addDoctor(key, QStringLiteral("A"), 1, QStringLiteral("D3"), 3000, 1920, 1080);
+    addDoctor(key, QStringLiteral("A"), 2, QStringLiteral("D3"), 700, 500, 200);
+    addDoctor(key, QStringLiteral("P"), 2, QStringLiteral("D4"), 900, 450, 450);
+    // D3's second row is his second anesthesiologist's; D4's code was
+    // stored with a blank after it.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocType = 'A2' WHERE DocCode = 'D3' AND actualPF = 700"));
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocCode = 'D4 ' WHERE DocCode = 'D4'"));
+    page(key, 1);
+    EXPECT_DOUBLE_EQ(state.phicPF[0], 1200);
+    EXPECT_DOUBLE_EQ(state.phicPF[1], 5600);
+    EXPECT_DOUBLE_EQ(state.phicPF[2], 1920);
+    EXPECT_DOUBLE_EQ(state.totalPHICPF, 8720);
+    page(key, 2);
+    EXPECT_DOUBLE_EQ(state.phicPF[0], 450) << "the code stored with a blank";
+    EXPECT_DOUBLE_EQ(state.phicPF[2], 500) << "the second anesthesiologist's row";
+    EXPECT_DOUBLE_EQ(state.totalPHICPF, 950);
+}
+
 TEST_P(Form2DoctorsTest, SeeAttachedAtWQT)
 {
     struct Case {

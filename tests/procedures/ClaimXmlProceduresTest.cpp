@@ -311,11 +311,19 @@ TEST_P(ClaimXmlProcedures, PackageIdsAreReadBlanksAside)
               {{"ACRCaseRateCode1", "8"}, {"ACRICDCode1", "A09"}, {"ACRRVSCode1", ""}, {"ACRCaseRateAmount1", "6000.00"},
                {"ACRCaseRateCode2", "9"}, {"ACRICDCode2", ""}, {"ACRRVSCode2", "47562"},
                {"ACRCaseRateAmount2", "20000.00"}});
-    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageIDSecondary = '1 ' WHERE IDNum = '1001'"));
-    expectRow(list(QStringLiteral("1001"), "4"), 0,
-              {{"ACRCaseRateCode2", "1"}, {"ACRICDCode2", ""}, {"ACRRVSCode2", ""}, {"ACRCaseRateAmount2", ""}});
-    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = '1 ' WHERE IDNum = '1001'"));
-    EXPECT_TRUE(list(QStringLiteral("1001"), "4").isEmpty());
+    // No package, however stored: '1' with a blank, or an empty ID.
+    for (const auto &[none, sent] : {std::pair{"1 ", "1"}, std::pair{"", ""}}) {
+        SCOPED_TRACE(none);
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageIDSecondary = ? WHERE IDNum = '1001'"),
+                     {QString::fromLatin1(none)});
+        expectRow(list(QStringLiteral("1001"), "4"), 0,
+                  {{"ACRCaseRateCode2", sent}, {"ACRICDCode2", ""}, {"ACRRVSCode2", ""}, {"ACRCaseRateAmount2", ""}});
+    }
+    for (const char *none : {"1 ", ""}) {
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = ? WHERE IDNum = '1001'"),
+                     {QString::fromLatin1(none)});
+        EXPECT_TRUE(list(QStringLiteral("1001"), "4").isEmpty()) << none;
+    }
 }
 
 CLAIMSDESK_ON_BOTH_ENGINES(ClaimXmlProcedures);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace cd;
 using namespace cd::test;
 
@@ -257,6 +259,88 @@ TEST_P(ComputationProcedures, DoctorsOfTheComputationInTheirOrder)
                             db::Recordset::toText(r.value(4))}
                     .join(u'|');
     EXPECT_EQ(rows, (QStringList{"D1|Cruz, Ana Lim|3000|1200|P", "D2|Reyes, Ben|8000|5600|S", "D9||0|0|"}));
+}
+
+// Each doctor row of the computation reads the fee row it stands for, on
+// both its readers: the computation's load (Medic_GetDoctorPF, in its
+// grid's order) and the entry window's list (Medic_ListActualDoctor, in the
+// claim's doctor order: by role tag, then the order dialog's order): a
+// doctor in several roles keeps each role's fees, a code stored with a blank
+// keeps its fee, and roles the order dialog changed on the fee rows are the
+// roles shown, with the fees they hold.
+TEST_P(ComputationProcedures, EachComputedDoctorReadsItsOwnFeeRow)
+{
+    struct Fee {
+        const char *code, *count, *role;
+        double actual, insurer;
+        QVariant order;
+    };
+    struct Computed {
+        const char *code, *role;
+        int order;
+    };
+    const struct {
+        const char *what;
+        std::vector<Computed> computed;
+        std::vector<Fee> fees;
+        QStringList loaded; // code|actual|share|role, in the grid's order
+        QStringList listed; // role|code|actual|share, in the claim's doctor order
+    } cases[] = {
+        {"a doctor in two roles",
+         {{"D1", "P", 1}, {"D1", "S", 2}},
+         {{"D1", "1", "P", 3000, 1200, {}}, {"D1", "2", "S", 8000, 5600, {}}},
+         {"D1|3000|1200|P", "D1|8000|5600|S"},
+         {"P|D1|3000|1200", "S|D1|8000|5600"}},
+        {"three anesthesiologist's rows, one ordered in the dialog",
+         {{"G", "A", 1}, {"H", "A2", 2}, {"G", "A3", 3}, {"G", "A4", 4}},
+         {{"G", "1", "A", 3000, 1920, {}}, {"H", "2", "A2", 1000, 500, {}}, {"G", "3", "A3", 700, 500, qint64(9)},
+          {"G", "4", "A4", 2400, 600, {}}},
+         {"G|3000|1920|A", "H|1000|500|A2", "G|700|500|A3", "G|2400|600|A4"},
+         {"A|G|3000|1920", "A2|H|1000|500", "A3|G|700|500", "A4|G|2400|600"}},
+        {"a fee row whose code holds a blank",
+         {{"D1", "P", 1}, {"D2", "S", 2}},
+         {{"D1", "1", "P", 3000, 1200, {}}, {"D2 ", "2", "S", 8000, 5600, {}}},
+         {"D1|3000|1200|P", "D2|8000|5600|S"},
+         {"P|D1|3000|1200", "S|D2|8000|5600"}},
+        {"roles swapped by the order dialog",
+         {{"D1", "P", 1}, {"D2", "S", 2}},
+         {{"D1", "1", "S", 3000, 1200, qint64(2)}, {"D2", "2", "P", 8000, 5600, qint64(1)}},
+         {"D1|3000|1200|S", "D2|8000|5600|P"},
+         {"P|D2|8000|5600", "S|D1|3000|1200"}},
+        {"a doctor in two roles, both swapped",
+         {{"D1", "P", 1}, {"D1", "S", 2}},
+         {{"D1", "1", "S", 3000, 1200, qint64(2)}, {"D1", "2", "P", 8000, 5600, qint64(1)}},
+         {"D1|8000|5600|P", "D1|3000|1200|S"},
+         {"P|D1|8000|5600", "S|D1|3000|1200"}},
+    };
+    const auto texts = [](const db::Recordset &rs, std::initializer_list<const char *> columns) {
+        QStringList rows;
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            QStringList cells;
+            for (const char *c : columns)
+                cells << db::Recordset::toText(rs.valueAt(r, rs.fieldIndex(QLatin1String(c))));
+            rows << cells.join(u'|');
+        }
+        return rows;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char *table : {"Medicare.tbMedActualDoctor", "Medicare.tbMedDoctors"})
+            db().execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        for (const Computed &d : c.computed)
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, DocType, OrderNum) "
+                                        "VALUES ('1001', ?, ?, ?)"),
+                         {QLatin1String(d.code), QLatin1String(d.role), d.order});
+        for (const Fee &f : c.fees)
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, "
+                                        "MedicarePF, DocOrder) VALUES ('1001', ?, ?, ?, ?, ?, ?)"),
+                         {QLatin1String(f.code), QLatin1String(f.count), QLatin1String(f.role), f.actual, f.insurer,
+                          f.order});
+        EXPECT_EQ(texts(call("Medicare..Medic_GetDoctorPF", {"1001"}), {"DoctorID", "Amount", "Medicare", "DocType"}),
+                  c.loaded);
+        EXPECT_EQ(texts(call("Medic_ListActualDoctor", {"1001"}), {"DocType", "DoctorID", "ActualPF", "MedicarePF"}),
+                  c.listed);
+    }
 }
 
 TEST_P(ComputationProcedures, TheTentativeRowReplacesTheUsersRow)

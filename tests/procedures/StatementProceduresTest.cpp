@@ -183,6 +183,36 @@ TEST_P(StatementProceduresTest, SummarizedStatementLinesAndTheirExcess)
     EXPECT_EQ(statement(QStringLiteral("E1"))[0].second, QStringLiteral("0.0000"));
 }
 
+// Each doctor row prints its own line, in the rows' numbers' order ("2"
+// before "10"), with the doctor's name whatever blank his code was stored
+// with; the HMO's share of a doctor's fee is his once, on his first line.
+TEST_P(StatementProceduresTest, EachDoctorRowItsOwnLineAndTheHMOShareOnce)
+{
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocCode = 'D9 ' WHERE DocCode = 'D9'"));
+    db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, MedicarePF) "
+                                "VALUES ('1001', 'D9', '10', 'P', 1000, 600)"));
+    db().call(QStringLiteral("Medicare..Medic_SaveDiscount"), {QStringLiteral("1001")});
+    db().call(QStringLiteral("Medicare..Medic_SaveHMO"), {QStringLiteral("1001")});
+    db().call(QStringLiteral("BILLING..sp_VORI_LoadSOA"),
+              {QStringLiteral("1001"), QString(), QStringLiteral("Y"), QStringLiteral("E1")});
+    const std::vector<Line> lines = statement(QStringLiteral("E1"));
+    ASSERT_EQ(lines.size(), 7u);
+    const std::vector<Line> doctors = {
+        {"Professional Fee - MERCADO, WILMA", "3000.0000", "0.0000", "2400.0000", "0.0000", "0.0000", "300.0000",
+         "300.0000"},
+        {"Professional Fee - D8", "100.0000", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "100.0000"},
+        {"Professional Fee - MERCADO, WILMA", "1000.0000", "0.0000", "600.0000", "0.0000", "0.0000", "0.0000",
+         "400.0000"},
+        {"Professional Fee - REYES, ANA", "500.0000", "0.0000", "400.0000", "0.0000", "0.0000", "0.0000", "100.0000"},
+    };
+    EXPECT_EQ(std::vector<Line>(lines.begin() + 3, lines.end()), doctors);
+    // The statement's physician: the first by number, named.
+    const db::Recordset header =
+        db().call(QStringLiteral("Patient_Data..sp_adm_loadoutpatient_phic"), {QStringLiteral("1001")});
+    EXPECT_EQ(header.text(QStringLiteral("doctorID1")), QStringLiteral("D9"));
+    EXPECT_EQ(header.text(QStringLiteral("Doctor")), QStringLiteral("MERCADO, WILMA"));
+}
+
 TEST_P(StatementProceduresTest, PatientHeaderOfAStatement)
 {
     db::Recordset rs = db().call(QStringLiteral("Patient_Data..sp_adm_loadoutpatient_phic"), {QStringLiteral("1001")});

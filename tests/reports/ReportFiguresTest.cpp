@@ -388,6 +388,106 @@ TEST_P(ReportFigures, DoctorsPrintByName)
                            "1001 | SANTOS, JOSE MARIA | 1760-2001316-2"}));
 }
 
+// The reports that read the doctors' fee rows read each row as every window
+// names it: a doctor's code with the blanks an older record or an import
+// stored around it is his code (his name, his group, his claims), and a
+// doctor's rows of one claim run in their numbers' order ("2" before
+// "10"). Each prints the same, to the letter, whether the codes hold blanks
+// and whatever numbers the rows hold, so long as they run alike.
+TEST_P(ReportFigures, DoctorsFeeRowsPrintAsTheyAreNamed)
+{
+    db().execute(QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, MiddleName) "
+                                "VALUES ('1001', 'SANTOS', 'JOSE', 'MARIA'), ('1003', 'CRUZ', 'ANA', '')"));
+    const auto day = [](int d) { return QDateTime(QDate(2026, 11, d), QTime(10, 0)); };
+    for (const char *id : {"126101", "126102"}) {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MiddleName, dcrdate, "
+                                    "MemberType) VALUES (?, 'ABAD', 'ANA', 'M', ?, '1')"),
+                     {QString::fromLatin1(id), day(6)});
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES (?, '11')"),
+                     {QString::fromLatin1(id)});
+    }
+    // SANTOS is claim 126101's physician (number 2) and surgeon (number
+    // 10), each role's fee paid apart, and 126102's physician, unpaid; CRUZ
+    // its anesthesiologist.
+    const struct {
+        const char *id, *code, *count, *role;
+        double actual, share, paid;
+    } fees[] = {
+        {"126101", "1001", "2", "P", 1500, 1000, 900}, {"126101", "1001", "10", "S", 800, 500, 450},
+        {"126101", "1003", "3", "A", 600, 400, 0},     {"126102", "1001", "1", "P", 1200, 700, 0},
+    };
+    for (const auto &f : fees) {
+        const bool paid = f.paid != 0;
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, doccount, DocType, actualPF, "
+                                    "MedicarePF, Payment, WTax, Net, OrNumber, DatePaid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                                    "?, ?)"),
+                     {QString::fromLatin1(f.id), QString::fromLatin1(f.code), QString::fromLatin1(f.count),
+                      QString::fromLatin1(f.role), f.actual, f.share, paid ? QVariant(f.paid) : QVariant(),
+                      paid ? QVariant(f.paid / 10) : QVariant(), paid ? QVariant(f.paid * 9 / 10) : QVariant(),
+                      paid ? QVariant(QStringLiteral("OR0151025")) : QVariant(), paid ? QVariant(day(20)) : QVariant()});
+    }
+    db().execute(QStringLiteral("INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Quantity, Amount) VALUES "
+                                "('126101', 'MD', '1001', 1, 2300), ('126101', 'MD', '1003', 1, 600)"));
+
+    const auto claimOf = [](const char *id) {
+        return [id](report::Report &r) {
+            for (const char *part : {"HospitalBill", "MedicalFee"})
+                r.openSubreport(QLatin1String(part)).setParameter(QStringLiteral("@IDNUM"), QLatin1String(id));
+        };
+    };
+    const std::vector<std::pair<Named, const char *>> reports = {
+        {{"accounting/DoctorsWPaid_Unpaid.rpt", {{"@TYPE", 1}}, {}, {}}, "SANTOS, JOSE MARIA"},
+        {{"DoctorsPatientWithPhilhealth.rpt", {}, {}, {}}, "SANTOS, JOSE MARIA"},
+        {{"DoctorsPatientWithPhilhealthPerDoctor.rpt", {{"@DOCTORID", "1001"}}, {}, {}}, "126102"},
+        {{"NotYetTransmitted_byDoctor.rpt", {}, {}, {}}, "SANTOS, JOSE MARIA"},
+        {{"KSV/NotYetTransmitted_byDoctorAll.rpt", {}, {}, {}}, "SANTOS, JOSE MARIA"},
+        {{"KSV/NotYetTransmitted_byDoctorInpatient.rpt", {}, {}, {}}, "SANTOS, JOSE MARIA"},
+        {{"HOVEK/PaymentSummaryReportForDoctorsAll.rpt", {}, {}, {}}, "SANTOS, JOSE MARIA"},
+        {{"KSV/PaymentSummaryPF_All.rpt", {}, {}, {}}, "SANTOS, JOSE MARIA"},
+        {{"KSV/PaymentSummaryPF_Inpatient.rpt", {}, {}, {}}, "SANTOS, JOSE MARIA"},
+        {{"KSV/PaymentSummaryPFDetailed_All.rpt", {}, {}, {}}, "SANTOS, JOSE MARIA"},
+        {{"KSV/PaymentSummaryPFDetailed_Inpatient.rpt", {}, {}, {}}, "SANTOS, JOSE MARIA"},
+        {{"PaymentSummaryReportForDoctors.rpt", {}, {}, {}}, "SANTOS, JOSE MARIA"},
+        {{"PFCollectionPackage.rpt", {}, {}, {}}, "SANTOS, JOSE MARIA"},
+        {{"DoctorsReceivable.rpt", {{"@PATIENTTYPE", ""}, {"@DOCTORID", "1001"}}, {}, {}}, "SANTOS, JOSE MARIA"},
+        {{"DoctorsReceivable_PerDoctor.rpt", {{"@PATIENTTYPE", ""}, {"@DOCTORID", ""}}, {}, {}}, "SANTOS, JOSE MARIA"},
+        {{"site-reports/VoucherPerDoctor.rpt", {{"@DOCTORID", "1001"}, {"@TYPE", 1}}, {}, {}}, "126102"},
+        {{"SOACompleteSummarized.rpt", {}, {}, {}, claimOf("126101")}, "Dr. JOSE SANTOS"},
+        {{"SOA_CompleteDepartmental.rpt", {}, {}, {}, claimOf("126101")}, "Dr. JOSE SANTOS"},
+    };
+    const auto printed = [&](const Named &r) {
+        const auto doc = renderNamed(db(), r);
+        return doc ? test::itemTexts(*doc) : QStringList();
+    };
+    std::vector<QStringList> stored;
+    for (const auto &[r, shown] : reports) {
+        SCOPED_TRACE(r.name);
+        stored.push_back(printed(r));
+        EXPECT_TRUE(stored.back().join(u'|').contains(QLatin1String(shown))) << stored.back().join(u'|').toStdString();
+    }
+    const struct {
+        const char *what;
+        std::vector<QString> changes;
+    } variants[] = {
+        // One after the other: the codes' blanks beside the numbers changed.
+        {"the surgeon's row numbered 4 instead of 10",
+         {QStringLiteral("UPDATE Medicare.tbMedDoctors SET doccount = '4' WHERE doccount = '10'")}},
+        {"codes stored with blanks around them",
+         {QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocCode = '1001 ' WHERE DocCode = '1001'"),
+          QStringLiteral("UPDATE Medicare.tbMedDoctors SET DocCode = ' 1003' WHERE DocCode = '1003'"),
+          QStringLiteral("UPDATE Billing.tbBillDailyBill SET ItemID = '1001 ' WHERE ItemID = '1001'")}},
+    };
+    for (const auto &v : variants) {
+        SCOPED_TRACE(v.what);
+        for (const QString &change : v.changes)
+            db().execute(change);
+        for (size_t i = 0; i < reports.size(); ++i) {
+            SCOPED_TRACE(reports[i].first.name);
+            EXPECT_EQ(printed(reports[i].first), stored[i]);
+        }
+    }
+}
+
 // Headings and totals say what they show: the month by name, a total
 // line with its figure and what it counts, and the viewer's group tree
 // listing the groups by what their headers print.

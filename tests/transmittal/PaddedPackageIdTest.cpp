@@ -54,6 +54,7 @@ TEST_P(PaddedPackageId, TheBatchesOfADateAndTheirClaims)
     claimOf("1002", "7", "13", true);
     claimOf("1003", "1 ", "14", true);
     claimOf("1004", " 1", "15", true);
+    claimOf("1005", "", "16", true);
     db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET MemberType = '5' WHERE IDNum = '1004'"));
     BatchList b;
     b.site = QStringLiteral("DEMO");
@@ -76,7 +77,7 @@ TEST_P(PaddedPackageId, TheBatchesOfADateAndTheirClaims)
     b.patientOption = 3;
     EXPECT_EQ(numbers(batchNumbers(shared(), b)), (QStringList{"12", "13"}));
     b.patientOption = 0;
-    EXPECT_EQ(numbers(batchNumbers(shared(), b)), QStringList{"14"});
+    EXPECT_EQ(numbers(batchNumbers(shared(), b)), (QStringList{"14", "16"})) << "an empty ID is no package";
     // An operation of a member of type 5 without a package is of the third
     // group, however the ID of no package is stored.
     b.inputs.CaseType = 2;
@@ -100,13 +101,14 @@ TEST_P(PaddedPackageId, StagingWritesThePackageAsItsIdReads)
 {
     claimOf("3001", "8");
     claimOf("3002", "1 ");
+    claimOf("3003", "");
     Choices c;
     c.site = QStringLiteral("DEMO");
     c.pbefDate = QDate(2024, 6, 1);
     c.transDate = kDay;
     c.typeIndex = 0;
     c.typeText = QStringLiteral("SSS");
-    for (const char *id : {"3001", "3002"})
+    for (const char *id : {"3001", "3002", "3003"})
         ASSERT_EQ(stageClaim(shared(), *globals().gClaim, c, QString::fromLatin1(id), QStringLiteral("0801")).result,
                   StageResult::Staged)
             << id;
@@ -119,7 +121,9 @@ TEST_P(PaddedPackageId, StagingWritesThePackageAsItsIdReads)
     // A row staged before, its ID padded, is of the list of claims without
     // a package.
     db().execute(QStringLiteral("UPDATE Medicare.Medic_DumpTransmittal SET packageid = ' 1 ' WHERE IdNum = '3002'"));
-    EXPECT_EQ(column(stagedClaims(shared(), stagingQuery(c, Refresh::TransType, 1)), 0), QStringList{"3002"});
+    QStringList none = column(stagedClaims(shared(), stagingQuery(c, Refresh::TransType, 1)), 0);
+    none.sort();
+    EXPECT_EQ(none, (QStringList{"3002", "3003"})) << "an empty ID is no package";
     EXPECT_EQ(column(stagedClaims(shared(), stagingQuery(c, Refresh::TransType, 2)), 0), QStringList{"3001"});
 }
 

@@ -420,8 +420,8 @@ TEST_P(StagingTest, DeleteRefusesAClaimWhoseNumberChangedSinceTheListShowedIt)
             ADD_FAILURE() << "deleted";
         } catch (const RecordChanged &e) {
             EXPECT_EQ(e.text(), QStringLiteral("The transmittal of claim 1001 was changed at another workstation after "
-                                               "the list showed it; it was not deleted. Reload the list to see it as it "
-                                               "is now."));
+                                               "the list showed it; it was not deleted. Reload the list (click its "
+                                               "option again) to see it as it is now."));
         }
         EXPECT_EQ(staged(), 1);
         EXPECT_EQ(text(QStringLiteral("SELECT COALESCE(TransmittalNum, 'none') FROM Medicare.tbMedPatient")),

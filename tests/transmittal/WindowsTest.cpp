@@ -220,9 +220,9 @@ TEST_P(WindowsTest, ATransmittedListPrintedAgainKeepsWhatWasSent)
 // A claim that a supervisor's Recompute took out of its batch is a claim to
 // send: the next Generate numbers it, records it once under that number
 // beside the record of its first sending, which stays, and its letter names
-// that number; the Generate after that writes nothing of it again and lists
-// it among the staged claims. No letter lists a claim under a number it
-// does not carry.
+// that number, listing the claims of that number alone; the Generate after
+// that writes nothing of it again and lists it among the staged claims. No
+// letter lists a claim under a number it does not carry.
 TEST_P(WindowsTest, AClaimARecomputeTookOutOfItsBatchIsSentAgainUnderItsNewNumber)
 {
     const QStringList claims{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")};
@@ -283,8 +283,7 @@ TEST_P(WindowsTest, AClaimARecomputeTookOutOfItsBatchIsSentAgainUnderItsNewNumbe
     w.cmdGenerate_Click();
     ASSERT_EQ(nav_.take().size(), 1);
     EXPECT_EQ(letter.number, QStringLiteral("2139"));
-    EXPECT_EQ(letter.rows, (QStringList{QStringLiteral("1001 2138"), QStringLiteral("1002 2138"),
-                                        QStringLiteral("1003 2139")}));
+    EXPECT_EQ(letter.rows, QStringList{QStringLiteral("1003 2139")}) << "the claims of its number";
     EXPECT_EQ(letter.carried, letter.rows);
     EXPECT_EQ(text(QStringLiteral("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = '1003'")),
               QStringLiteral("2139"));
@@ -911,6 +910,46 @@ TEST_P(WindowsTest, GenerateActsOnlyOnTheClaimsAsTheListShowedThem)
     }
 }
 
+// A refusal of a list changed elsewhere asks for the list again: the clerk
+// clicks the list's option already chosen, which reads it again, and the
+// next Generate acts on the list as it now is. (The click once did nothing,
+// and the refusal came again until the window was opened anew.)
+TEST_P(WindowsTest, TheListsOptionClickedAgainReadsTheListAgain)
+{
+    counter(QStringLiteral("125"));
+    addReady(QStringLiteral("1101"), QStringLiteral("ABAD"));
+    addReady(QStringLiteral("1102"), QStringLiteral("BAUTISTA"));
+    auto &w = report();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    typeAndAdd(w, QStringLiteral("1101"));
+    typeAndAdd(w, QStringLiteral("1102"));
+    ASSERT_EQ(w.flexMSHEntry->textMatrix(2, 1), QStringLiteral("1102"));
+    QRadioButton *chosen = nullptr;
+    for (QRadioButton *o : w.OptCaseType)
+        if (o->isChecked())
+            chosen = o;
+    ASSERT_NE(chosen, nullptr);
+
+    test::OtherWorkstation other(fresh(), QStringLiteral("0802"));
+    other([&] { deleteStaged(other.db(), QStringLiteral("1102"), false, QStringLiteral("0802")); });
+    const QString refused = QStringLiteral("The list was changed at another workstation after it was shown: claim 1102 "
+                                           "was taken off the list.");
+    ui_.expectMessage(refused).withTitle(QStringLiteral("MESSAGE"));
+    w.cmdGenerate_Click();
+    ui_.verify();
+    EXPECT_TRUE(nav_.take().isEmpty());
+
+    QTest::mouseClick(chosen, Qt::LeftButton);
+    EXPECT_TRUE(chosen->isChecked());
+    EXPECT_EQ(w.flexMSHEntry->textMatrix(1, 1), QStringLiteral("1101"));
+    EXPECT_EQ(w.flexMSHEntry->textMatrix(2, 1), QString()) << "read again";
+    w.cmdGenerate_Click();
+    ui_.verify();
+    EXPECT_EQ(nav_.take().size(), 1) << "the letter of the list as it is";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedTransmittal WHERE IDNum = '1101'")), 1);
+}
+
 // The batch window's letter and the TB-DOTS letter wait for a claim held at
 // another workstation in sight too, and write nothing when refused.
 TEST_P(WindowsTest, TheBatchAndTBDotsLettersThatWaitSaySoInTheirWindows)
@@ -993,10 +1032,46 @@ TEST_P(WindowsTest, NoToAnotherBatchJoinsTheTransmittalListedYesStartsANewOne)
     w.cmdGenerate_Click();
     ASSERT_EQ(nav_.take().size(), 1);
     EXPECT_EQ(letter.number, QStringLiteral("14"));
-    EXPECT_TRUE(letter.rows.contains(QStringLiteral("1004 14"))) << letter.rows.join(u'/').toStdString();
+    EXPECT_EQ(letter.rows, QStringList{QStringLiteral("1004 14")}) << "the claims of its number";
     EXPECT_EQ(carried("1004"), QStringLiteral("14"));
     EXPECT_EQ(recordedUnder("1004"), QStringLiteral("14"));
     EXPECT_EQ(carried("1003"), QStringLiteral("12"));
+}
+
+// Clear starts another batch: the claims staged after it are that batch's,
+// and its letter lists the claims of its number. The claims sent before
+// under another number, which the list of the date shows again, keep their
+// sending and are not on it. (The letter of the new number once listed them
+// all, while they carried the earlier one.)
+TEST_P(WindowsTest, ANewBatchsLetterListsTheClaimsOfItsNumber)
+{
+    for (const char *id : {"1001", "1002", "1003"})
+        addReady(QString::fromLatin1(id));
+    counter(QStringLiteral("2138"));
+    auto &w = report();
+    PrintedLetter letter;
+    watchLetters(letter);
+    typeAndAdd(w, QStringLiteral("1001"));
+    typeAndAdd(w, QStringLiteral("1002"));
+    w.cmdGenerate_Click();
+    ASSERT_EQ(nav_.take().size(), 1);
+    ASSERT_EQ(letter.number, QStringLiteral("2138"));
+    ASSERT_EQ(letter.rows, (QStringList{QStringLiteral("1001 2138"), QStringLiteral("1002 2138")}));
+
+    ui_.expectMessage(QStringLiteral("Do you want enter another batch? Yes/No"), ui::Answer::Yes);
+    w.cmdClear_Click();
+    ui_.verify();
+    typeAndAdd(w, QStringLiteral("1003"));
+    ui_.verify();
+    w.cmdGenerate_Click();
+    ASSERT_EQ(nav_.take().size(), 1);
+    EXPECT_EQ(letter.number, QStringLiteral("2139"));
+    EXPECT_EQ(letter.rows, QStringList{QStringLiteral("1003 2139")});
+    EXPECT_EQ(letter.carried, QStringList{QStringLiteral("1003 2139")});
+    for (const char *id : {"1001", "1002"}) {
+        EXPECT_EQ(carried(id), QStringLiteral("2138")) << id;
+        EXPECT_EQ(recordedUnder(id), QStringLiteral("2138")) << id;
+    }
 }
 
 // On a date of two batches: No registers the claim added for the date
@@ -1139,6 +1214,86 @@ TEST_P(WindowsTest, TheBatchWindowOpensOnTheBatchTheGenerationNumbered)
         EXPECT_EQ(b.grdTransmittalList->textMatrix(1, 1), QString::fromLatin1(k.claim));
         b.cmdClose_Click();
     }
+}
+
+// After a refusal of its letter (a claim held at another workstation, whose
+// wait on SQLite is the database's; or a batch changed there), a click on
+// another batch's row marks that batch and lists its claims, and the
+// letter is that batch's; one mark only. (On SQLite the mark once stayed on
+// the batch refused while the list showed the batch clicked.)
+TEST_P(WindowsTest, AfterARefusalAClickOnAnotherBatchMarksIt)
+{
+    for (const char *id : {"1001", "1002", "1003"})
+        addReady(QString::fromLatin1(id));
+    sent(QStringLiteral("1001"), kDay, QStringLiteral("2138"));
+    sent(QStringLiteral("1002"), kDay, QStringLiteral("2139"));
+    sent(QStringLiteral("1003"), kDay, QStringLiteral("2140"));
+    ByBatchInputs &in = frmTransmittalByBatch::Inputs();
+    in = ByBatchInputs{};
+    in.TransDate = kDay;
+    auto &b = ui::loaded<frmTransmittalByBatch>();
+    ASSERT_EQ(b.markedBatch(), QStringLiteral("2138"));
+    const auto clickBatch = [&b](const QString &batch) {
+        for (int r = 1; r < b.grdBatch->rows(); ++r) {
+            if (b.grdBatch->textMatrix(r, 1) != batch)
+                continue;
+            const QRect cell = b.grdBatch->visualRect(b.grdBatch->model()->index(r - 1, 1));
+            QTest::mouseClick(b.grdBatch->viewport(), Qt::LeftButton, {}, cell.center());
+        }
+        QApplication::processEvents();
+    };
+    // The batches marked ("1" in the mark column), and the claims listed.
+    const auto shown = [&b] {
+        QStringList marked;
+        for (int r = 1; r < b.grdBatch->rows(); ++r)
+            if (b.grdBatch->textMatrix(r, 2) == QLatin1String("1"))
+                marked << b.grdBatch->textMatrix(r, 1);
+        return marked.join(u',') + u'/' + b.grdTransmittalList->textMatrix(1, 1);
+    };
+    {
+        test::HeldClaim other(fresh(), QStringLiteral("1001"));
+        // The clerk clicks another batch while the window waits.
+        struct ClickWhileWaiting : QObject {
+            std::function<void()> click;
+            bool done = false;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint && !done) {
+                    done = true;
+                    click();
+                }
+                return false;
+            }
+        } during;
+        during.click = [&] { clickBatch(QStringLiteral("2139")); };
+        auto *wait = test::child<QLabel>(&b, QStringLiteral("lblWait"));
+        wait->installEventFilter(&during);
+        waitsAndIsRefused(b, b.grdTransmittalList, [&b] { b.cmdGenerate_Click(); });
+        wait->removeEventFilter(&during);
+        EXPECT_TRUE(during.done);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(shown(), QStringLiteral("2139/1002")) << "the click made while it waited";
+    }
+    clickBatch(QStringLiteral("2140"));
+    EXPECT_EQ(shown(), QStringLiteral("2140/1003"));
+    EXPECT_EQ(b.markedBatch(), QStringLiteral("2140"));
+    clickBatch(QStringLiteral("2139"));
+    EXPECT_EQ(shown(), QStringLiteral("2139/1002"));
+
+    {
+        test::OtherWorkstation other(fresh(), QStringLiteral("0802"));
+        other([&] { deleteStaged(other.db(), QStringLiteral("1002"), false, QStringLiteral("0802")); });
+    }
+    ui_.expectMessage(QStringLiteral("The batch was changed at another workstation after its list showed it"));
+    b.cmdGenerate_Click();
+    ui_.verify();
+    clickBatch(QStringLiteral("2140"));
+    EXPECT_EQ(shown(), QStringLiteral("2140/1003"));
+    b.cmdGenerate_Click();
+    ASSERT_EQ(nav_.take().size(), 1);
+    EXPECT_EQ(logged(QStringLiteral("Trans#: 2140 - Generate Transmittal Report by Batch")), 1);
+    b.cmdClose_Click();
 }
 
 TEST_P(WindowsTest, TheBatchWindowExcludesAllocatesAndPrintsTheMarkedBatch)

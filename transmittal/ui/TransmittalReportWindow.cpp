@@ -212,6 +212,10 @@ frmTransmittalReport::frmTransmittalReport()
     for (int i = 0; i < 4; ++i) {
         ui::onClick(optAll[size_t(i)], [this, i] { optAll_Click(i); });
         ui::onClick(OptCaseType[size_t(i)], [this, i] { optCaseType_Click(i); });
+        // The list's option clicked again reads the list again: what the
+        // refusals of a list changed elsewhere ask the clerk to do.
+        ui::onChosenAgain(OptCaseType[size_t(i)], [this, i] { optCaseType_Click(i); });
+        OptCaseType[size_t(i)]->setToolTip(QStringLiteral("Click again to reload the list"));
     }
     for (int i = 1; i <= 2; ++i)
         ui::onClick(optTransType[size_t(i)], [this, i] { optTransType_Click(i); });
