@@ -11,8 +11,8 @@
 // in words that name the box.
 //
 // The rows: the payment entry's split, the entry by receipt's split and
-// payment, the payment list's refunds, the petty cash voucher's refund, the
-// hospital's PCF, a code's and a package's amounts, the entry window's
+// payment, a doctor's payment under a receipt, the payment list's refunds,
+// the petty cash voucher's refund, the hospital's PCF, a code's and a package's amounts, the entry window's
 // charges, doctor's fee and outside purchases, Claim Form 1's confinements
 // in other hospitals, the computation's shares, the distribution's share,
 // the manual allocation and the allowed amount. Twin windows run the same
@@ -22,6 +22,7 @@
 #include "admin/ui/HospitalInfoWindow.h"
 #include "coding/ui/BuildCaseRate.h"
 #include "coding/ui/BuildICD.h"
+#include "coding/ui/DoctorListPatient.h"
 #include "common/Globals.h"
 #include "computation/ComputeGrid.h"
 #include "computation/ui/CompensableWindows.h"
@@ -316,6 +317,68 @@ TEST_P(TypedAmounts, ThePaymentWindowsStoreAnAmountAsShownOrRefuseItInWords)
              },
              [] { ui::instance<frmPaymentList>().cmdSaveRefunded_Click(); }, patientColumn(column)});
     }
+
+    // The doctors' payments under a receipt: the payment of a claim's first
+    // doctor listed.
+    const QString doctorsClaim =
+        scalarText(QStringLiteral("SELECT MIN(p.IdNum) FROM Medicare.tbMedPayment p JOIN Medicare.tbMedDoctors d ON "
+                                  "d.IDNum = p.IdNum WHERE p.ORNumber <> '' AND d.DocCode <> ''"));
+    ASSERT_FALSE(doctorsClaim.isEmpty());
+    const QString doctorsReceipt = scalarText(
+        QStringLiteral("SELECT MIN(ORNumber) FROM Medicare.tbMedPayment WHERE IdNum = ? AND ORNumber <> ''"), {doctorsClaim});
+    const auto openDoctors = [doctorsClaim, doctorsReceipt, day] {
+        auto &w = ui::instance<frmDoctorListPatient>();
+        w.IDNumber = doctorsClaim;
+        w.ORNumber = doctorsReceipt;
+        w.DatePaid = day;
+        return &ui::loaded<frmDoctorListPatient>();
+    };
+    const coding::PaymentCells firstDoctor = [&] {
+        frmDoctorListPatient *w = openDoctors();
+        coding::PaymentCells cells;
+        for (int c = 0; c < coding::kPaymentColumns; ++c)
+            cells[static_cast<size_t>(c)] = w->gridDoctors->textMatrix(1, c).trimmed();
+        ui::unloadAll();
+        return cells;
+    }();
+    ASSERT_FALSE(firstDoctor[coding::colDoctorID].isEmpty());
+    const db::Recordset doctorsDemo =
+        db().query(QStringLiteral("SELECT Payment FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ? AND "
+                                  "doccount = ? AND DocType = ?"),
+                   {doctorsClaim, firstDoctor[coding::colDoctorID], firstDoctor[coding::colDoccount],
+                    firstDoctor[coding::colDocType]});
+    const QString doctorName = firstDoctor[coding::colDoctor].isEmpty() ? firstDoctor[coding::colDoctorID]
+                                                                        : firstDoctor[coding::colDoctor];
+    expectStoredAsShownOrRefused(
+        {QStringLiteral("frmDoctorListPatient.txtDocAmount"), QStringLiteral("Payment of ") + doctorName,
+         [openDoctors] {
+             frmDoctorListPatient *w = openDoctors();
+             w->cmdAddPayment->click();
+             w->gridDoctors->setRow(1);
+             w->gridDoctors->setCol(coding::colPayment);
+             w->gridDoctors_EnterCell();
+         },
+         [](const QString &typed) {
+             auto &w = ui::instance<frmDoctorListPatient>();
+             const QString keyed = typeInto(w.txtDocAmount, typed);
+             QTest::keyClick(w.txtDocAmount, Qt::Key_Return);
+             return Typing{keyed, w.gridDoctors->textMatrix(1, coding::colPayment)};
+         },
+         [] { ui::instance<frmDoctorListPatient>().cmdSave->click(); },
+         [this, doctorsClaim, firstDoctor] {
+             return money(db().scalar(QStringLiteral("SELECT Payment FROM Medicare.tbMedDoctors WHERE IDNum = ? AND "
+                                                     "DocCode = ? AND doccount = ? AND DocType = ?"),
+                                      {doctorsClaim, firstDoctor[coding::colDoctorID],
+                                       firstDoctor[coding::colDoccount], firstDoctor[coding::colDocType]}));
+         },
+         {},
+         [this, doctorsClaim, firstDoctor, doctorsDemo] {
+             db().execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET Payment = ? WHERE IDNum = ? AND DocCode = ? "
+                                         "AND doccount = ? AND DocType = ?"),
+                          {doctorsDemo.isEmpty() ? QVariant() : doctorsDemo.valueAt(0, 0), doctorsClaim,
+                           firstDoctor[coding::colDoctorID], firstDoctor[coding::colDoccount],
+                           firstDoctor[coding::colDocType]});
+         }});
 
     // The petty cash voucher's refund, which its print takes.
     expectStoredAsShownOrRefused({QStringLiteral("frmPettyCash.txtRefund"), QStringLiteral("Refund"),
