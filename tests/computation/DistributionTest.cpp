@@ -192,7 +192,7 @@ TEST_P(Distribution, AShareTypedIsReadOrRefusedAndTheSharesStayWithinTheirPool)
                                     "WHERE IDNum = '1001'"));
         auto w = window(which);
         w->cmdDistribute_Click();
-        ASSERT_EQ(shares(*w), (QStringList{"600.00", "400.00"}));
+        EXPECT_EQ(shares(*w), (QStringList{"600.00", "400.00"}));
         for (const auto &r : refused) {
             SCOPED_TRACE(r.typed);
             w->enterCell(r.row, phic::kShare);
