@@ -25,6 +25,7 @@
 #include "coding/ui/DoctorListPatient.h"
 #include "common/Globals.h"
 #include "computation/ComputeGrid.h"
+#include "computation/DoctorColumns.h"
 #include "computation/ui/CompensableWindows.h"
 #include "computation/ui/MedComputationACR.h"
 #include "entry/DoctorSlots.h"
@@ -621,6 +622,59 @@ TEST_P(TypedAmounts, TheClaimWindowsStoreAnAmountAsShownOrRefuseItInWords)
                      child<QPushButton>(&ui::instance<frmMedComputationACR>(), QStringLiteral("cmdSave"))->click();
              },
              uncomputedColumn(stored), {},
+             [this, uncomputed] {
+                 db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual WHERE IDNum = ?"), {uncomputed});
+             }});
+    }
+
+    // The computation window's doctors: the actual fee and the Medicare
+    // share of its first doctor, stored with his fee row.
+    const auto openComputation = [uncomputed] {
+        auto &w = ui::instance<frmMedComputationACR>();
+        w.IdNum = uncomputed;
+        w.load();
+        return &w;
+    };
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual WHERE IDNum = ?"), {uncomputed});
+    const auto [computedDoctorRow, computedDoctor, computedDoctorName] = [&] {
+        frmMedComputationACR *w = openComputation();
+        std::tuple<int, QString, QString> found{-1, {}, {}};
+        for (int r = 1; r < w->geDoctor->rows() && std::get<0>(found) < 0; ++r)
+            if (!w->geDoctor->textMatrix(r, computation::kDoctorCodeCol).trimmed().isEmpty())
+                found = {r, w->geDoctor->textMatrix(r, computation::kDoctorCodeCol).trimmed(),
+                         w->geDoctor->textMatrix(r, computation::kDoctorNameCol).trimmed()};
+        ui::unloadAll();
+        return found;
+    }();
+    ASSERT_GE(computedDoctorRow, 1) << "the computation has a doctor";
+    for (const auto &[col, caption, stored] :
+         {std::tuple{computation::kDoctorActualCol, "Actual fee of ", "actualPF"},
+          std::tuple{computation::kDoctorShareCol, "Medicare share of ", "MedicarePF"}}) {
+        const int row = computedDoctorRow;
+        expectStoredAsShownOrRefused(
+            {QStringLiteral("frmMedComputationACR.geDoctor(%1, %2)").arg(row).arg(col),
+             QString::fromLatin1(caption) + (computedDoctorName.isEmpty() ? computedDoctor : computedDoctorName),
+             [openComputation] { openComputation(); },
+             [row, col](const QString &typed) {
+                 auto &w = ui::instance<frmMedComputationACR>();
+                 // A fee typed goes with no share, which its bound would refuse.
+                 if (col == computation::kDoctorActualCol)
+                     w.geDoctor->setTextMatrix(row, computation::kDoctorShareCol, QStringLiteral("0.00"));
+                 w.geDoctor->setTextMatrix(row, col, typed);
+                 w.act([] {});
+                 return Typing{w.geDoctor->textMatrix(row, col)};
+             },
+             [] {
+                 if (ui::isInstantiated<frmMedComputationACR>())
+                     child<QPushButton>(&ui::instance<frmMedComputationACR>(), QStringLiteral("cmdSave"))->click();
+             },
+             [this, uncomputed, doctor = computedDoctor, stored] {
+                 return money(db().scalar(QStringLiteral("SELECT MAX(%1) FROM Medicare.tbMedDoctors WHERE IDNum = ? AND "
+                                                         "DocCode = ?")
+                                              .arg(QLatin1String(stored)),
+                                          {uncomputed, doctor}));
+             },
+             {},
              [this, uncomputed] {
                  db().execute(QStringLiteral("DELETE FROM Medicare.tbMedActual WHERE IDNum = ?"), {uncomputed});
              }});
