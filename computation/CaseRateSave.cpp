@@ -147,6 +147,17 @@ bool CaseRateComputation::saveComputation()
                << typed(geDoctor.text(r, kDoctorShareCol), QStringLiteral("Medicare share of %1").arg(doctor), true);
     }
     unread.removeAll(QString());
+    // A second case rate is paid only beside a first: one stored alone is
+    // removed (its list's NONE) or given its first before the claim is saved.
+    // Told before the shares, which it leaves as no case rate splits them.
+    if (rules.caseRateColumns && !rules_.oldSchedule.noCaseRates && rows[1].applied() && !rows[0].applied()) {
+        ui::msgBox(QStringLiteral("The second case rate %1 has no first case rate, and a second case rate is paid "
+                                  "only beside a first. Choose the first case rate, or NONE as the second; nothing "
+                                  "was saved.")
+                       .arg(rows[1].caption.trimmed()),
+                   ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+        return false;
+    }
     if (!unread.isEmpty()) {
         ui::msgBox(num::nothingSaved(unread.front()), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
         return false;
@@ -179,13 +190,6 @@ bool CaseRateComputation::saveComputation()
                                     amountOf(geDoctor.text(r, kDoctorShareCol)).value<num::Currency>().toDouble(),
                                     fee > 0 ? std::optional<double>(fee) : std::nullopt, QStringLiteral("fee"));
     }
-    // A second case rate is paid only beside a first: one stored alone is
-    // removed (its list's NONE) or given its first before the claim is saved.
-    if (rules.caseRateColumns && !rules_.oldSchedule.noCaseRates && rows[1].applied() && !rows[0].applied())
-        refusals.prepend(QStringLiteral("The second case rate %1 has no first case rate, and a second case rate is "
-                                        "paid only beside a first. Choose the first case rate, or NONE as the "
-                                        "second; nothing was saved.")
-                             .arg(rows[1].caption.trimmed()));
     // Nor with a case rate whose package's ID names no package.
     for (int k = 0; k < (rules_.oldSchedule.noCaseRates ? 0 : 2); ++k)
         if (const std::optional<QString> twice = caseRateStoredTwice(k))
