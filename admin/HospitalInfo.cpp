@@ -4,7 +4,7 @@
 #include "common/HospitalSettings.h"
 #include "platform/components/PackageKey.h"
 #include "platform/fmt/Format.h"
-#include "platform/num/Decimal.h"
+#include "platform/num/Centavos.h"
 
 namespace cd::hospinfo {
 
@@ -102,14 +102,22 @@ QString withGraveAccents(const QString &text)
     return QString(text).replace(u'\'', QChar(96));
 }
 
+namespace {
+
+// The PCF box: an amount, to the centavo the window shows and the program
+// uses, which the hospital always has.
+num::TypedAmount typedPcf(const QString &pcfText)
+{
+    return num::readTypedAmount(pcfText, {QStringLiteral("PCF"), false, false});
+}
+
+} // namespace
+
 std::optional<QString> pcfRefusal(const QString &pcfText)
 {
-    const auto pcf = fmt::readNumber(pcfText.trimmed());
+    const num::TypedAmount pcf = typedPcf(pcfText);
     if (!pcf)
-        return kPcfNotNumber;
-    // The window shows the PCF, and the program uses it, to the centavo.
-    if (num::Decimal::fromDouble(*pcf).hasDigitsBeyond(2))
-        return kPcfDecimals;
+        return num::nothingSaved(pcf.refusal);
     return std::nullopt;
 }
 
@@ -122,7 +130,7 @@ db::Params saveArguments(const Values &form)
             withGraveAccents(f[AccreditationNo]),
             withGraveAccents(f[Beds]),
             withGraveAccents(f[Category]),
-            fmt::readNumber(f[PCF].trimmed()).value_or(0.0),
+            typedPcf(f[PCF]).amount.value_or(num::Currency()).toDouble(),
             f[AccountNum].trimmed(),
             f[PackageID].trimmed(),
             withGraveAccents(f[Administrator]),

@@ -70,9 +70,10 @@ std::optional<QString> storedPackageName(db::Database &db, const QString &packag
 // accents (the hospital's stored texts carry no apostrophe).
 QString withGraveAccents(const QString &text);
 
-// Why the PCF cannot be saved: it must be a number of at most two
-// decimals, as the window shows it and the program uses it. Nothing when it
-// can.
+// Why the PCF cannot be saved, by the one reading of a typed amount
+// (num::readTypedAmount): an amount of at most two decimals, as the window
+// shows it and the program uses it, not below zero, never empty. Nothing
+// when it can.
 std::optional<QString> pcfRefusal(const QString &pcfText);
 
 // The sixteen arguments of Medic_UpdateHospitalInfo, in its order.
@@ -97,8 +98,5 @@ QString bedsUp(const QString &beds);
 // Messages.
 inline const QString kNoAccount = QStringLiteral("Account Code does not exist...");
 inline const QString kNoPackage = QStringLiteral("Invalid Code!");
-inline const QString kPcfNotNumber = QStringLiteral("The PCF must be a number. Nothing was saved.");
-inline const QString kPcfDecimals =
-    QStringLiteral("The PCF must be a number of at most two decimals. Nothing was saved.");
 
 } // namespace cd::hospinfo

@@ -4,6 +4,7 @@
 #include "common/SaveTurns.h"
 #include "platform/components/DoctorPaymentTax.h"
 #include "platform/fmt/Format.h"
+#include "platform/num/Centavos.h"
 #include "platform/num/Currency.h"
 #include "platform/num/NumError.h"
 #include "platform/num/Rounding.h"
@@ -169,11 +170,11 @@ Reading reading(const PaymentCells &row, PaymentColumn col)
     if (*value < 0)
         return {0, QStringLiteral("The %1 of %2 is %3: a doctor's payment and its figures cannot be negative")
                        .arg(columnCaption(col), doctor, typed)};
-    try {
-        num::Currency::fromDouble(*value);
-    } catch (const num::OverflowError &) {
-        return {0, QStringLiteral("The %1 of %2 is too large: %3").arg(columnCaption(col), doctor, typed)};
-    }
+    // Money is read as every typed amount: to the centavo, within the column.
+    const num::TypedAmount read =
+        num::readTypedAmount(typed, {QStringLiteral("The %1 of %2").arg(columnCaption(col), doctor)});
+    if (!read)
+        return {0, read.refusal.chopped(read.refusal.endsWith(u'.') ? 1 : 0)};
     return {*value, std::nullopt};
 }
 

@@ -3,6 +3,7 @@
 #include "platform/components/PackageKey.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
+#include "platform/num/Centavos.h"
 #include "platform/num/Rounding.h"
 
 #include <algorithm>
@@ -85,7 +86,8 @@ QString codeRowIs(CodeKind kind, const CodeRowKey &row, db::Params &params)
     return code + QStringLiteral(" AND ") + packages::storedAs(QStringLiteral("PackageID"));
 }
 
-// A box of the maintenance window read strictly: empty is 0.
+// A box of the maintenance window read strictly: empty is 0. An amount
+// is read as every typed amount is (num::readTypedAmount).
 struct ReadBox {
     QString caption;
     QString text;
@@ -95,20 +97,19 @@ struct ReadBox {
 std::optional<QString> unreadable(const std::vector<ReadBox> &boxes, std::vector<double> &values)
 {
     for (const ReadBox &box : boxes) {
+        if (!box.whole) {
+            const num::TypedAmount amount = num::readTypedAmount(box.text, {box.caption});
+            if (!amount)
+                return num::nothingSaved(amount.refusal);
+            values.push_back(amount.amount->toDouble());
+            continue;
+        }
         const QString text = box.text.trimmed();
         const std::optional<double> value = text.isEmpty() ? std::optional<double>(0.0) : fmt::readNumber(text);
         if (!value)
             return QStringLiteral("%1 should be a number...").arg(box.caption);
-        if (box.whole && (*value != std::floor(*value) || std::abs(*value) > 32767))
+        if (*value != std::floor(*value) || std::abs(*value) > 32767)
             return QStringLiteral("%1 should be a whole number...").arg(box.caption);
-        if (!box.whole) {
-            // An amount the money columns cannot hold.
-            try {
-                num::Currency::fromDouble(*value);
-            } catch (const num::OverflowError &) {
-                return QStringLiteral("%1 is too large a number...").arg(box.caption);
-            }
-        }
         values.push_back(*value);
     }
     return std::nullopt;
@@ -526,16 +527,16 @@ SaveOutcome savePackageEntry(db::Database &db, RecordMark &mark, const QString &
     if (name.isEmpty() || e.pf.trimmed().isEmpty() || e.hospital.trimmed().isEmpty() || !e.active || !e.surgical ||
         !e.allowSlashing)
         return {false, QString::fromLatin1(kFillUpDetails)};
-    const auto hospital = fmt::readAmount(e.hospital.trimmed());
+    const num::TypedAmount hospital = num::readTypedAmount(e.hospital, {QStringLiteral("Hospital Care Institution Fee")});
     if (!hospital)
-        return {false, QStringLiteral("Hospital Care Institution Fee is not a number.")};
-    const auto pf = fmt::readAmount(e.pf.trimmed());
+        return {false, num::nothingSaved(hospital.refusal)};
+    const num::TypedAmount pf = num::readTypedAmount(e.pf, {QStringLiteral("Professional Fee")});
     if (!pf)
-        return {false, QStringLiteral("Professional Fee is not a number.")};
+        return {false, num::nothingSaved(pf.refusal)};
     const db::Params values = {name,
-                               QVariant::fromValue(*pf),
-                               QVariant::fromValue(*hospital),
-                               QVariant::fromValue(*hospital + *pf),
+                               QVariant::fromValue(*pf.amount),
+                               QVariant::fromValue(*hospital.amount),
+                               QVariant::fromValue(*hospital.amount + *pf.amount),
                                *e.active,
                                *e.surgical ? QStringLiteral("S") : QStringLiteral("M"),
                                *e.allowSlashing,

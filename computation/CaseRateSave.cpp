@@ -25,6 +25,7 @@
 #include "platform/components/ReceiptNumber.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
+#include "platform/num/Centavos.h"
 #include "platform/prompt/Prompt.h"
 
 #include <optional>
@@ -124,6 +125,44 @@ bool CaseRateComputation::saveComputation()
             modTemp::InsertLogs(db_, user, QStringLiteral("Adm#: ") + key + QStringLiteral(" - Click Save Computation"), tkey);
     };
 
+    // The amounts the clerk may type, each by the one reading of a typed
+    // amount: one that is no amount, beyond the centavo or beyond the column
+    // refuses the save in words naming its cell. A share's sign and bound
+    // are its own rule's, below.
+    const auto typed = [](const QString &cell, const QString &caption, bool negative) {
+        return num::readTypedAmount(cell, {caption, negative}).refusal;
+    };
+    QStringList unread;
+    for (int r = 1; r <= chargeRowCount(); ++r) {
+        const QString row = rules_.chargeRows[r - 1].trimmed();
+        unread << typed(geCompute.text(r, kMedicareCol), QStringLiteral("Medicare share of %1").arg(row), true)
+               << typed(geCompute.text(r, kPatientCol), QStringLiteral("Patient share of %1").arg(row), false);
+    }
+    for (int r = 1; r < geDoctor.rows(); ++r) {
+        if (geDoctor.text(r, kDoctorCodeCol).isEmpty())
+            continue;
+        const QString name = geDoctor.text(r, kDoctorNameCol).trimmed();
+        const QString doctor = name.isEmpty() ? geDoctor.text(r, kDoctorCodeCol).trimmed() : name;
+        unread << typed(geDoctor.text(r, kDoctorActualCol), QStringLiteral("Actual fee of %1").arg(doctor), false)
+               << typed(geDoctor.text(r, kDoctorShareCol), QStringLiteral("Medicare share of %1").arg(doctor), true);
+    }
+    unread.removeAll(QString());
+    // A second case rate is paid only beside a first: one stored alone is
+    // removed (its list's NONE) or given its first before the claim is saved.
+    // Told before the shares, which it leaves as no case rate splits them.
+    if (rules.caseRateColumns && !rules_.oldSchedule.noCaseRates && rows[1].applied() && !rows[0].applied()) {
+        ui::msgBox(QStringLiteral("The second case rate %1 has no first case rate, and a second case rate is paid "
+                                  "only beside a first. Choose the first case rate, or NONE as the second; nothing "
+                                  "was saved.")
+                       .arg(rows[1].caption.trimmed()),
+                   ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+        return false;
+    }
+    if (!unread.isEmpty()) {
+        ui::msgBox(num::nothingSaved(unread.front()), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+        return false;
+    }
+
     // What the grid shows is what is stored: each charge row's amounts, an
     // empty cell 0.00.
     struct RowAmounts {
@@ -151,13 +190,6 @@ bool CaseRateComputation::saveComputation()
                                     amountOf(geDoctor.text(r, kDoctorShareCol)).value<num::Currency>().toDouble(),
                                     fee > 0 ? std::optional<double>(fee) : std::nullopt, QStringLiteral("fee"));
     }
-    // A second case rate is paid only beside a first: one stored alone is
-    // removed (its list's NONE) or given its first before the claim is saved.
-    if (rules.caseRateColumns && !rules_.oldSchedule.noCaseRates && rows[1].applied() && !rows[0].applied())
-        refusals.prepend(QStringLiteral("The second case rate %1 has no first case rate, and a second case rate is "
-                                        "paid only beside a first. Choose the first case rate, or NONE as the "
-                                        "second; nothing was saved.")
-                             .arg(rows[1].caption.trimmed()));
     // Nor with a case rate whose package's ID names no package.
     for (int k = 0; k < (rules_.oldSchedule.noCaseRates ? 0 : 2); ++k)
         if (const std::optional<QString> twice = caseRateStoredTwice(k))

@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "platform/components/PackageKey.h"
 #include "platform/fmt/Format.h"
+#include "platform/num/Centavos.h"
 #include "platform/num/Rounding.h"
 #include "platform/prompt/Prompt.h"
 
@@ -251,11 +252,19 @@ void ManualComputation::txtPHICAmount_Enter()
 {
     CellGrid &g = grdManualAllocation;
     if (g.row >= 1 && g.row <= items()) {
+        // An amount typed is read before the item's charge caps it:
+        // refused, the editor stays over the typing.
+        if (const num::TypedAmount typed = typedShare(g.row); !typed) {
+            ui::msgBox(num::nothingSaved(typed.refusal), ui::Buttons::OK | ui::Icon::Exclamation,
+                       QStringLiteral("MESSAGE"));
+            return;
+        }
         if (g.number(g.row, kShare) > g.number(g.row, kAmount))
             g.setText(g.row, kShare, g.text(g.row, kAmount));
         else if (g.text(g.row, kShare).trimmed().isEmpty())
             g.setText(g.row, kShare, QStringLiteral("0.00"));
-        saveCurrentItem();
+        if (!saveCurrentItem())
+            return;
     }
     editorVisible = false;
     showTotal();
@@ -270,17 +279,30 @@ void ManualComputation::txtPHICAmount_Arrow(int key)
         grdManualAllocation_Click(g.row - 1, g.col);
 }
 
-void ManualComputation::saveCurrentItem()
+num::TypedAmount ManualComputation::typedShare(int row) const
+{
+    const CellGrid &g = grdManualAllocation;
+    return num::readTypedAmount(g.text(row, kShare),
+                                {QStringLiteral("PHIC Amount of item %1").arg(g.text(row, kCode).trimmed())});
+}
+
+bool ManualComputation::saveCurrentItem()
 {
     CellGrid &g = grdManualAllocation;
     if (g.row < 1 || g.row > items())
-        return;
+        return true;
     const int r = g.row;
     const QString key = IdNum.trimmed();
     const QString revenue = selectedRevenue();
     const QString code = g.text(r, kCode).trimmed();
     const QString location = g.text(r, kLocation).trimmed();
-    const double amount = g.number(r, kShare);
+    // The allocation is stored as the cell shows it, or refused in words.
+    const num::TypedAmount typed = typedShare(r);
+    if (!typed) {
+        ui::msgBox(num::nothingSaved(typed.refusal), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+        return false;
+    }
+    const double amount = typed.amount->toDouble();
     const double stored = GetAllocatedAmount(QStringLiteral("3"));
     // Only a raise is held to the package: lowering an allocation, to 0.00
     // included, always goes through.
@@ -288,29 +310,27 @@ void ManualComputation::saveCurrentItem()
         ui::msgBox(QStringLiteral("Insufficient allocatable amount!"), ui::Buttons::OK | ui::Icon::Information,
                    QStringLiteral("MESSAGE"));
         g.setText(r, kShare, fmt::numberText(stored));
-        return;
+        return true;
     }
-    const QString text = masked(amount);
-    if (amount < 0 && text != u"0.00")
-        return;
     ClaimUnit t(db_, key);
     mark_.ensureUnchanged(db_);
-    storeAllocation(revenue, code, location, amount);
+    storeAllocation(revenue, code, location, *typed.amount);
     mark_.commit(db_, t);
     notice(QStringLiteral("Successfully updated an item.."));
     showAllocatableAmount();
+    return true;
 }
 
 void ManualComputation::storeAllocation(const QString &revenue, const QString &code, const QString &location,
-                                        double amount)
+                                        num::Currency amount)
 {
     // One row per claim, revenue centre, item and location; none at 0.00.
     const QString key = IdNum.trimmed();
     db_.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE ") + kKey, {key, revenue, code, location});
-    if (masked(amount) != u"0.00")
+    if (amount != num::Currency())
         db_.execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (RevenueID, amount, IDNum, Code, "
                                    "LocationID, Quantity, UserID) VALUES (?, ?, ?, ?, ?, 0, ?)"),
-                    {revenue, cents(amount), key, code, location, employeeCode()});
+                    {revenue, QVariant::fromValue(amount), key, code, location, employeeCode()});
 }
 
 void ManualComputation::grdManualAllocation_DblClick()
@@ -327,8 +347,9 @@ void ManualComputation::grdManualAllocation_DblClick()
     } else {
         g.setText(r, kSenior, QStringLiteral("True"));
         seniorMarks[static_cast<size_t>(r)] = true;
-        // The senior citizen's discount is a fifth of the charge.
-        g.setText(r, kShare, fmt::numberText(gross - cents(gross * 0.2)));
+        // The senior citizen's discount is a fifth of the charge; the share
+        // is to the centavo, as it is stored.
+        g.setText(r, kShare, fmt::numberText(cents(cents(gross) - cents(gross * 0.2))));
     }
     showTotal();
 }
@@ -347,13 +368,22 @@ void ManualComputation::cmdSave_Click()
     CellGrid &g = grdManualAllocation;
     const QString key = IdNum.trimmed();
     const QString revenue = selectedRevenue();
-    // Each amount at most its item's charge before the centre is held to
-    // the package, as the save writes them so.
+    // Every amount as its cell shows it, or the first refused in words;
+    // then each at most its item's charge before the centre is held to the
+    // package, as the save writes them so.
+    for (int r = 1; r <= items(); ++r)
+        if (const num::TypedAmount typed = typedShare(r); !typed) {
+            ui::msgBox(num::nothingSaved(typed.refusal), ui::Buttons::OK | ui::Icon::Exclamation,
+                       QStringLiteral("MESSAGE"));
+            return;
+        }
+    std::vector<num::Currency> shares;
     for (int r = 1; r <= items(); ++r) {
         if (g.number(r, kShare) > g.number(r, kAmount))
             g.setText(r, kShare, g.text(r, kAmount));
         else if (g.text(r, kShare).trimmed().isEmpty())
             g.setText(r, kShare, QStringLiteral("0.00"));
+        shares.push_back(*typedShare(r).amount);
     }
     const double total = GetGridTotal();
     const double stored =
@@ -368,9 +398,9 @@ void ManualComputation::cmdSave_Click()
     }
     ClaimUnit t(db_, key);
     mark_.ensureUnchanged(db_);
-    for (int r = 1; r <= items(); ++r) {
-        storeAllocation(revenue, g.text(r, kCode).trimmed(), g.text(r, kLocation).trimmed(), g.number(r, kShare));
-    }
+    for (int r = 1; r <= items(); ++r)
+        storeAllocation(revenue, g.text(r, kCode).trimmed(), g.text(r, kLocation).trimmed(),
+                        shares[static_cast<size_t>(r - 1)]);
     mark_.commit(db_, t);
     notice(QStringLiteral("Successfully saved items.."));
     showAllocatableAmount();
@@ -389,8 +419,8 @@ void ManualComputation::cmdRecompute_Click()
 
 void ManualComputation::cmdExit_Click()
 {
-    saveCurrentItem();
-    closeRequested = true;
+    // An amount refused keeps the window open over it.
+    closeRequested = saveCurrentItem();
 }
 
 void ManualComputation::notice(const QString &text)

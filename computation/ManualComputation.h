@@ -10,6 +10,7 @@
 #include "common/RecordMark.h"
 #include "computation/CellGrid.h"
 #include "platform/db/Database.h"
+#include "platform/num/Centavos.h"
 
 #include <QString>
 #include <functional>
@@ -81,8 +82,11 @@ private:
     // The claim's allocations, which every write of the window measures.
     RecordPart allocationsPart() const;
     void showTotal();
-    void saveCurrentItem();
-    void storeAllocation(const QString &revenue, const QString &code, const QString &location, double amount);
+    // The current item's allocation saved as its cell shows it: false when
+    // the one reading of a typed amount refused it, in words.
+    bool saveCurrentItem();
+    num::TypedAmount typedShare(int row) const;
+    void storeAllocation(const QString &revenue, const QString &code, const QString &location, num::Currency amount);
     void notice(const QString &text);
     bool approved(const QString &remarks) const;
     double limit() const;

@@ -5,6 +5,8 @@
 #include "computation/ItemLists.h"
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
+#include "platform/num/Centavos.h"
+#include "platform/prompt/Prompt.h"
 
 namespace cd::computation {
 
@@ -151,7 +153,18 @@ void OverMedication::enterCell(int row, int col)
 void OverMedication::editorEnter(const QString &text)
 {
     CellGrid &g = grdMedication;
-    if (g.row >= 1 && (g.col == kMedQty || g.col == kMedAmount)) {
+    if (g.row >= 1 && g.col == kMedAmount) {
+        // An allowed amount typed is read as every typed amount is, or
+        // refused in words with the typing kept in the editor.
+        const num::TypedAmount allowed = allowedAmount(g.row, text);
+        if (!allowed) {
+            ui::msgBox(allowed.refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+            txtEntry = text;
+            return;
+        }
+        g.setText(g.row, g.col, fmt::formatAmount(*allowed.amount, kCents));
+        ComputeAllowedAmount(g.row);
+    } else if (g.row >= 1 && g.col == kMedQty) {
         g.setText(g.row, g.col, fmt::numberText(fmt::leadingNumber(text)));
         ComputeAllowedAmount(g.row);
     }
@@ -227,16 +240,29 @@ std::vector<int> OverMedication::rowsToWrite(bool all) const
     return out;
 }
 
+num::TypedAmount OverMedication::allowedAmount(int row, const QString &text) const
+{
+    return num::readTypedAmount(text, {QStringLiteral("Med. Amount of item %1").arg(grdMedication.text(row, kCode).trimmed())});
+}
+
 bool OverMedication::write(bool all)
 {
+    const CellGrid &g = grdMedication;
+    // The allowed amounts written as the list shows them, before anyone is
+    // asked to approve.
+    for (int r : rowsToWrite(all))
+        if (const num::TypedAmount allowed = allowedAmount(r, g.text(r, kMedAmount)); !allowed) {
+            ui::msgBox(num::nothingSaved(allowed.refusal), ui::Buttons::OK | ui::Icon::Exclamation,
+                       QStringLiteral("MESSAGE"));
+            return false;
+        }
     if (!approved(rules_.approval))
         return false;
-    const CellGrid &g = grdMedication;
     ClaimUnit t(db_, IdNum);
     mark_.ensureUnchanged(db_);
     for (int r : rowsToWrite(all)) {
         const double qty = fmt::leadingNumber(g.text(r, kMedQty));
-        const double amount = fmt::leadingNumber(g.text(r, kMedAmount));
+        const double amount = allowedAmount(r, g.text(r, kMedAmount)).amount->toDouble();
         const QString code = g.text(r, kCode).trimmed();
         const QString revenue = g.text(r, kRevenue).trimmed();
         if (rules_.hmoFlag)

@@ -8,6 +8,7 @@
 #include "common/RecordMark.h"
 #include "computation/CellGrid.h"
 #include "platform/db/Database.h"
+#include "platform/num/Centavos.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,6 +66,9 @@ public:
     void Form_Load();
     void selectCategory(int index);
     void enterCell(int row, int col);
+    // Enter in the editor: a quantity as its leading number, an allowed
+    // amount by the one reading of a typed amount (refused in words, the
+    // editor keeping the typing in txtEntry).
     void editorEnter(const QString &text);
     void editorArrow(int key);
     // The older window: a double click or the space bar on the HM column.
@@ -85,6 +89,9 @@ private:
     void filterByDepartment();
     void moveNextCell();
     bool write(bool all);
+    // A row's allowed amount as typed or shown, by the one reading of a
+    // typed amount.
+    num::TypedAmount allowedAmount(int row, const QString &text) const;
     void writeOwnRow(int row, double qty, double amount);
     bool approved(const QString &remarks) const;
     int dataRows() const { return grdMedication.rows() - 1; }

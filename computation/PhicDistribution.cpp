@@ -7,6 +7,7 @@
 #include "common/Sites.h"
 #include "computation/ItemLists.h"
 #include "platform/fmt/Format.h"
+#include "platform/num/Centavos.h"
 #include "platform/prompt/Prompt.h"
 
 namespace cd::computation {
@@ -59,6 +60,19 @@ Currency amountOf(const QString &text)
 }
 
 QString cents(Currency amount) { return fmt::formatAmount(amount, kCents); }
+
+// An amount cut to the centavo below it (a share never beyond its charge).
+Currency centavoFloor(Currency amount)
+{
+    constexpr std::int64_t centavo = Currency::Scale / 100;
+    const std::int64_t part = amount.raw() % centavo;
+    return Currency::fromRaw(amount.raw() - (part < 0 ? part + centavo : part));
+}
+
+void refuse(const QString &words)
+{
+    ui::msgBox(words, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+}
 
 } // namespace
 
@@ -153,15 +167,12 @@ void PhicDistribution::cmdDistribute_Click()
         if (pool < 0)
             continue;
         Currency &left = poolsLeft[static_cast<size_t>(pool)];
-        const Currency charge = amountOf(g.text(r, phic::kAmount));
-        Currency given = charge;
-        if (charge > left) {
-            // The first item that does not fit takes what is left; later ones nothing.
-            given = left > Currency() ? left : Currency();
-            g.setText(r, phic::kShare, cents(given));
-        } else {
-            g.setText(r, phic::kShare, g.text(r, phic::kAmount));
-        }
+        // Each item takes its charge while the pool lasts, the first that
+        // does not fit what is left, to the centavo: a share is never below
+        // zero nor beyond its charge, so a credit line takes none.
+        const Currency charge = centavoFloor(std::max(amountOf(g.text(r, phic::kAmount)), Currency()));
+        const Currency given = std::min(charge, std::max(left, Currency()));
+        g.setText(r, phic::kShare, cents(given));
         left = left - given;
     }
     cmdSave = cmdPart34 = true;
@@ -194,13 +205,56 @@ void PhicDistribution::editorEnter(const QString &text)
 {
     CellGrid &g = grdPHICAmount;
     int written = 0;
-    if (g.col == phic::kShare || g.col == phic::kPosition) {
+    if (g.col == phic::kShare && g.row >= 1) {
+        // A share typed is shown and stored as read, or refused in words
+        // with the typing kept in the editor.
+        const num::TypedAmount share = typedShare(g.row, text);
+        if (!share) {
+            refuse(share.refusal);
+            txtEntry = text;
+            return;
+        }
+        g.setText(g.row, g.col, cents(*share.amount));
+        written = g.row;
+    } else if (g.col == phic::kPosition) {
         g.setText(g.row, g.col, plainNumber(fmt::leadingNumber(text)));
         written = g.row;
     }
     computeAmount(written);
     moveNextCell();
     enterCell(g.row, g.col);
+}
+
+num::TypedAmount PhicDistribution::typedShare(int row, const QString &text) const
+{
+    const CellGrid &g = grdPHICAmount;
+    const Currency charge = std::max(amountOf(g.text(row, phic::kAmount)), Currency());
+    return num::readTypedAmount(text, {QStringLiteral("PHIC of item %1").arg(g.text(row, phic::kCode).trimmed()), false,
+                                       true, charge, QStringLiteral("the item's charge")});
+}
+
+std::optional<QString> PhicDistribution::sharesRefusal() const
+{
+    const CellGrid &g = grdPHICAmount;
+    std::array<Currency, 3> given{};
+    for (int r = 1; r <= dataRows(); ++r) {
+        const num::TypedAmount share = typedShare(r, g.text(r, phic::kShare));
+        if (!share)
+            return share.refusal;
+        if (const int pool = poolOf(g.text(r, phic::kPosition)); pool >= 0)
+            given[static_cast<size_t>(pool)] += *share.amount;
+    }
+    // The items of a category share its amount, never more.
+    static const QString names[] = {QStringLiteral("drugs and medicines"), QStringLiteral("X-ray, laboratory and others"),
+                                    QStringLiteral("the O.R.")};
+    for (size_t i = 0; i < given.size(); ++i) {
+        const Currency pool = amountOf(poolTexts[i]);
+        if (given[i] > std::max(pool, Currency()))
+            return QStringLiteral("PHIC of %1: the items' shares total %2, more than the category's PHIC amount, %3.")
+                .arg(names[i], fmt::formatAmount(given[i], QStringLiteral("###,###,##0.00")),
+                     fmt::formatAmount(pool, QStringLiteral("###,###,##0.00")));
+    }
+    return std::nullopt;
 }
 
 num::Currency PhicDistribution::amountLeft(const QString &position) const
@@ -265,6 +319,11 @@ void PhicDistribution::noteWritten()
 
 bool PhicDistribution::cmdSave_Click()
 {
+    // The shares as the list shows them, before anyone is asked to approve.
+    if (const auto refusal = sharesRefusal()) {
+        refuse(num::nothingSaved(*refusal));
+        return false;
+    }
     if (!approved(QStringLiteral("Save PHIC Amount")))
         return false;
     // The category's balance as the list holds it now, not as last shown.
@@ -299,7 +358,7 @@ bool PhicDistribution::cmdSave_Click()
             for (int r = 1; r <= dataRows(); ++r)
                 db_.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 "
                                            "WHERE IDNum = ? AND ItemNum = ? AND isCompensable = 0"),
-                            {QVariant::fromValue(amountOf(grdPHICAmount.text(r, phic::kShare))), key,
+                            {QVariant::fromValue(*typedShare(r, grdPHICAmount.text(r, phic::kShare)).amount), key,
                              grdPHICAmount.text(r, phic::kItemNum).toLongLong()});
             db_.call(QStringLiteral("Medic_SavePHICSOANew"), {key, user});
             mark_.commit(db_, t);

@@ -9,12 +9,14 @@
 #include "common/RecordMark.h"
 #include "computation/CellGrid.h"
 #include "platform/db/Database.h"
+#include "platform/num/Centavos.h"
 #include "platform/num/Currency.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace cd::computation {
 
@@ -80,7 +82,9 @@ public:
     void enterCell(int row, int col);
     // An arrow key in the editor (Qt key code).
     void editorArrow(int key);
-    // Enter in the editor with its text.
+    // Enter in the editor with its text: a share is read as an amount
+    // within the item's charge, or refused in words, the editor keeping
+    // the typing (txtEntry).
     void editorEnter(const QString &text);
     // True when saved.
     bool cmdSave_Click();
@@ -96,6 +100,12 @@ private:
     void computeAmount(int row);
     void moveNextCell();
     bool approved(const QString &remarks) const;
+    // A share typed or shown in a row's PHIC cell, as the one reading of a
+    // typed amount reads it: at most the item's charge.
+    num::TypedAmount typedShare(int row, const QString &text) const;
+    // Why the shares shown cannot be saved: a share the reading refuses, or
+    // a category's shares beyond its PHIC amount.
+    std::optional<QString> sharesRefusal() const;
     int dataRows() const { return grdPHICAmount.rows() - 1; }
     // Notes what the save writes, before the list is read: the claim's
     // compensable items' shares and the clerk's statement of account.

@@ -6,6 +6,7 @@
 #include "platform/components/PackageKey.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
+#include "platform/num/Centavos.h"
 #include "platform/num/Rounding.h"
 #include "platform/num/Spread.h"
 
@@ -76,9 +77,14 @@ int daysKey(const QString &txtDays, int keyAscii)
     return 0;
 }
 
-bool isOutsideAmount(const QString &text)
+std::optional<QString> outsideRefusal(OutsidePurchase purchase, const QString &text)
 {
-    return fmt::readNumber(text).has_value();
+    static const QString captions[] = {QStringLiteral("Drugs/medicines bought outside"),
+                                       QStringLiteral("Examinations paid outside")};
+    const num::TypedAmount amount = num::readTypedAmount(text, {captions[static_cast<int>(purchase)]});
+    if (amount)
+        return std::nullopt;
+    return amount.refusal;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace cd {
 class ClaimRecord;
@@ -56,9 +57,11 @@ void chargesChanged(Grid &geCharges, bool recomputePatient, bool leaveOutOutside
 // Enter passes (it moves on); every other key is dropped (0).
 int daysKey(const QString &txtDays, int keyAscii);
 
-// The purchases outside the hospital take a number only; an empty box is
-// none.
-bool isOutsideAmount(const QString &text);
+// The purchases outside the hospital (the drugs' total, the examinations')
+// are amounts, read by the one reading of a typed amount: the words that
+// refuse one, naming its box; none where it reads (an empty box is none).
+enum class OutsidePurchase { Drugs, Examinations };
+std::optional<QString> outsideRefusal(OutsidePurchase purchase, const QString &text);
 inline const QString kNumbersOnly = QStringLiteral("Please enter numbers only.");
 
 // The charges tab's operations that no event of the window runs; they are

@@ -147,23 +147,28 @@ std::optional<QString> datesRefusal(const ClaimFields &c, const QDate &today)
 std::optional<QString> amountsRefusal(const ClaimFields &c, const EntryRules &rules)
 {
     using namespace charges;
+    // Each amount by the one reading of a typed amount, as the save reads it.
+    const auto refused = [](const QString &cell, const QString &caption) -> std::optional<QString> {
+        const num::TypedAmount amount = num::readTypedAmount(cell, {caption});
+        if (amount)
+            return std::nullopt;
+        return num::nothingSaved(amount.refusal);
+    };
     static const char *const kChargeColumns[] = {"", "Actual Charges", "Hospital Claim", "Patient Claim"};
-    // Each amount as the save reads it.
     for (int row = 1; row <= Outside; ++row)
         for (int col = Actual; col <= Patient; ++col)
-            if (const QString &cell = c.geCharges.textMatrix(row, col);
-                num::beyondCentavo(chargeAmount(c.geCharges, row, col).toDouble()))
-                return QStringLiteral("The %1 of %2 (%3) has more than two decimals: an amount is kept to the "
-                                      "centavo; nothing was saved.")
-                    .arg(QLatin1String(kChargeColumns[col]), chargeRowCaptions().value(row - 1), cell.trimmed());
+            if (auto refusal = refused(c.geCharges.textMatrix(row, col),
+                                       QStringLiteral("%1 of %2").arg(QLatin1String(kChargeColumns[col]),
+                                                                      chargeRowCaptions().value(row - 1))))
+                return refusal;
     static const char *const kFeeColumns[] = {"Actual", "Medicare", "Patient"};
     for (int row = 1; row < c.geDoctors.rows(); ++row)
         for (int col = doc::Actual; col <= doc::Patient; ++col)
-            if (const QString &cell = c.geDoctors.textMatrix(row, col); num::beyondCentavo(fmt::leadingNumber(cell)))
-                return QStringLiteral("The %1 fee of %2 (%3) has more than two decimals: an amount is kept to the "
-                                      "centavo; nothing was saved.")
-                    .arg(QLatin1String(kFeeColumns[col - doc::Actual]), rules.doctorRowCaptions.value(row - 1).trimmed(),
-                         cell.trimmed());
+            if (auto refusal = refused(c.geDoctors.textMatrix(row, col),
+                                       QStringLiteral("%1 fee of %2")
+                                           .arg(QLatin1String(kFeeColumns[col - doc::Actual]),
+                                                rules.doctorRowCaptions.value(row - 1).trimmed())))
+                return refusal;
     return std::nullopt;
 }
 

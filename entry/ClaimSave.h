@@ -56,12 +56,12 @@ std::optional<Refusal> pbefRefusal(const EntryForm &form, const QString &siteCod
 // the field; none when the dates stand. Every save of every entry window
 // asks (saveClaimRecord), before anything is written.
 std::optional<QString> datesRefusal(const ClaimFields &fields, const QDate &today);
-// An amount of the charges grid or a doctor's fee typed beyond the centavo
-// (num::beyondCentavo), which the window shows and works out to the
-// centavo: refused with a message naming the cell, so that what is stored
-// adds up as the window showed it; none where every amount stands. Every
-// save of every entry window asks (saveClaimRecord), before anything is
-// written.
+// An amount of the charges grid or a doctor's fee that the one reading of
+// a typed amount refuses (num::readTypedAmount: no amount, below zero,
+// beyond the centavo the window shows and works out, beyond the column):
+// refused with a message naming the cell, so that what is stored adds up
+// as the window showed it; none where every amount stands. Every save of
+// every entry window asks (saveClaimRecord), before anything is written.
 std::optional<QString> amountsRefusal(const ClaimFields &fields, const EntryRules &rules);
 
 // The codes the save writes: the member's sex of the option chosen ("M"

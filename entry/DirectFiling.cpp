@@ -12,6 +12,7 @@
 #include "platform/components/PatientComponent.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
+#include "platform/num/Centavos.h"
 
 namespace cd::entry {
 
@@ -234,9 +235,10 @@ nav::ViewerInputs waiverInputs(const EntryForm &f, const QString &idNum)
     const WaiverTab &w = f.direct.waiver;
     if (w.txtAmount.trimmed().isEmpty())
         throw EntryError(kWaiverAmountEmpty);
-    const auto amount = fmt::readNumber(w.txtAmount.trimmed());
-    if (!amount)
-        throw EntryError(QStringLiteral("The waiver's amount is not a number: %1").arg(w.txtAmount));
+    const num::TypedAmount typed = num::readTypedAmount(w.txtAmount, {QStringLiteral("The waiver's Amount")});
+    if (!typed)
+        throw EntryError(num::nothingSaved(typed.refusal));
+    const double amount = typed.amount->toDouble();
     const int kind = std::clamp(w.optWaiver, 0, 3);
     nav::ViewerInputs in;
     in.set(QStringLiteral("WhatReport"), 14);
@@ -247,7 +249,7 @@ nav::ViewerInputs waiverInputs(const EntryForm &f, const QString &idNum)
     in.set(QStringLiteral("Session"), QString::number(w.lstTransDates.size()));
     in.set(QStringLiteral("IdNum"), idNum.trimmed());
     in.set(QStringLiteral("isSingleOR"), w.optSingle == 0);
-    in.set(QStringLiteral("AmountVariousOR"), *amount);
+    in.set(QStringLiteral("AmountVariousOR"), amount);
     in.set(QStringLiteral("RefNum"), w.txtORNumber.trimmed());
     const QString confinement = fmt::formatDate(f.claim.dtpAdm, kMdy) + QStringLiteral(" - ") +
                                 fmt::formatDate(f.claim.dtpDcr, kMdy);

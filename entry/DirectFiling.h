@@ -61,8 +61,8 @@ QString waiverKind(int optWaiver);
 void waiverChosen(db::Database &db, const QString &idNum, WaiverTab &waiver);
 void LoadWaiverData(db::Database &db, const QString &idNum, WaiverTab &waiver);
 // The third viewer's inputs for report 14; an amount left empty, or one
-// that is no number, stops the waiver with an EntryError before anything
-// is saved.
+// the one reading of a typed amount refuses, stops the waiver with an
+// EntryError before anything is saved.
 inline const QString kWaiverAmountEmpty =
     QStringLiteral("The waiver's amount is empty. Type the amount and print the waiver again; nothing was saved.");
 nav::ViewerInputs waiverInputs(const EntryForm &form, const QString &idNum);

@@ -260,7 +260,7 @@ public:
     void cmdCancel_Click();
 
     // The other-hospital grid's keys and buttons, on the member shown.
-    void geListEnterText(const QString &typed) { geList.enterText(typed); }
+    bool geListEnterText(const QString &typed) { return geList.enterText(typed); }
     bool geListEnterPeriod(const QString &typed) { return geList.enterPeriod(typed); }
     // Deletes the grid's row of the member shown, measured against his
     // confinements as the grid listed them (a row deleted, added or

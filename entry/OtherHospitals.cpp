@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/fmt/Format.h"
 #include "platform/fmt/TypedDate.h"
+#include "platform/num/Centavos.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/fmt/KeyRules.h"
 
@@ -29,6 +30,11 @@ GridLayout layout()
         l.colLocked.push_back(locked(c));
     }
     return l;
+}
+
+QString columnCaption(int col)
+{
+    return layout().formatString.split(u'|').value(col).remove(0, 1).trimmed();
 }
 
 bool locked(int col)
@@ -234,19 +240,26 @@ QString OtherHospitalGrid::editorText() const
     return grid.col == kPeriod && text.isEmpty() ? kEmptyPeriod : text;
 }
 
-void OtherHospitalGrid::enterText(const QString &typed)
+bool OtherHospitalGrid::enterText(const QString &typed)
 {
-    if (grid.col >= kPeriod && grid.col <= kLastAmount) {
-        grid.setText(typed);
+    const int col = grid.col;
+    if (kind(col) == 2) {
         // An amount is read as its keys would have left it, however it came
-        // into the editor: no sign, no exponent.
-        const int col = grid.col;
-        if (kind(col) == 2)
-            grid.setText(fmt::formatNumber(
-                fmt::leadingNumber(fmt::typedThrough(fmt::keyRule([col](int key) { return typedKey(col, key); }), typed)),
-                QStringLiteral("0.00")));
+        // into the editor (no sign, no exponent), by the one reading of a
+        // typed amount: shown to the centavo, or refused in words.
+        const QString keyed = fmt::typedThrough(fmt::keyRule([col](int key) { return typedKey(col, key); }), typed);
+        const num::TypedAmount amount = num::readTypedAmount(
+            keyed, {QStringLiteral("%1 of row %2").arg(columnCaption(col)).arg(grid.row)});
+        if (!amount) {
+            ui::msgBox(amount.refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+            return false;
+        }
+        grid.setText(fmt::formatAmount(*amount.amount, QStringLiteral("0.00")));
+    } else if (col >= kPeriod && col <= kLastAmount) {
+        grid.setText(typed);
     }
     MoveToNextCell();
+    return true;
 }
 
 bool OtherHospitalGrid::enterPeriod(const QString &typed)

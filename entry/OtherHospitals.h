@@ -40,6 +40,8 @@ inline const QString kInvalidDateFormat = QStringLiteral("Invalid Date Format");
 
 // Header string and widths (twips) of the grid's 12 columns.
 GridLayout layout();
+// A column's caption, as the header shows it ("Drugs and Medicine").
+QString columnCaption(int col);
 // Columns the cursor skips and no editor opens on: 0, 10, 11 (and any
 // column outside the grid).
 bool locked(int col);
@@ -99,8 +101,10 @@ public:
     QString editorText() const;
 
     // Enter in the text editor: the text into the current cell (an amount
-    // rewritten as its leading number with two decimals), then the move.
-    void enterText(const QString &typed);
+    // by the one reading of a typed amount, shown with two decimals), then
+    // the move. An amount refused is said in words naming its column and
+    // row, the cell and the move left: false.
+    bool enterText(const QString &typed);
     // Enter in the period editor: the text into the period cell, then the
     // check; a valid period moves on, an invalid one is refused in words
     // naming the cell and stays (its text stays in the cell). False when

@@ -1,9 +1,11 @@
 #include "entry/SpecialConsiderations.h"
 
+#include "entry/ChargesTab.h"
 #include "entry/EntryError.h"
 #include "common/StoredMoments.h"
 #include "platform/db/Database.h"
 #include "platform/fmt/Format.h"
+#include "platform/num/Centavos.h"
 
 namespace cd::entry {
 
@@ -54,16 +56,13 @@ void applyEar(SpecialConsiderations &s, Ear ear, const QString &code)
     f.notPerformed = code == u"X";
 }
 
-double outsideTotal(QString &box)
+double outsideTotal(QString &box, OutsidePurchase purchase)
 {
     if (box.isEmpty())
         box = QStringLiteral("0");
-    QString plain = box.trimmed();
-    plain.remove(u',');
-    const auto n = fmt::readNumber(plain);
-    if (!n)
-        throw EntryError(QStringLiteral("The purchases outside the hospital must be amounts: %1").arg(box));
-    return *n;
+    if (const std::optional<QString> refusal = outsideRefusal(purchase, box))
+        throw EntryError(num::nothingSaved(*refusal));
+    return fmt::readAmount(box)->toDouble();
 }
 
 } // namespace
@@ -189,8 +188,8 @@ void SaveConfinementInfo(db::Database &db, const QString &admissionNo, SpecialCo
 {
     const QString paidBy = paidByCode(s.optPaidBy);
     const QString docPaidBy = paidByCode(s.optDocPaidBy);
-    const double drugs = outsideTotal(s.txtTotalDrugs);
-    const double lab = outsideTotal(s.txtTotalLab);
+    const double drugs = outsideTotal(s.txtTotalDrugs, OutsidePurchase::Drugs);
+    const double lab = outsideTotal(s.txtTotalLab, OutsidePurchase::Examinations);
     auto flag = [](bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); };
     static const char dispositions[] = "IRHAE";
     const QString disposition = s.optDisposition >= 0 && s.optDisposition < 5

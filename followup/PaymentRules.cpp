@@ -5,7 +5,6 @@
 #include "platform/components/ClaimKey.h"
 #include "platform/fmt/Format.h"
 #include "platform/fmt/TypedDate.h"
-#include "platform/num/Centavos.h"
 #include "platform/num/Rounding.h"
 
 #include <algorithm>
@@ -256,24 +255,6 @@ PaymentAmounts keptAmounts(const PaymentAmounts &typed, const PaymentAmounts &sh
             kept(typed.payment, shown.payment, stored.payment)};
 }
 
-std::optional<int> splitBeyondCentavo(const Split &typed, const std::optional<Split> &shown)
-{
-    const Currency Split::*amounts[] = {&Split::roomBoard, &Split::drugs, &Split::others, &Split::orFee, &Split::tax};
-    for (int i = 0; i < int(std::size(amounts)); ++i) {
-        const Currency amount = typed.*amounts[i];
-        const bool asShown = shown && amount == (*shown).*amounts[i];
-        if (!asShown && !num::hasAtMostTwoDecimals(amount))
-            return i;
-    }
-    return std::nullopt;
-}
-
-QString beyondCentavoMessage(const QString &boxCaption)
-{
-    return QStringLiteral("%1: please enter an amount of at most two decimals; nothing was saved.")
-        .arg(boxCaption.trimmed());
-}
-
 QString entryTaxAsTyped(const Split &split)
 {
     return fmt::formatNumber(split.groups().toDouble() * 2 / 100, QStringLiteral("#######0.00"));
@@ -298,22 +279,6 @@ int entryAmountKey(const QString &text, int keyAscii)
 bool receiptLocksEntry(Currency remaining, const QString &receipt)
 {
     return receiptUsedUp(remaining) || receipt.trimmed().isEmpty();
-}
-
-std::optional<Currency> typedAmount(const QString &text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return Currency();
-    const auto amount = fmt::readAmount(t);
-    if (!amount || *amount < Currency())
-        return std::nullopt;
-    return amount;
-}
-
-QString refusedAmountMessage(const QString &boxCaption)
-{
-    return QStringLiteral("%1: please enter an amount of zero or more.").arg(boxCaption.trimmed());
 }
 
 db::Recordset receiptList(db::Database &db, const QString &site, const QDate &start, const QDate &end)

@@ -201,15 +201,6 @@ struct PaymentAmounts {
     friend bool operator==(const PaymentAmounts &, const PaymentAmounts &) = default;
 };
 PaymentAmounts keptAmounts(const PaymentAmounts &typed, const PaymentAmounts &shown, const PaymentAmounts &stored);
-// The first amount of the split the clerk typed that has more than two
-// decimals, by its place (0 room and board, 1 drugs, 2 others, 3 the O.R.
-// fee, 4 the tax); none when each is whole centavos. A stored payment's
-// amount that its box still shows as it showed (`shown`) is kept as stored
-// (keptAmounts) and not the clerk's. The payment is the split less the tax
-// to the centavo, so a split of whole centavos adds up to it.
-std::optional<int> splitBeyondCentavo(const Split &typed, const std::optional<Split> &shown = std::nullopt);
-// The message that refuses a box's amount of more than two decimals.
-QString beyondCentavoMessage(const QString &boxCaption);
 // QJ: the tax follows every change of the four groups (2% shown, not
 // rounded first).
 QString entryTaxAsTyped(const Split &split);
@@ -232,14 +223,6 @@ QDateTime savedDay(const QDateTime &stored, const QDateTime &chosen);
 // A moment as the procedures read a day given as text, its time of day
 // with it: "MM/dd/yyyy HH:mm:ss.zzz"; "" for none.
 QString dayText(const QDateTime &day);
-
-// ---- Typed amounts -------------------------------------------------------
-
-// An amount box's text: empty is 0; a text that is no amount, or a negative
-// one, is refused (nothing).
-std::optional<Currency> typedAmount(const QString &text);
-// The message that refuses a box's text.
-QString refusedAmountMessage(const QString &boxCaption);
 
 // ---- The receipt picker ----------------------------------------------------
 

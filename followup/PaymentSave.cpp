@@ -398,7 +398,7 @@ void saveRefund(db::Database &db, const QString &idNum, const RefundSave &r, con
     if (!row)
         throw db::DbError(QStringLiteral("The claim %1 has no saved header.").arg(key));
     const auto boxShows = [](Currency stored) {
-        return typedAmount(refundBoxText(stored)).value_or(stored);
+        return fmt::readAmount(refundBoxText(stored)).value_or(stored);
     };
     const auto text = [&row](const char *column) { return row->text(QLatin1String(column)).trimmed(); };
     HeaderWrite write(!shown);

@@ -8,6 +8,7 @@
 #include "common/Globals.h"
 #include "common/Sites.h"
 #include "platform/fmt/Format.h"
+#include "platform/num/Centavos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
@@ -77,9 +78,12 @@ frmDoctorListPatient::frmDoctorListPatient()
     txtDocAmount->setObjectName(QStringLiteral("txtDocAmount"));
     txtDocAmount->setAlignment(Qt::AlignRight);
     txtDocAmount->setStyleSheet(QStringLiteral("background-color: #FFFFC0"));
-    // What the clerk types shows in the cell at once, with two decimals.
-    txtDocAmount->setCellText(
-        [](const QString &typed) { return fmt::formatText(typed, QStringLiteral("#######0.00")); });
+    // What the clerk types shows in the cell at once, with two decimals; a
+    // typing no amount reads shows as typed, for the save to refuse it in
+    // words, never rounded into one.
+    txtDocAmount->setCellText([](const QString &typed) {
+        return num::readTypedAmount(typed, {QString(), true}) ? fmt::formatText(typed, QStringLiteral("#######0.00")) : typed;
+    });
     layout->addWidget(Frame2, 1);
 
     auto *buttons = new QHBoxLayout;

@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "common/ui/FailureReport.h"
 #include "computation/CaseRateComputation.h"
+#include "platform/fmt/KeyRules.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/GridFormat.h"
@@ -95,13 +96,18 @@ void wireCellEditor(QObject *window, ui::ListGrid *grid, ui::ListCellEditor *edi
     const auto entered = [grid, act] { act([grid](Core &c) { c.enterCell(grid->row(), grid->col()); }); };
     QObject::connect(grid, &ui::ListGrid::enterCell, window, entered);
     QObject::connect(grid, &ui::ListGrid::cellClick, window, entered);
+    // The cells it edits are amounts (and counts): the keys of an amount,
+    // typed or pasted.
     ui::onKeyPress(editor, [editor, act](int &ascii) {
-        if (ascii != ui::keys::Enter)
+        if (ascii != ui::keys::Enter) {
+            ascii = fmt::amountKey(editor->text(), editor->cursorPosition(), ascii);
             return;
+        }
         ascii = 0;
         const QString typed = editor->text();
         act([typed](Core &c) { c.editorEnter(typed); });
     });
+    ui::textKeepsKeyRule(editor, fmt::amountKey);
     ui::onKeyDown(editor, [act](int &key, Qt::KeyboardModifiers) {
         const int arrow = arrowKey(key);
         if (!arrow)
@@ -112,13 +118,18 @@ void wireCellEditor(QObject *window, ui::ListGrid *grid, ui::ListCellEditor *edi
 }
 
 // The cell editor as the core has it: open over the current cell with the
-// cell's text as it stands now, or hidden.
-void showEditor(ui::ListCellEditor *editor, bool visible)
+// core's text of it (the cell's, or the typing a refusal kept), or hidden.
+void showEditor(ui::ListCellEditor *editor, bool visible, const QString &text)
 {
-    if (visible)
-        editor->open();
-    else
+    if (!visible) {
         editor->hide();
+        return;
+    }
+    editor->open();
+    if (editor->text() != text) {
+        editor->setText(text);
+        editor->selectAll();
+    }
 }
 
 // Runs a core action as a window's handler, shows the core again and
@@ -283,7 +294,7 @@ void PhicAmountWindow::refresh()
     lblPHICAmount->setText(c.lblPHICAmount);
     lblTotalCompensable->setText(c.lblTotalCompensable);
     lblAmountLeft->setText(c.lblAmountLeft);
-    showEditor(txtEntry, c.editorVisible);
+    showEditor(txtEntry, c.editorVisible, c.txtEntry);
 }
 
 // ---------------------------------------------------------------------------
@@ -548,7 +559,7 @@ void OverMedicationWindow::refresh()
         optSearch[i]->setChecked(static_cast<int>(i) == c.category);
     }
     showCells(*grdMedication, c.grdMedication, c.hiddenRows);
-    showEditor(txtEntry, c.editorVisible);
+    showEditor(txtEntry, c.editorVisible, c.txtEntry);
 }
 
 // ---------------------------------------------------------------------------

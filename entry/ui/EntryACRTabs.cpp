@@ -672,12 +672,14 @@ void ClaimEntryWindow::cmdHelp_Click()
 void ClaimEntryWindow::connectChargesTab()
 {
     connect(geCharges, &ui::GridEntry::cellChanged, this, [this] { geCharges_CellChanged(); });
-    for (QLineEdit *box : {txtTotalDrugs, txtTotalLab})
-        ui::onValidate(box, [box](bool &cancel) {
-            if (isOutsideAmount(box->text()))
+    // An amount refused is said in words; the box keeps the typing and the focus.
+    for (const auto &[box, purchase] :
+         {std::pair{txtTotalDrugs, OutsidePurchase::Drugs}, std::pair{txtTotalLab, OutsidePurchase::Examinations}})
+        ui::onValidate(box, [box, purchase](bool &cancel) {
+            const std::optional<QString> refusal = outsideRefusal(purchase, box->text());
+            if (!refusal)
                 return;
-            ui::msgBox(kNumbersOnly, ui::Buttons::OK | ui::Icon::Information);
-            box->clear();
+            ui::msgBox(*refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
             cancel = true;
         });
     ui::onKeyPress(txtDays, [this](int &key) {

@@ -450,7 +450,7 @@ void frmForm1Entry::editorKeys(ui::ListCellEditor *editor, bool period)
                 if (period)
                     moved = core_.geListEnterPeriod(typed);
                 else
-                    core_.geListEnterText(typed);
+                    moved = core_.geListEnterText(typed);
             });
             if (moved)
                 geList_EnterCell();

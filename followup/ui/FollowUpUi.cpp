@@ -8,6 +8,7 @@
 #include "followup/PaymentRules.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/fmt/Format.h"
+#include "platform/num/Centavos.h"
 #include "platform/ui/Ui.h"
 
 #include "platform/ui/GridBase.h"
@@ -83,36 +84,26 @@ std::optional<std::vector<num::Currency>> typedAmounts(const std::vector<std::pa
 {
     std::vector<num::Currency> amounts;
     for (const auto &[box, caption] : boxes) {
-        const auto amount = typedAmount(box->text());
+        const num::TypedAmount amount = num::readTypedAmount(box->text(), {caption});
         if (!amount) {
-            ui::msgBox(refusedAmountMessage(caption), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+            ui::msgBox(num::nothingSaved(amount.refusal), ui::Buttons::OK | ui::Icon::Exclamation,
+                       QStringLiteral("MESSAGE"));
             box->setFocus();
             return std::nullopt;
         }
-        amounts.push_back(*amount);
+        amounts.push_back(*amount.amount);
     }
     return amounts;
 }
 
-namespace {
-
-// The split boxes with their captions, in the split's order.
-std::vector<std::pair<QLineEdit *, QString>> splitBoxes(QLineEdit *roomBoard, QLineEdit *drugs, QLineEdit *others,
-                                                        QLineEdit *orFee, QLineEdit *tax)
-{
-    return {{roomBoard, QStringLiteral("Room and Board")},
-            {drugs, QStringLiteral("Drugs")},
-            {others, QStringLiteral("Xray/Lab/Others")},
-            {orFee, QStringLiteral("OR")},
-            {tax, QStringLiteral("Tax")}};
-}
-
-} // namespace
-
 std::optional<TypedSplit> typedSplit(QLineEdit *roomBoard, QLineEdit *drugs, QLineEdit *others, QLineEdit *orFee,
                                      QLineEdit *tax, QLineEdit *payment)
 {
-    auto boxes = splitBoxes(roomBoard, drugs, others, orFee, tax);
+    std::vector<std::pair<QLineEdit *, QString>> boxes = {{roomBoard, QStringLiteral("Room and Board")},
+                                                          {drugs, QStringLiteral("Drugs")},
+                                                          {others, QStringLiteral("Xray/Lab/Others")},
+                                                          {orFee, QStringLiteral("OR")},
+                                                          {tax, QStringLiteral("Tax")}};
     if (payment)
         boxes.push_back({payment, QStringLiteral("Payment")});
     const auto amounts = typedAmounts(boxes);
@@ -120,19 +111,6 @@ std::optional<TypedSplit> typedSplit(QLineEdit *roomBoard, QLineEdit *drugs, QLi
         return std::nullopt;
     const auto &a = *amounts;
     return TypedSplit{{a[0], a[1], a[2], a[3], a[4]}, payment ? a[5] : num::Currency()};
-}
-
-bool splitInCentavos(const Split &typed, const std::optional<Split> &shown, QLineEdit *roomBoard, QLineEdit *drugs,
-                     QLineEdit *others, QLineEdit *orFee, QLineEdit *tax)
-{
-    const auto beyond = splitBeyondCentavo(typed, shown);
-    if (!beyond)
-        return true;
-    const auto boxes = splitBoxes(roomBoard, drugs, others, orFee, tax);
-    const auto &[box, caption] = boxes.at(*beyond);
-    ui::msgBox(beyondCentavoMessage(caption), ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
-    box->setFocus();
-    return false;
 }
 
 namespace pictures {

@@ -51,9 +51,10 @@ db::Database &sharedDb();
 // The membership types' names in the membership type component's order.
 QStringList membershipTypes();
 
-// The amounts of the boxes, each with the caption that names it: nothing,
-// after a message naming the first box whose text is no amount or a
-// negative one. An empty box is 0.
+// The amounts of the boxes, each with the caption that names it, by the
+// one reading of a typed amount (num::readTypedAmount): nothing, after the
+// message that refuses the first box it refuses, which takes the focus.
+// An empty box is 0.
 std::optional<std::vector<num::Currency>> typedAmounts(const std::vector<std::pair<QLineEdit *, QString>> &boxes);
 
 // The split boxes (room and board, drugs, X-ray/lab/others, O.R., tax) and,
@@ -64,13 +65,6 @@ struct TypedSplit {
 };
 std::optional<TypedSplit> typedSplit(QLineEdit *roomBoard, QLineEdit *drugs, QLineEdit *others, QLineEdit *orFee,
                                      QLineEdit *tax, QLineEdit *payment = nullptr);
-// The split's amounts the clerk typed are of at most two decimals
-// (splitBeyondCentavo; a stored payment's amount still shown as `shown`
-// passes): else the box at fault is named in words and takes the focus,
-// and false.
-bool splitInCentavos(const Split &typed, const std::optional<Split> &shown, QLineEdit *roomBoard, QLineEdit *drugs,
-                     QLineEdit *others, QLineEdit *orFee, QLineEdit *tax);
-
 // The patient banner of a claim the claim record holds: the patient's full
 // name, the claim key and the hospital number, the confinement
 // ("mm/dd/yyyy-mm/dd/yyyy"), the member's name and number, and the date of

@@ -579,12 +579,15 @@ void frmPaymentBatchEntry::flexMSHList_DblClick()
             b->clear();
         txtEntry->setText(fmt::formatAmount(stored->amount, QStringLiteral("#########0.00")));
         txtAPVNum->setText(stored->apvNum);
-        txtRoomBoard->setText(fmt::numberText(stored->split.roomBoard));
-        txtOthers->setText(fmt::numberText(stored->split.others));
-        txtDrugs->setText(fmt::numberText(stored->split.drugs));
-        txtORAmt->setText(fmt::numberText(stored->split.orFee));
+        // Each amount to the centavo, as a typed one is read; one left as it
+        // shows keeps what is stored (keptAmounts).
+        const QString cents = QStringLiteral("#########0.00");
+        txtRoomBoard->setText(fmt::formatAmount(stored->split.roomBoard, cents));
+        txtOthers->setText(fmt::formatAmount(stored->split.others, cents));
+        txtDrugs->setText(fmt::formatAmount(stored->split.drugs, cents));
+        txtORAmt->setText(fmt::formatAmount(stored->split.orFee, cents));
         txtOutside->setText(fmt::numberText(stored->outside));
-        txtTax->setText(fmt::numberText(stored->split.tax));
+        txtTax->setText(fmt::formatAmount(stored->split.tax, cents));
         noteSplitAsShown();
         if (const auto shown = followup::typedSplit(txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry))
             updateShown_ = {shown->split, shown->payment};
@@ -751,11 +754,6 @@ void frmPaymentBatchEntry::cmdSave_Click()
     // The payment updated keeps what the clerk left as it showed, to the
     // fraction of a centavo its boxes could not show.
     const followup::StoredPayment *stored = updateMode() && updateStored_ ? &*updateStored_ : nullptr;
-    // The split written adds up to the payment: no amount typed beyond the
-    // centavo.
-    if (!followup::splitInCentavos(typed->split, stored ? std::optional(updateShown_.split) : std::nullopt, txtRoomBoard,
-                                   txtDrugs, txtOthers, txtORAmt, txtTax))
-        return;
     const followup::PaymentAmounts amounts =
         stored ? followup::keptAmounts({typed->split, typed->payment}, updateShown_, {stored->split, stored->amount})
                : followup::PaymentAmounts{typed->split, typed->payment};

@@ -551,13 +551,10 @@ void frmPayment::cmdSave_Click()
         }
         if (!approved)
             return;
+        // Each amount to the centavo, so that the split written adds up to
+        // the payment.
         const auto typed = followup::typedSplit(txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry);
         if (!typed)
-            return;
-        // The split written adds up to the payment: no amount typed beyond
-        // the centavo.
-        if (!followup::splitInCentavos(typed->split, stored_ ? std::optional(shown_.split) : std::nullopt, txtRoomBoard,
-                                       txtDrugs, txtOthers, txtORAmt, txtTax))
             return;
         const QDate day = dtPayment->date();
         // The stored payment keeps what the clerk left as it showed: its

@@ -15,6 +15,7 @@
 #include "followup/ui/FollowUpUi.h"
 #include "followup/ui/PaymentEntry.h"
 #include "platform/fmt/Format.h"
+#include "platform/num/Centavos.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DateControls.h"
 #include "platform/ui/Events.h"
@@ -681,16 +682,30 @@ void frmPaymentList::cmdOk_Click()
     picRefunded->hide();
 }
 
-void frmPaymentList::txtRefund_Enter()
+namespace {
+
+// Enter in a refund's amount box: the amount as the one reading of a
+// typed amount reads it, to the centavo; else refused in words, the typing
+// kept. True when read.
+bool refundAmountEntered(QLineEdit *box, const QString &caption)
 {
-    txtRefund->setText(fmt::formatNumber(fmt::leadingNumber(txtRefund->text()), QStringLiteral("######0.00")));
+    const num::TypedAmount amount = num::readTypedAmount(box->text(), {caption});
+    if (!amount) {
+        ui::msgBox(amount.refusal, ui::Buttons::OK | ui::Icon::Exclamation, QStringLiteral("MESSAGE"));
+        return false;
+    }
+    box->setText(followup::refundBoxText(*amount.amount));
+    return true;
 }
+
+} // namespace
+
+void frmPaymentList::txtRefund_Enter() { refundAmountEntered(txtRefund, QStringLiteral("Amount Refunded")); }
 
 void frmPaymentList::txtDoctorRefunded_Enter()
 {
-    txtDoctorRefunded->setText(
-        fmt::formatNumber(fmt::leadingNumber(txtDoctorRefunded->text()), QStringLiteral("######0.00")));
-    picRefunded->hide();
+    if (refundAmountEntered(txtDoctorRefunded, QStringLiteral("Doctor Refunded")))
+        picRefunded->hide();
 }
 
 void frmPaymentList::cmdSaveRefunded_Click()
@@ -760,7 +775,9 @@ followup::RefundSave frmPaymentList::refundAsShown(num::Currency amount, num::Cu
 
 void frmPaymentList::keepRefundShown()
 {
-    const auto amount = [](const QLineEdit *box) { return followup::typedAmount(box->text()).value_or(num::Currency()); };
+    const auto amount = [](const QLineEdit *box) {
+        return num::readTypedAmount(box->text(), {}).amount.value_or(num::Currency());
+    };
     refundShown_ = refundAsShown(amount(txtRefund), amount(txtDoctorRefunded));
 }
 

@@ -1,5 +1,4 @@
 #include "platform/num/Currency.h"
-#include "platform/num/Centavos.h"
 
 #include "platform/num/NumError.h"
 
@@ -153,11 +152,6 @@ std::strong_ordering compareToCentavo(Currency a, Currency b)
     if (difference <= -halfCentavo)
         return std::strong_ordering::less;
     return std::strong_ordering::equal;
-}
-
-bool beyondCentavo(double amount)
-{
-    return std::isfinite(amount) && Decimal::fromDouble(amount).hasDigitsBeyond(2);
 }
 
 } // namespace cd::num

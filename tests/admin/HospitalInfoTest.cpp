@@ -29,15 +29,19 @@ TEST(HospitalInfoRules, BedsButtonsAndPcf)
         }
         EXPECT_EQ(bedsUp(QString::fromLatin1(c.beds)), QString::fromLatin1(c.up)) << c.beds;
     }
-    for (const char *pcf : {"40.00", " 40 ", "1,040.50", "0"})
+    for (const char *pcf : {"40.00", " 40 ", "1,040.50", "0", "40.10", "40.130"})
         EXPECT_FALSE(pcfRefusal(QString::fromLatin1(pcf))) << pcf;
-    for (const char *pcf : {"", "4O.00", "40.00.1", "forty"})
-        EXPECT_EQ(pcfRefusal(QString::fromLatin1(pcf)), kPcfNotNumber) << pcf;
-    // Beyond the centavo the window shows and the program uses.
-    for (const char *pcf : {"40.125", "40.001", "0.005", "1e-3"})
-        EXPECT_EQ(pcfRefusal(QString::fromLatin1(pcf)), kPcfDecimals) << pcf;
-    for (const char *pcf : {"40.10", "40.130", "1e2"})
-        EXPECT_FALSE(pcfRefusal(QString::fromLatin1(pcf))) << pcf;
+    // Read as every typed amount is (num::readTypedAmount), never empty:
+    // beyond the centavo the window shows and the program uses, below zero.
+    const std::pair<const char *, const char *> refused[] = {
+        {"", "PCF: please type an amount. Nothing was saved."},
+        {"4O.00", "PCF: \"4O.00\" is not an amount; type digits with at most one decimal point, such as 1500.50. "
+                  "Nothing was saved."},
+        {"40.125", "PCF: 40.125 has more than two decimals; an amount is kept to the centavo. Nothing was saved."},
+        {"-40", "PCF: -40 is below zero; the amount here cannot be negative. Nothing was saved."},
+    };
+    for (const auto &[pcf, refusal] : refused)
+        EXPECT_EQ(pcfRefusal(QString::fromLatin1(pcf)), QString::fromLatin1(refusal)) << pcf;
     EXPECT_EQ(withGraveAccents("ST. LUKE'S 'MAIN'"), QStringLiteral("ST. LUKE`S `MAIN`"));
 }
 
@@ -280,9 +284,9 @@ TEST_P(HospitalInfo, SaveAfterApprovalAndTheProgramTakesItOver)
 TEST_P(HospitalInfo, APcfThatIsNoNumberIsRefusedBeforeAnything)
 {
     auto &w = ui::loaded<frmHospInfo>();
-    for (const auto &[typed, refusal] : {std::pair{"4O.00", kPcfNotNumber}, std::pair{"40.125", kPcfDecimals}}) {
+    for (const char *typed : {"4O.00", "40.125", "-40"}) {
         field(w, PCF)->setText(QString::fromLatin1(typed));
-        ui_.expectMessage(refusal).withTitle("Message");
+        ui_.expectMessage(*pcfRefusal(QString::fromLatin1(typed))).withTitle("Message");
         w.cmdSave_Click(); // no approval asked
         EXPECT_TRUE(w.isLoaded()) << typed;
         EXPECT_DOUBLE_EQ(db().scalar("SELECT PCF FROM Medicare.tbMedHospital").toDouble(), 40.0) << typed;

@@ -81,15 +81,18 @@ TEST(DoctorPaymentArithmetic, VatTaxAndNetFromThePayment)
         {"0.14", 1, 10, {"0.02", "0.12", "10", "0.01", "0.13"}},
         {"1.26", 1, 10, {"0.14", "1.12", "10", "0.11", "1.15"}},
         {"2801.26", 1, 10, {"300.14", "2501.12", "10", "250.11", "2551.15"}},
-        // a payment typed past the centavo is stored to the centavo, and
-        // the figures come from that
-        {"1.264", 1, 10, {"0.14", "1.12", "10", "0.11", "1.15"}},
     };
     for (const Case &c : cases) {
         PaymentCells row = paymentRow(c.payment);
         EXPECT_EQ(computeFromPayment(row, c.vat, c.rate), std::nullopt) << c.payment;
         EXPECT_EQ(figures(row), c.figures) << c.payment;
     }
+    // A payment typed past the centavo is refused as every typed amount is,
+    // never rounded into one; nothing is worked out from it.
+    PaymentCells past = paymentRow("1.264");
+    EXPECT_EQ(computeFromPayment(past, 1, 10).value_or(QString()),
+              QStringLiteral("The Payment of D1: 1.264 has more than two decimals; an amount is kept to the centavo."));
+    EXPECT_EQ(figures(past), (QStringList{"", "", "", "", ""}));
     // A payment below 0 is refused naming the doctor and the box, and
     // nothing is worked out from it.
     for (const char *negative : {"-1000", "-1.26", "-0.01"}) {
@@ -217,7 +220,15 @@ TEST(DoctorPaymentArithmetic, ARowThatCannotBeStoredAsShownIsRefusedNamingTheDoc
         {colPayment, "abc", "The Payment of SANTOS, MARIA is not a number: abc; nothing was saved."},
         {colPayment, "12abc", "The Payment of SANTOS, MARIA is not a number: 12abc; nothing was saved."},
         {colPayment, "1-", "The Payment of SANTOS, MARIA is not a number: 1-; nothing was saved."},
-        {colPayment, "1e300", "The Payment of SANTOS, MARIA is too large: 1e300; nothing was saved."},
+        {colPayment, "1e300",
+         "The Payment of SANTOS, MARIA: \"1e300\" is not an amount; type digits with at most one decimal point, such "
+         "as 1500.50; nothing was saved."},
+        {colPayment, "10000000000000",
+         "The Payment of SANTOS, MARIA: 10000000000000 is too large; an amount here is at most 9,999,999,999,999.99; "
+         "nothing was saved."},
+        {colVAT, "150.005",
+         "The VAT of SANTOS, MARIA: 150.005 has more than two decimals; an amount is kept to the centavo; nothing was "
+         "saved."},
         {colPayment, "-5",
          "The Payment of SANTOS, MARIA is -5: a doctor's payment and its figures cannot be negative; nothing was "
          "saved."},

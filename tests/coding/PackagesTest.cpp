@@ -297,16 +297,18 @@ TEST_P(BuildICD, EveryMessageOfTheSave)
     save(w, QStringLiteral("ICDCode :N39.0 is already exist in the database..."));
     fill(w, QStringLiteral("A00.1"), QStringLiteral("Cholera"), QStringLiteral("CHOLERA"));
     amounts(w, "abc", "", "", "", "", "");
-    save(w, QStringLiteral("CaseRate should be a number..."));
+    save(w, QStringLiteral("CaseRate: \"abc\" is not an amount; type digits with at most one decimal point, such as 1500.50. Nothing was saved."));
     amounts(w, "1,000", "700", "300", "12.5", "", "");
     save(w, QStringLiteral("CaseRate (%) should be a whole number..."));
     amounts(w, "1,000", "700", "300x", "", "", "");
-    save(w, QStringLiteral("Professional Fee should be a number..."));
+    save(w, QStringLiteral("Professional Fee: \"300x\" is not an amount; type digits with at most one decimal point, such as 1500.50. Nothing was saved."));
     // An amount beyond what the money columns hold names its box.
     amounts(w, "9999999999999999", "700", "300", "", "", "");
-    save(w, QStringLiteral("CaseRate is too large a number..."));
-    amounts(w, "1,000", "1e20", "300", "", "", "");
-    save(w, QStringLiteral("Hospital Care Institution Fee is too large a number..."));
+    save(w, QStringLiteral("CaseRate: 9999999999999999 is too large; an amount here is at most 9,999,999,999,999.99. Nothing was saved."));
+    amounts(w, "1,000", "700", "300.005", "", "", "");
+    save(w, QStringLiteral("Professional Fee: 300.005 has more than two decimals; an amount is kept to the centavo. Nothing was saved."));
+    amounts(w, "1,000", "-700", "300", "", "", "");
+    save(w, QStringLiteral("Hospital Care Institution Fee: -700 is below zero; the amount here cannot be negative. Nothing was saved."));
     EXPECT_EQ(w.txtCode->text(), QStringLiteral("A00.1")) << "a refusal keeps what was typed";
     EXPECT_EQ(codes("SELECT COUNT(*) FROM Medicare.tbMed_MedicalCaseRates"), 1);
     EXPECT_EQ(packages(), 5);
@@ -831,7 +833,7 @@ TEST_P(BuildCaseRate, ListsLoadsAndSaves)
     w.optSurgical[1]->setChecked(true);
     w.optAllowSlashing[1]->setChecked(true);
     w.cmdAdd->click();
-    EXPECT_EQ(w.lblMessage->text(), QStringLiteral("Hospital Care Institution Fee is not a number."));
+    EXPECT_EQ(w.lblMessage->text(), QStringLiteral("Hospital Care Institution Fee: \".\" is not an amount; type digits with at most one decimal point, such as 1500.50. Nothing was saved."));
     w.txtHospital->setText(QStringLiteral("5"));
     w.cmdAdd->click();
     EXPECT_EQ(w.lblMessage->text(), QStringLiteral("O'NEIL'S PACKAGE has been added."));

@@ -68,7 +68,7 @@ TEST_P(CompensableWindows, DistributionShowsItsCoreAndTakesTheClerksEntries)
     EXPECT_FALSE(editor->isHidden());
     editor->setText(QStringLiteral("550"));
     QTest::keyClick(editor, Qt::Key_Return);
-    EXPECT_EQ(grid->textMatrix(1, 8), QStringLiteral(" 550"));
+    EXPECT_EQ(grid->textMatrix(1, 8), QStringLiteral("550.00")) << "to the centavo, as it is stored";
     EXPECT_EQ(child<QLabel>(&w, QStringLiteral("lblAmountLeft"))->text(), QStringLiteral("50.00"));
     EXPECT_EQ(grid->row(), 2);
     ui_.expectMessage(QStringLiteral("Do you want to exit?"), ui::Answer::Yes);

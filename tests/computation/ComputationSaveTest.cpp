@@ -880,10 +880,20 @@ TEST_P(ComputationSave, DoctorsRows)
     w->cmdSave_Click();
     EXPECT_EQ(count(db(), QStringLiteral("SELECT COUNT(*) FROM Medicare.tbMedActualDoctor WHERE IdNum = '1001'")), 0);
 
-    // A fee that is no amount stops the save.
+    // A fee or a share that is no amount stops the save in words naming
+    // its cell, as every typed amount is read.
     w = ready();
     doctor(*w, 1, "D1", "abc", "1200.00", "P");
-    ui_.expectMessage(QStringLiteral("ERROR : Type mismatch"));
+    ui_.expectMessage(QStringLiteral("Actual fee of DOCTOR D1: \"abc\" is not an amount; type digits with at most "
+                                     "one decimal point, such as 1500.50. Nothing was saved."))
+        .withTitle(QStringLiteral("MESSAGE"));
+    w->cmdSave_Click();
+    ui_.verify();
+    EXPECT_FALSE(w->SavedEntry());
+    w = ready();
+    doctor(*w, 1, "D1", "1500.00", "1200.005", "P");
+    ui_.expectMessage(QStringLiteral("Medicare share of DOCTOR D1: 1200.005 has more than two decimals; an amount is "
+                                     "kept to the centavo. Nothing was saved."));
     w->cmdSave_Click();
     ui_.verify();
     EXPECT_FALSE(w->SavedEntry());

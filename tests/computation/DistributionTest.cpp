@@ -13,6 +13,7 @@
 
 using namespace cd;
 using namespace cd::test;
+using computation::distributionRules;
 using computation::DistributionWindow;
 using computation::PhicDistribution;
 namespace phic = computation::phic;
@@ -91,10 +92,11 @@ TEST_P(Distribution, GreedyFillByCategory)
         double left;
     };
     const Case cases[] = {
-        {1000, {600, 300, 200}, {"600", "300", "100.00"}, 0},
-        {1000, {600, 500, 0}, {"600", "400.00", "0"}, 0},
-        {100, {-50, 120}, {"-50", "120"}, 30},
-        {0, {600, 0}, {"0.00", "0"}, 0},
+        {1000, {600, 300, 200}, {"600.00", "300.00", "100.00"}, 0},
+        {1000, {600, 500, 0}, {"600.00", "400.00", "0.00"}, 0},
+        // A credit line takes no share, and gives the pool nothing.
+        {100, {-50, 120}, {"0.00", "100.00"}, 0},
+        {0, {600, 0}, {"0.00", "0.00"}, 0},
     };
     for (const Case &c : cases) {
         db().execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = '1001'"));
@@ -122,7 +124,7 @@ TEST_P(Distribution, GreedyFillByCategory)
     EXPECT_EQ(w->grdPHICAmount.text(1, phic::kType), QString()) << "listed by position";
     EXPECT_EQ(w->grdPHICAmount.text(2, phic::kType), QStringLiteral("DRUGS"));
     w->cmdDistribute_Click();
-    EXPECT_EQ(shares(*w), (QStringList{"0", "500.00", "0.00", "80"})) << "a Null pool is 0";
+    EXPECT_EQ(shares(*w), (QStringList{"0", "500.00", "0.00", "80.00"})) << "a Null pool is 0";
     ui_.expectMessage(QStringLiteral("Successfully saved! Do you want to exit?"), ui::Answer::No).withTitle(QStringLiteral("MESSAGE"));
     EXPECT_TRUE(w->cmdSave_Click());
     EXPECT_FALSE(w->closeRequested);
@@ -132,12 +134,12 @@ TEST_P(Distribution, GreedyFillByCategory)
     EXPECT_EQ(soa.number(QStringLiteral("Phicamount")), 580);
 }
 
-// The clerk's share edits: amounts read whole, the figures of the item's
-// category, the moves of Enter.
+// The clerk's share edits: amounts read whole, shown to the centavo, the
+// figures of the item's category, the moves of Enter.
 TEST_P(Distribution, EditingShares)
 {
     pools(1000);
-    item("D1", "DR", "2", 600);
+    item("D1", "DR", "2", 1600);
     item("D2", "DR", "2", 300);
     auto w = window();
     EXPECT_FALSE(w->figuresVisible);
@@ -146,15 +148,85 @@ TEST_P(Distribution, EditingShares)
     w->enterCell(1, phic::kShare);
     EXPECT_TRUE(w->editorVisible && w->figuresVisible);
     w->editorEnter(QStringLiteral("1,500"));
-    EXPECT_EQ(w->grdPHICAmount.text(1, phic::kShare), QStringLiteral(" 1500")) << "read whole";
+    EXPECT_EQ(w->grdPHICAmount.text(1, phic::kShare), QStringLiteral("1500.00")) << "read whole";
     EXPECT_EQ(w->grdPHICAmount.row, 2) << "on to the next row's share";
     EXPECT_EQ(w->lblPHICAmount, QStringLiteral("1000.00"));
     EXPECT_EQ(w->lblTotalCompensable, QStringLiteral("1500.00"));
     EXPECT_EQ(w->lblAmountLeft, QStringLiteral("-500.00"));
-    w->editorEnter(QStringLiteral("abc"));
-    EXPECT_EQ(w->grdPHICAmount.text(2, phic::kShare), QStringLiteral(" 0"));
+    w->editorEnter(QString());
+    EXPECT_EQ(w->grdPHICAmount.text(2, phic::kShare), QStringLiteral("0.00")) << "an empty share is none";
     EXPECT_EQ(w->grdPHICAmount.row, 2) << "the last row keeps its cell";
     EXPECT_EQ(w->grdPHICAmount.col, phic::kShare);
+}
+
+// A share typed is read as every typed amount is, within its item's
+// charge, or refused in words, the cell as it was and the editor keeping
+// the typing; the save keeps each category's shares within its PHIC
+// amount, and stores the shares as shown. (D1 1100 and D2 -100 once passed
+// the balance and were stored, 600.005 with three decimals, 1,50 as 1.)
+TEST_P(Distribution, AShareTypedIsReadOrRefusedAndTheSharesStayWithinTheirPool)
+{
+    pools(1000);
+    item("D1", "DR", "2", 600);
+    item("D2", "DR", "2", 700);
+    const QString notAnAmount = QStringLiteral("\"%1\" is not an amount; type digits with at most one decimal point, "
+                                               "such as 1500.50.");
+    const struct {
+        int row;
+        const char *typed;
+        QString refusal;
+    } refused[] = {
+        {1, "1100", QStringLiteral("PHIC of item D1: 1100 is more than the item's charge, 600.00.")},
+        {2, "-100", QStringLiteral("PHIC of item D2: -100 is below zero; the amount here cannot be negative.")},
+        {1, "600.005", QStringLiteral("PHIC of item D1: 600.005 has more than two decimals; an amount is kept to the "
+                                      "centavo.")},
+        {2, "1,50", QStringLiteral("PHIC of item D2: ") + notAnAmount.arg(QStringLiteral("1,50"))},
+        {2, "12.3.4", QStringLiteral("PHIC of item D2: ") + notAnAmount.arg(QStringLiteral("12.3.4"))},
+        {2, "abc", QStringLiteral("PHIC of item D2: ") + notAnAmount.arg(QStringLiteral("abc"))},
+        {1, "10000000000000", QStringLiteral("PHIC of item D1: 10000000000000 is too large; an amount here is at "
+                                             "most 9,999,999,999,999.99.")},
+    };
+    for (const DistributionWindow which : {DistributionWindow::PHICAmountNew, DistributionWindow::PHICAmount}) {
+        SCOPED_TRACE(distributionRules(which).window.toStdString());
+        db().execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = 0, isDistribute = 0 "
+                                    "WHERE IDNum = '1001'"));
+        auto w = window(which);
+        w->cmdDistribute_Click();
+        EXPECT_EQ(shares(*w), (QStringList{"600.00", "400.00"}));
+        for (const auto &r : refused) {
+            SCOPED_TRACE(r.typed);
+            w->enterCell(r.row, phic::kShare);
+            ui_.expectMessage(r.refusal)
+                .withTitle(QStringLiteral("MESSAGE"))
+                .withStyle(ui::Buttons::OK | ui::Icon::Exclamation);
+            w->editorEnter(QString::fromLatin1(r.typed));
+            ui_.verify();
+            EXPECT_EQ(shares(*w), (QStringList{"600.00", "400.00"})) << "no cell written";
+            EXPECT_TRUE(w->editorVisible);
+            EXPECT_EQ(w->txtEntry, QString::fromLatin1(r.typed)) << "the typing kept";
+            EXPECT_EQ(w->grdPHICAmount.row, r.row) << "the cell kept";
+        }
+        EXPECT_EQ(saved(), (QStringList{"0/0", "0/0"}));
+        // Each within its charge, the two beyond the category's amount.
+        w->enterCell(2, phic::kShare);
+        w->editorEnter(QStringLiteral("500"));
+        ui_.expectMessage(QStringLiteral("PHIC of drugs and medicines: the items' shares total 1,100.00, more than "
+                                         "the category's PHIC amount, 1,000.00. Nothing was saved."))
+            .withTitle(QStringLiteral("MESSAGE"));
+        EXPECT_FALSE(w->cmdSave_Click());
+        ui_.verify();
+        EXPECT_EQ(saved(), (QStringList{"0/0", "0/0"})) << "nothing written";
+        // To the centavo and within: stored as shown.
+        w->enterCell(1, phic::kShare);
+        w->editorEnter(QStringLiteral("599.99"));
+        w->editorEnter(QStringLiteral("400.01"));
+        if (w->rules().balanceCheck)
+            ui_.expectMessage(QStringLiteral("Successfully saved! Do you want to exit?"), ui::Answer::No);
+        EXPECT_TRUE(w->cmdSave_Click());
+        ui_.verify();
+        EXPECT_EQ(shares(*w), (QStringList{"599.99", "400.01"}));
+        EXPECT_EQ(saved(), (QStringList{"599.99/1", "400.01/1"}));
+    }
 }
 
 // A single category saves only when its items hold its whole amount, as
@@ -205,7 +277,7 @@ TEST_P(Distribution, SharedItemCodesKeepTheirShares)
     item("D9", "DR", "2", 100);
     auto w = window();
     w->cmdDistribute_Click();
-    EXPECT_EQ(shares(*w), (QStringList{"200", "100.00"}));
+    EXPECT_EQ(shares(*w), (QStringList{"200.00", "100.00"}));
     ui_.expectMessage(QStringLiteral("Do you want to exit?"), ui::Answer::No);
     w->cmdSave_Click();
     EXPECT_EQ(saved(), (QStringList{"200/1", "100/1"}));

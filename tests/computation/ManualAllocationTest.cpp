@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 using namespace cd;
 using namespace cd::test;
@@ -225,20 +226,74 @@ TEST_P(ManualAllocation, SaveAndAutoAllocate)
     w->grdManualAllocation.setText(row(*w, "M1", "21"), manual::kShare, QString());
     w->grdManualAllocation.setText(row(*w, "M2"), manual::kShare, QStringLiteral("0.00"));
     w->grdManualAllocation.setText(row(*w, "M3"), manual::kShare, QStringLiteral("-40"));
+    ui_.expectMessage(QStringLiteral("PHIC Amount of item M3: -40 is below zero; the amount here cannot be negative. "
+                                     "Nothing was saved."))
+        .withTitle(QStringLiteral("MESSAGE"));
     w->cmdSave_Click();
-    EXPECT_EQ(rows(), (QStringList{"DR BIG@ 2000", "DR M1@20 1200.5", "DR M3@ -40", "LB L1@ 6000"}));
+    ui_.verify();
+    EXPECT_EQ(rows(), (QStringList{"DR M2@ 100", "LB L1@ 6000"})) << "nothing written";
+    w->grdManualAllocation.setText(row(*w, "M3"), manual::kShare, QStringLiteral("40"));
+    w->cmdSave_Click();
+    EXPECT_EQ(rows(), (QStringList{"DR BIG@ 2000", "DR M1@20 1200.5", "DR M3@ 40", "LB L1@ 6000"}));
     EXPECT_EQ(w->grdManualAllocation.text(row(*w, "M1", "21"), manual::kShare), QStringLiteral("0.00"));
     EXPECT_EQ(w->lblAlert, QStringLiteral("Successfully saved items.."));
-    EXPECT_EQ(w->lblAllocatableAmount, QStringLiteral("839.50"));
-    // Enter writes no negative amount.
+    EXPECT_EQ(w->lblAllocatableAmount, QStringLiteral("759.50"));
+    // Enter writes no negative amount: it says so, the editor stays.
+    ui_.expectMessage(QStringLiteral("PHIC Amount of item M3: -5 is below zero"));
     enter(*w, row(*w, "M3"), QStringLiteral("-5"));
-    EXPECT_TRUE(rows().contains(QStringLiteral("DR M3@ -40")));
+    ui_.verify();
+    EXPECT_TRUE(w->editorVisible);
+    EXPECT_TRUE(rows().contains(QStringLiteral("DR M3@ 40")));
     // Exit commits the current item.
     w->grdManualAllocation_Click(row(*w, "M2"), manual::kShare);
     w->txtPHICAmount_Change(QStringLiteral("10"));
     w->cmdExit_Click();
     EXPECT_TRUE(w->closeRequested);
     EXPECT_TRUE(rows().contains(QStringLiteral("DR M2@ 10")));
+}
+
+// Each allocation is stored as its cell shows it, read as every typed
+// amount is: one beyond the centavo is refused in words on Enter, on Save
+// and on Exit, nothing written and the window kept over the typing. (1000.005
+// and 1000.015 once showed a total of 2,000.03 and were stored as 1000 and
+// 1000.02.)
+TEST_P(ManualAllocation, AnAllocationIsStoredAsItShowsOrRefused)
+{
+    auto w = window();
+    centre(*w, "DR");
+    const int big = row(*w, "BIG"), m3 = row(*w, "M3");
+    const auto refusal = [](const char *item, const char *typed) {
+        return QStringLiteral("PHIC Amount of item %1: %2 has more than two decimals; an amount is kept to the "
+                              "centavo. Nothing was saved.")
+            .arg(QLatin1String(item), QLatin1String(typed));
+    };
+    for (const auto &[r, item, typed] : {std::tuple{big, "BIG", "1000.005"}, std::tuple{m3, "M3", "100.015"}}) {
+        ui_.expectMessage(refusal(item, typed)).withTitle(QStringLiteral("MESSAGE"));
+        enter(*w, r, QString::fromLatin1(typed));
+        ui_.verify();
+        EXPECT_TRUE(w->editorVisible) << "the editor stays over the typing";
+        EXPECT_EQ(w->grdManualAllocation.text(r, manual::kShare), QString::fromLatin1(typed));
+    }
+    EXPECT_EQ(rows(), QStringList()) << "nothing written";
+    EXPECT_EQ(w->notices, 0) << "no success told";
+    ui_.expectMessage(refusal("BIG", "1000.005"));
+    w->cmdSave_Click();
+    ui_.verify();
+    w->grdManualAllocation_Click(m3, manual::kShare);
+    ui_.expectMessage(refusal("M3", "100.015"));
+    w->cmdExit_Click();
+    ui_.verify();
+    EXPECT_FALSE(w->closeRequested) << "Exit keeps the window over the amount refused";
+    EXPECT_EQ(rows(), QStringList());
+
+    enter(*w, big, QStringLiteral("1000.01"));
+    enter(*w, m3, QStringLiteral("100.02"));
+    EXPECT_EQ(rows(), (QStringList{"DR BIG@ 1000.01", "DR M3@ 100.02"}));
+    EXPECT_EQ(w->lblTotalAmount, QStringLiteral("1100.03"));
+    EXPECT_EQ(w->lblAllocatableAmount, QStringLiteral("8899.97"));
+    auto again = window();
+    centre(*again, "DR");
+    EXPECT_EQ(again->lblTotalAmount, QStringLiteral("1100.03")) << "reopened as it showed";
 }
 
 // Every write of the window is measured against the claim's allocations as

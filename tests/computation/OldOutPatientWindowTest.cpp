@@ -587,6 +587,7 @@ TEST_P(OldOutPatientWindow, WhatThePrintsShow)
     w->blnComputationInBilling = true;
     // The grid within the charges, so that the endorsement refuses the save.
     w->geCompute.setText(1, 2, QStringLiteral("0.00"));
+    w->geCompute.setText(1, 3, QStringLiteral("0.00"));
     QStringList said;
     w->setStatus([&said](const QString &text) { said << text; });
     for (const Case &c : cases) {

@@ -109,6 +109,59 @@ TEST_P(OverMedicationTest, ProRataAmounts)
     EXPECT_EQ(w->grdMedication.text(m1, overmed::kMedAmount), QStringLiteral("150.00")) << "no bound";
 }
 
+// An allowed amount typed is read as every typed amount is: refused in
+// words, the cell as it was and the editor keeping the typing, so that
+// nothing of it is written; one the list holds that no reading takes
+// refuses the save in words. (-50 on M1 was shown and stored as
+// AmountAllowed -50, which the computation's compensable total sums.)
+TEST_P(OverMedicationTest, AnAllowedAmountIsReadAsEveryTypedAmount)
+{
+    const QString notAnAmount = QStringLiteral("\"%1\" is not an amount; type digits with at most one decimal point, "
+                                               "such as 1500.50.");
+    const std::pair<const char *, QString> refused[] = {
+        {"-50", QStringLiteral("Med. Amount of item M1: -50 is below zero; the amount here cannot be negative.")},
+        {"12.505", QStringLiteral("Med. Amount of item M1: 12.505 has more than two decimals; an amount is kept to "
+                                  "the centavo.")},
+        {"1,50", QStringLiteral("Med. Amount of item M1: ") + notAnAmount.arg(QStringLiteral("1,50"))},
+        {"12.3.4", QStringLiteral("Med. Amount of item M1: ") + notAnAmount.arg(QStringLiteral("12.3.4"))},
+        {"10000000000000", QStringLiteral("Med. Amount of item M1: 10000000000000 is too large; an amount here is "
+                                          "at most 9,999,999,999,999.99.")},
+    };
+    for (const OverMedicationWindow which : {OverMedicationWindow::OverMedicationNew, OverMedicationWindow::OverMedication}) {
+        auto w = window(which);
+        const int m1 = row(*w, "M1");
+        const QString shown = w->grdMedication.text(m1, overmed::kMedAmount);
+        for (const auto &[typed, refusal] : refused) {
+            SCOPED_TRACE(typed);
+            w->enterCell(m1, overmed::kMedAmount);
+            ui_.expectMessage(refusal).withTitle(QStringLiteral("MESSAGE"));
+            w->editorEnter(QString::fromLatin1(typed));
+            ui_.verify();
+            EXPECT_EQ(w->grdMedication.text(m1, overmed::kMedAmount), shown) << "the cell as it was";
+            EXPECT_EQ(w->txtEntry, QString::fromLatin1(typed)) << "the typing kept";
+            EXPECT_TRUE(w->editorVisible);
+            EXPECT_EQ(w->grdMedication.row, m1);
+            EXPECT_EQ(w->grdMedication.col, overmed::kMedAmount);
+        }
+    }
+    // A cell holding what no reading takes, as an older version stored it.
+    auto w = window();
+    const int m1 = row(*w, "M1");
+    w->grdMedication.setText(m1, overmed::kMedAmount, QStringLiteral("-50"));
+    ui_.expectMessage(QStringLiteral("Med. Amount of item M1: -50 is below zero; the amount here cannot be negative. "
+                                     "Nothing was saved."))
+        .withTitle(QStringLiteral("MESSAGE"));
+    w->cmdUpdate_Click();
+    ui_.verify();
+    EXPECT_FALSE(w->closeRequested);
+    EXPECT_EQ(allowed("E009", "M1"), QStringLiteral("//")) << "nothing written";
+    type(*w, m1, overmed::kMedAmount, QStringLiteral("50"));
+    EXPECT_EQ(w->grdMedication.text(m1, overmed::kMedAmount), QStringLiteral("50.00"));
+    w->cmdUpdate_Click();
+    EXPECT_TRUE(w->closeRequested);
+    EXPECT_EQ(allowed("E009", "M1"), QStringLiteral("4/50/"));
+}
+
 TEST_P(OverMedicationTest, EnterMovesAndRowsWrittenPerButton)
 {
     auto w = window();

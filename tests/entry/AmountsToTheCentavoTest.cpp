@@ -1,7 +1,8 @@
-// Amounts typed beyond the centavo in the charges grid or a doctor's fee,
-// which the entry windows show and work out to the centavo: each window's
-// Save refuses them in words and writes nothing, so that what is stored
-// adds up as the window showed it. On both engines.
+// Amounts typed in the charges grid or a doctor's fee that the one reading
+// of a typed amount refuses (beyond the centavo the entry windows show and
+// work out, below zero, no amount, beyond the column): each window's Save
+// refuses them in words and writes nothing, so that what is stored adds up
+// as the window showed it. On both engines.
 #include "common/Globals.h"
 #include "entry/ChargesTab.h"
 #include "entry/ClaimSave.h"
@@ -18,9 +19,11 @@ using namespace cd::test;
 
 namespace {
 
-const QString kDrugs = QStringLiteral("The Hospital Claim of b. Drugs & Medicines (4000.005) has more than two "
-                                      "decimals: an amount is kept to the centavo; nothing was saved.");
+const QString kDrugs = QStringLiteral("Hospital Claim of b. Drugs & Medicines: 4000.005 has more than two decimals; "
+                                      "an amount is kept to the centavo. Nothing was saved.");
 
+// Every amount cell of both grids is read by the one reading of a typed
+// amount, in words naming the cell.
 TEST(AmountsToTheCentavo, EveryAmountCellOfBothGridsIsRead)
 {
     using entry::charges::Actual;
@@ -35,22 +38,35 @@ TEST(AmountsToTheCentavo, EveryAmountCellOfBothGridsIsRead)
     } cases[] = {
         {false, 2, Hospital, "4000.005", kDrugs},
         {false, 2, Actual, " 8000.125 ",
-         QStringLiteral("The Actual Charges of b. Drugs & Medicines (8000.125) has more than two decimals: an amount "
-                        "is kept to the centavo; nothing was saved.")},
+         QStringLiteral("Actual Charges of b. Drugs & Medicines: 8000.125 has more than two decimals; an amount is "
+                        "kept to the centavo. Nothing was saved.")},
         {false, 5, Patient, "12.345",
-         QStringLiteral("The Patient Claim of e. Meds bought & Lab performed outside hosp. during conf'nt (12.345) has "
-                        "more than two decimals: an amount is kept to the centavo; nothing was saved.")},
+         QStringLiteral("Patient Claim of e. Meds bought & Lab performed outside hosp. during conf'nt: 12.345 has "
+                        "more than two decimals; an amount is kept to the centavo. Nothing was saved.")},
         {false, 2, Hospital, "4000.010", std::nullopt},
-        // Stored to four decimals as 1500.0000, which is what the window shows.
-        {false, 3, Hospital, "1500.00004", std::nullopt},
+        {false, 3, Hospital, "1500.00004",
+         QStringLiteral("Hospital Claim of c. Xray/Lab/Others: 1500.00004 has more than two decimals; an amount is "
+                        "kept to the centavo. Nothing was saved.")},
         {false, 2, Hospital, "4000.01", std::nullopt},
-        {false, 1, Actual, "-", std::nullopt},
+        {false, 2, Hospital, "1,500.00", std::nullopt},
+        {false, 1, Actual, "-5",
+         QStringLiteral("Actual Charges of a. Room and Board: -5 is below zero; the amount here cannot be negative. "
+                        "Nothing was saved.")},
+        {false, 1, Actual, "-",
+         QStringLiteral("Actual Charges of a. Room and Board: \"-\" is not an amount; type digits with at most one "
+                        "decimal point, such as 1500.50. Nothing was saved.")},
+        {false, 4, Patient, "10000000000000",
+         QStringLiteral("Patient Claim of d. O.R. Fee: 10000000000000 is too large; an amount here is at most "
+                        "9,999,999,999,999.99. Nothing was saved.")},
         {true, 1, entry::doc::Actual, "1000.005",
-         QStringLiteral("The Actual fee of Physician 1 (1000.005) has more than two decimals: an amount is kept to the "
-                        "centavo; nothing was saved.")},
+         QStringLiteral("Actual fee of Physician 1: 1000.005 has more than two decimals; an amount is kept to the "
+                        "centavo. Nothing was saved.")},
         {true, 2, entry::doc::Patient, "2,000.125",
-         QStringLiteral("The Patient fee of Surgeon 1 (2,000.125) has more than two decimals: an amount is kept to the "
-                        "centavo; nothing was saved.")},
+         QStringLiteral("Patient fee of Surgeon 1: 2,000.125 has more than two decimals; an amount is kept to the "
+                        "centavo. Nothing was saved.")},
+        {true, 2, entry::doc::Medicare, "1,50",
+         QStringLiteral("Medicare fee of Surgeon 1: \"1,50\" is not an amount; type digits with at most one decimal "
+                        "point, such as 1500.50. Nothing was saved.")},
         {true, 5, entry::doc::Medicare, "1,500.50", std::nullopt},
     };
     for (const auto &c : cases) {
@@ -79,8 +95,8 @@ TEST_P(AmountsTyped, EachWindowRefusesAChargeOrAFeeBeyondTheCentavo)
     } typed[] = {
         {"a charge", &ClaimEntryWindow::geCharges, 2, entry::charges::Hospital, "4000.005", kDrugs},
         {"a fee", &ClaimEntryWindow::geDoctors, 1, entry::doc::Actual, "1000.005",
-         QStringLiteral("The Actual fee of Physician 1 (1000.005) has more than two decimals: an amount is kept to the "
-                        "centavo; nothing was saved.")},
+         QStringLiteral("Actual fee of Physician 1: 1000.005 has more than two decimals; an amount is kept to the "
+                        "centavo. Nothing was saved.")},
     };
     int n = 0;
     for (const Column column : kEveryColumn) {

@@ -166,8 +166,8 @@ protected:
             c.geDx.setTextMatrix(r, 1, QStringLiteral("Dx %1").arg(r));
         c.geDx.setTextMatrix(1, 2, QStringLiteral("A90"));
         c.geCharges.setTextMatrix(1, 1, QStringLiteral("1,500.75"));
-        c.geCharges.setTextMatrix(1, 2, QStringLiteral("12abc"));
-        c.geCharges.setTextMatrix(5, 3, QStringLiteral("abc"));
+        c.geCharges.setTextMatrix(1, 2, QStringLiteral("12"));
+        c.geCharges.setTextMatrix(5, 3, QString());
         c.geDoctors.setTextMatrix(1, 1, QStringLiteral("D01"));
         c.geDoctors.setTextMatrix(1, 3, QStringLiteral("1500"));
         c.geDoctors.setTextMatrix(4, 1, QStringLiteral("D02"));

@@ -157,7 +157,13 @@ TEST_P(DirectWindow, TheWaiverChecksItsAmountFirstThenSavesAndShowsTheViewer)
     ui.verify();
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 0) << "nothing saved";
     named<QLineEdit>(w, QStringLiteral("txtAmount"))->setText(QStringLiteral("ABC"));
-    ui.expectMessage(QStringLiteral("The waiver's amount is not a number: ABC"));
+    ui.expectMessage(QStringLiteral("The waiver's Amount: \"ABC\" is not an amount; type digits with at most one "
+                                    "decimal point, such as 1500.50. Nothing was saved."));
+    w.cmdPrintWaiver_Click();
+    ui.verify();
+    named<QLineEdit>(w, QStringLiteral("txtAmount"))->setText(QStringLiteral("250.505"));
+    ui.expectMessage(QStringLiteral("The waiver's Amount: 250.505 has more than two decimals; an amount is kept to "
+                                    "the centavo. Nothing was saved."));
     w.cmdPrintWaiver_Click();
     ui.verify();
     EXPECT_EQ(count(QStringLiteral("Medicare.tbMedPatient")), 0) << "nothing saved";

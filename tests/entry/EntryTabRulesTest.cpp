@@ -315,10 +315,23 @@ TEST(ChargesTabRules, TheDaysKeysAndTheOutsidePurchases)
         EXPECT_EQ(daysKey(QStringLiteral("3."), key), key);
     EXPECT_EQ(daysKey(QString(), ' '), 0);
 
-    for (const char *amount : {"0", "1500", "1,500.50", " 12.5 "})
-        EXPECT_TRUE(isOutsideAmount(QString::fromLatin1(amount))) << amount;
-    for (const char *amount : {"", "abc", "12abc", "1.2.3"})
-        EXPECT_FALSE(isOutsideAmount(QString::fromLatin1(amount))) << amount;
+    for (const char *amount : {"", "0", "1500", "1,500.50", " 12.5 "})
+        EXPECT_EQ(outsideRefusal(OutsidePurchase::Drugs, QString::fromLatin1(amount)), std::nullopt) << amount;
+    const std::pair<const char *, const char *> refused[] = {
+        {"abc", "Drugs/medicines bought outside: \"abc\" is not an amount; type digits with at most one decimal "
+                "point, such as 1500.50."},
+        {"1.2.3", "Drugs/medicines bought outside: \"1.2.3\" is not an amount; type digits with at most one decimal "
+                  "point, such as 1500.50."},
+        {"-5", "Drugs/medicines bought outside: -5 is below zero; the amount here cannot be negative."},
+        {"12.505", "Drugs/medicines bought outside: 12.505 has more than two decimals; an amount is kept to the "
+                   "centavo."},
+    };
+    for (const auto &[amount, refusal] : refused)
+        EXPECT_EQ(outsideRefusal(OutsidePurchase::Drugs, QString::fromLatin1(amount)), QString::fromLatin1(refusal))
+            << amount;
+    EXPECT_EQ(outsideRefusal(OutsidePurchase::Examinations, QStringLiteral("x")),
+              QStringLiteral("Examinations paid outside: \"x\" is not an amount; type digits with at most one decimal "
+                             "point, such as 1500.50."));
 }
 
 TEST(DiagnosisTabRules, TheLateralityMark)

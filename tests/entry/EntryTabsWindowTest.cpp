@@ -797,11 +797,16 @@ TEST_P(EntryTabs, TheChargesRecomputeDaysAndOutsidePurchases)
     EXPECT_FALSE(red(w.Frame3));
     EXPECT_FALSE(w.isEntryValid()) << "valid again only at the next check";
 
-    w.txtTotalDrugs->setText(QStringLiteral("abc"));
-    ui.expectMessage(QStringLiteral("Please enter numbers only.")).withProgramTitle();
+    // An outside purchase refused is said in words; the box keeps the typing.
+    w.txtTotalDrugs->setText(QStringLiteral("1000.005"));
+    ui.expectMessage(QStringLiteral("Drugs/medicines bought outside: 1000.005 has more than two decimals; an amount "
+                                    "is kept to the centavo."))
+        .withTitle(QStringLiteral("MESSAGE"));
     EXPECT_FALSE(ui::validate(w.txtTotalDrugs));
     ui.verify();
-    EXPECT_TRUE(w.txtTotalDrugs->text().isEmpty());
+    EXPECT_EQ(w.txtTotalDrugs->text(), QStringLiteral("1000.005"));
+    w.txtTotalDrugs->clear();
+    EXPECT_TRUE(ui::validate(w.txtTotalDrugs)) << "an empty box is none";
     w.txtTotalLab->setText(QStringLiteral("1,500.50"));
     EXPECT_TRUE(ui::validate(w.txtTotalLab));
 }

@@ -713,10 +713,20 @@ TEST_P(Form1Window, AnAmountPastedIntoTheOtherHospitalsGridGoesAsItsKeysWouldLea
         const char *pasted;
         const char *shown;
     } amounts[] = {{"-500", "500.00"},  {"1e3", "13.00"},       {"2d2", "22.00"}, {"1,250.50", "1250.50"},
-                   {"PHP 75", "75.00"}, {"12.3.4", "12.30"}, {"-0.5", "0.50"}};
+                   {"PHP 75", "75.00"}, {"12.3", "12.30"}, {"-0.5", "0.50"}};
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(amounts[i].pasted);
         ASSERT_EQ(w.geList->col(), 3 + i);
+        if (i == 5) {
+            // Two points are no amount: refused in words, the cell and the
+            // cursor left as they were.
+            ui.expectMessage(QStringLiteral("Surgeon Fee of row 1: \"12.3.4\" is not an amount; type digits with "
+                                            "at most one decimal point, such as 1500.50."));
+            paste("12.3.4");
+            ui.verify();
+            EXPECT_EQ(w.geList->textMatrix(1, 3 + i), QString());
+            ASSERT_EQ(w.geList->col(), 3 + i);
+        }
         paste(amounts[i].pasted);
         EXPECT_EQ(w.geList->textMatrix(1, 3 + i), QString::fromLatin1(amounts[i].shown));
     }

@@ -91,8 +91,27 @@ TEST(OtherHospitalGrid, EditorsKeysAndArrows)
     } amounts[] = {{"-500", "500.00"}, {"1e3", "13.00"}, {"2d2", "22.00"}, {"1,250.50", "1250.50"}, {"+7", "7.00"}};
     for (const auto &a : amounts) {
         OtherHospitalGrid h = gridOf({"ST. LUKE"}, 1, 3);
-        h.enterText(QString::fromLatin1(a.entered));
+        EXPECT_TRUE(h.enterText(QString::fromLatin1(a.entered)));
         EXPECT_EQ(h.grid.textMatrix(1, 3), QString::fromLatin1(a.shown)) << a.entered;
+    }
+    // Read as every typed amount is: beyond the centavo, two points or
+    // beyond the column refused in words naming the column and the row, the
+    // cell and the cursor left as they were.
+    const std::pair<const char *, const char *> refused[] = {
+        {"1000.005", "Drugs and Medicine of row 1: 1000.005 has more than two decimals; an amount is kept to the "
+                     "centavo."},
+        {"12.3.4", "Drugs and Medicine of row 1: \"12.3.4\" is not an amount; type digits with at most one decimal "
+                   "point, such as 1500.50."},
+        {"10000000000000", "Drugs and Medicine of row 1: 10000000000000 is too large; an amount here is at most "
+                           "9,999,999,999,999.99."},
+    };
+    for (const auto &[entered, refusal] : refused) {
+        OtherHospitalGrid h = gridOf({"ST. LUKE"}, 1, 4);
+        ui.expectMessage(QString::fromLatin1(refusal)).withTitle(QStringLiteral("MESSAGE"));
+        EXPECT_FALSE(h.enterText(QString::fromLatin1(entered)));
+        ui.verify();
+        EXPECT_EQ(h.grid.textMatrix(1, 4), QString()) << entered;
+        EXPECT_EQ(h.grid.col, 4) << entered;
     }
 
     const struct {

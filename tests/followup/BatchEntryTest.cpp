@@ -255,7 +255,7 @@ TEST_P(BatchEntry, AReceiptTheClaimUsesOrWithNothingLeftIsRefusedAndNothingIsRes
     usedUp.cmdSave_Click();
     usedUp.txtAPVNum->setText(QStringLiteral("APV-1"));
     usedUp.txtEntry->setText(QStringLiteral("-100"));
-    ui_.expectMessage("Payment: please enter an amount of zero or more.");
+    ui_.expectMessage("Payment: -100 is below zero; the amount here cannot be negative. Nothing was saved.");
     usedUp.cmdSave_Click();
     expectApproval(false, QStringLiteral("Save Payment - Batch"));
     usedUp.cmdSave_Click();
@@ -316,6 +316,13 @@ TEST_P(BatchEntry, AfterARefusalTheReceiptsFiguresAreReadAgain)
 TEST_P(BatchEntry, APaymentOfNothingIsRefusedUnderAReceiptWithABalance)
 {
     payment(db(), "1002", "OR0150001", 1, "4000", "0", QDate(2024, 3, 25));
+    // A fraction of a centavo is no amount a box takes: refused in its own
+    // words, nothing written all the same.
+    const auto refusal = [](const char *typed) {
+        return QByteArray(typed) == "0.004"
+                   ? QStringLiteral("Payment: 0.004 has more than two decimals; an amount is kept to the centavo.")
+                   : QStringLiteral("Please insert payment amount!");
+    };
     for (const char *typed : {"0", "0.00", "0.004"}) {
         SCOPED_TRACE(typed);
         frmPaymentBatchEntry &w = accepted();
@@ -323,7 +330,7 @@ TEST_P(BatchEntry, APaymentOfNothingIsRefusedUnderAReceiptWithABalance)
         lookUp(w, "1001");
         w.txtEntry->setText(QString::fromLatin1(typed));
         w.txtAPVNum->setText(QStringLiteral("APV-1"));
-        ui_.expectMessage("Please insert payment amount!").withProgramTitle();
+        ui_.expectMessage(refusal(typed));
         w.cmdSave_Click();
         ui_.verify();
         EXPECT_TRUE(paymentsOf("1001").isEmpty());
@@ -332,7 +339,7 @@ TEST_P(BatchEntry, APaymentOfNothingIsRefusedUnderAReceiptWithABalance)
         ui_.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
         w.flexMSHList_DblClick();
         w.txtEntry->setText(QString::fromLatin1(typed));
-        ui_.expectMessage("Please insert payment amount!").withProgramTitle();
+        ui_.expectMessage(refusal(typed));
         w.cmdSave_Click();
         ui_.verify();
         EXPECT_EQ(paymentsOf("1002"), QStringList{"OR0150001/1/4000/0/0/APV-1"});
@@ -354,8 +361,8 @@ TEST_P(BatchEntry, UpdateModeChangesTheListedPaymentAndAnUnsavedOneGoesBackToThe
     w.flexMSHList_DblClick();
     EXPECT_EQ(w.cmdSave->text(), QStringLiteral("Update"));
     EXPECT_EQ(w.txtEntry->text(), QStringLiteral("21952.00")) << "the payment's own amount";
-    EXPECT_EQ(w.txtDrugs->text(), QStringLiteral("8000"));
-    EXPECT_EQ(w.txtTax->text(), QStringLiteral("448"));
+    EXPECT_EQ(w.txtDrugs->text(), QStringLiteral("8000.00"));
+    EXPECT_EQ(w.txtTax->text(), QStringLiteral("448.00"));
     EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-7"));
     EXPECT_EQ(rows(w), QStringList{"1001|300|1"});
     EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("29700.00"));
@@ -401,8 +408,8 @@ TEST_P(BatchEntry, AnUpdateOfAPaymentWithoutAnOrderWritesItWhole)
     ui_.verify();
     EXPECT_EQ(w.cmdSave->text(), QStringLiteral("Update"));
     EXPECT_EQ(w.txtEntry->text(), QStringLiteral("700.00"));
-    EXPECT_EQ(w.txtRoomBoard->text(), QStringLiteral("700"));
-    EXPECT_EQ(w.txtTax->text(), QStringLiteral("14"));
+    EXPECT_EQ(w.txtRoomBoard->text(), QStringLiteral("700.00"));
+    EXPECT_EQ(w.txtTax->text(), QStringLiteral("14.00"));
     EXPECT_EQ(w.txtAPVNum->text(), QStringLiteral("APV-7"));
     EXPECT_EQ(rows(w), QStringList{"1001|300|2"});
     EXPECT_EQ(w.txtORAmount->text(), QStringLiteral("29700.00")) << "the payment taken out left out";

@@ -436,7 +436,9 @@ TEST_P(PaymentEntry, SaveChecksApprovalVoucherAndAmountsAndLogsEveryAttempt)
         {"no voucher", false, true, "", "1000", "Please enter the APV number!"},
         {"a blank voucher", false, true, " ", "1000", "Please enter the APV number!"},
         {"approval refused", true, false, "APV-1", "1000", nullptr},
-        {"no amount", false, true, "APV-1", "1.2.3", "Room and Board: please enter an amount of zero or more."},
+        {"no amount", false, true, "APV-1", "1.2.3",
+         "Room and Board: \"1.2.3\" is not an amount; type digits with at most one decimal point, such as 1500.50. "
+         "Nothing was saved."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1228,9 +1230,9 @@ TEST_P(PaymentEntry, ASplitAmountBeyondTheCentavoIsRefusedInBothWindows)
         {"txtRoomBoard", "12.34", nullptr},
         {"txtDrugs", "100.50", nullptr},
     };
-    const auto refusal = [](const char *caption) {
-        return QStringLiteral("%1: please enter an amount of at most two decimals; nothing was saved.")
-            .arg(QLatin1String(caption));
+    const auto refusal = [](const char *caption, const char *typed) {
+        return QStringLiteral("%1: %2 has more than two decimals; an amount is kept to the centavo. Nothing was saved.")
+            .arg(QLatin1String(caption), QLatin1String(typed));
     };
     // The stored split adds up to the stored payment, to the centavo.
     const auto addsUp = [this] {
@@ -1262,15 +1264,15 @@ TEST_P(PaymentEntry, ASplitAmountBeyondTheCentavoIsRefusedInBothWindows)
             if (batch) {
                 // The payment box as the split gives it, to the centavo.
                 auto *entry = child<QLineEdit>(window, QStringLiteral("txtEntry"));
-                const auto split = followup::typedSplit(
-                    child<QLineEdit>(window, QStringLiteral("txtRoomBoard")),
-                    child<QLineEdit>(window, QStringLiteral("txtDrugs")), child<QLineEdit>(window, QStringLiteral("txtOthers")),
-                    child<QLineEdit>(window, QStringLiteral("txtORAmt")), child<QLineEdit>(window, QStringLiteral("txtTax")));
-                ASSERT_TRUE(split);
-                entry->setText(fmt::formatAmount(split->split.groups() - split->split.tax, QStringLiteral("0.00")));
+                const auto amount = [window](const char *name) {
+                    return fmt::readAmount(child<QLineEdit>(window, QLatin1String(name))->text()).value_or(num::Currency());
+                };
+                entry->setText(fmt::formatAmount(amount("txtRoomBoard") + amount("txtDrugs") + amount("txtOthers") +
+                                                     amount("txtORAmt") - amount("txtTax"),
+                                                 QStringLiteral("0.00")));
             }
             if (c.caption) {
-                ui_.expectMessage(refusal(c.caption)).withTitle("MESSAGE");
+                ui_.expectMessage(refusal(c.caption, c.typed)).withTitle("MESSAGE");
             } else if (batch) {
                 ui_.expectMessage("Are you sure?", ui::Answer::Yes);
             } else {

@@ -1049,6 +1049,33 @@ TEST_P(PaymentList, RefundIsSavedWithItsMarkAndRefunded_BlinksWhileStored)
     ui_.expectMessage("Amount Refunded:").withTitle("MESSAGE");
     w.cmdSaveRefunded_Click();
     EXPECT_EQ(db().scalar("SELECT isRefunded FROM Medicare.tbMedPatient WHERE IDNum = '1001'").isNull(), true);
+    // An amount is read as every typed amount is, Enter or none: one beyond
+    // the centavo is refused in words, the typing kept, nothing written.
+    // (100.005 saved without Enter stored TotalRefunded 100.005, then
+    // showed 100.01; Enter read "1,50" as 1.00.)
+    w.txtRefund->setText(QStringLiteral("100.005"));
+    ui_.expectMessage("Amount Refunded: 100.005 has more than two decimals; an amount is kept to the centavo. Nothing "
+                      "was saved.")
+        .withTitle("MESSAGE");
+    w.cmdSaveRefunded_Click();
+    ui_.verify();
+    EXPECT_EQ(w.txtRefund->text(), QStringLiteral("100.005"));
+    EXPECT_EQ(db().scalar("SELECT isRefunded FROM Medicare.tbMedPatient WHERE IDNum = '1001'").isNull(), true);
+    EXPECT_EQ(db().scalar("SELECT TotalRefunded FROM Medicare.tbMedPatient WHERE IDNum = '1001'").isNull(), true);
+    for (const auto &[box, typed, refusal] :
+         {std::tuple{w.txtRefund, "1,50",
+                     "Amount Refunded: \"1,50\" is not an amount; type digits with at most one decimal point, such "
+                     "as 1500.50."},
+          std::tuple{w.txtDoctorRefunded, "-250", "Doctor Refunded: -250 is below zero; the amount here cannot be "
+                                                  "negative."}}) {
+        box->setText(QString::fromLatin1(typed));
+        ui_.expectMessage(QString::fromLatin1(refusal)).withTitle("MESSAGE");
+        box == w.txtRefund ? w.txtRefund_Enter() : w.txtDoctorRefunded_Enter();
+        ui_.verify();
+        EXPECT_EQ(box->text(), QString::fromLatin1(typed)) << "the typing kept";
+        EXPECT_TRUE(w.picRefunded->isVisibleTo(&w)) << "the panel stays";
+    }
+    w.txtDoctorRefunded->clear();
 
     w.txtRefund->setText(QStringLiteral("1000"));
     w.txtRefund_Enter();

@@ -422,22 +422,6 @@ TEST(PaymentRules, EntryHospitalClaimBySiteDateAndPackage)
     EXPECT_EQ(wholeShare(70000.4), 70000);
 }
 
-TEST(PaymentRules, TypedAmountsEmptyIsZeroAndTheRestMustBeAnAmountOfZeroOrMore)
-{
-    const std::pair<const char *, std::optional<const char *>> cases[] = {
-        {"", "0"},        {"   ", "0"},        {" 12.50 ", "12.5"}, {"1,500.00", "1500"}, {".50", "0.5"},
-        {"abc", std::nullopt}, {"12abc", std::nullopt}, {"-5", std::nullopt}, {"1,50", std::nullopt},
-    };
-    for (const auto &[text, amount] : cases) {
-        const auto read = typedAmount(QString::fromLatin1(text));
-        if (amount)
-            EXPECT_EQ(read, money(*amount)) << "'" << text << "'";
-        else
-            EXPECT_EQ(read, std::nullopt) << "'" << text << "'";
-    }
-    EXPECT_TRUE(refusedAmountMessage(QStringLiteral("Room and Board ")).startsWith(QStringLiteral("Room and Board:")));
-}
-
 TEST(PaymentRules, DenialDatesFrom1995OnOrNone)
 {
     const std::pair<const char *, bool> cases[] = {

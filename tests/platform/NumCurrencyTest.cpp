@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <iomanip>
 #include <vector>
 #include <limits>
@@ -194,19 +195,83 @@ TEST(NumCurrency, AmountsCompareToTheCentavo)
     }
 }
 
-// A part smaller than a centavo, of the decimal a double stands for: what
-// a window showing amounts to the centavo must not store unseen.
-TEST(NumCurrency, AnAmountBeyondTheCentavo)
+// The one reading of an amount a clerk typed: the amount as shown, or the
+// words that refuse it naming the box, whatever the box and the typing.
+TEST(NumCurrency, ATypedAmountIsReadAsShownOrRefusedNamingTheBox)
 {
+    using cd::num::AmountBox;
+    const AmountBox plain{QStringLiteral("Drugs ")};
+    const AmountBox credit{QStringLiteral("Credit"), true};
+    const AmountBox filled{QStringLiteral("PCF"), false, false};
+    const AmountBox share{QStringLiteral("PHIC of item D1"), false, true, Currency::fromWhole(600),
+                          QStringLiteral("the item's charge")};
     const struct {
-        double amount;
-        bool beyond;
+        const AmountBox &box;
+        const char *typed;
+        std::optional<std::int64_t> cents; // else the refusal
+        const char *refusal;
     } cases[] = {
-        {4000.005, true},  {8000.125, true},  {0.001, true},  {-12.345, true}, {1e-9, true},
-        {4000.01, false},  {4000.010, false}, {0.1 + 0.2, false}, {-0.5, false}, {0, false},
-        {922337203685477.0, false}, // fifteen digits, none after the point
-        {std::numeric_limits<double>::infinity(), false},
+        {plain, "1500.5", 150050, ""},
+        {plain, " 1,500.50 ", 150050, ""},
+        {plain, "1,234,567.00", 123456700, ""},
+        {plain, ".5", 50, ""},
+        {plain, "7.", 700, ""},
+        {plain, "4000.010", 400001, ""},
+        {plain, "", 0, ""},
+        {plain, "   ", 0, ""},
+        {plain, "-0", 0, ""},
+        {plain, "9999999999999.99", 999999999999999, ""},
+        {plain, "0009999999999999", 999999999999900, ""},
+        {plain, "-5", std::nullopt, "Drugs: -5 is below zero; the amount here cannot be negative."},
+        {plain, "1,50", std::nullopt,
+         "Drugs: \"1,50\" is not an amount; type digits with at most one decimal point, such as 1500.50."},
+        {plain, "1000,000", std::nullopt,
+         "Drugs: \"1000,000\" is not an amount; type digits with at most one decimal point, such as 1500.50."},
+        {plain, "1000.005", std::nullopt,
+         "Drugs: 1000.005 has more than two decimals; an amount is kept to the centavo."},
+        {plain, "1500.00004", std::nullopt,
+         "Drugs: 1500.00004 has more than two decimals; an amount is kept to the centavo."},
+        {plain, "12.3.4", std::nullopt,
+         "Drugs: \"12.3.4\" is not an amount; type digits with at most one decimal point, such as 1500.50."},
+        {plain, "abc", std::nullopt,
+         "Drugs: \"abc\" is not an amount; type digits with at most one decimal point, such as 1500.50."},
+        {plain, "12abc", std::nullopt,
+         "Drugs: \"12abc\" is not an amount; type digits with at most one decimal point, such as 1500.50."},
+        {plain, "1e3", std::nullopt,
+         "Drugs: \"1e3\" is not an amount; type digits with at most one decimal point, such as 1500.50."},
+        {plain, "+5", std::nullopt,
+         "Drugs: \"+5\" is not an amount; type digits with at most one decimal point, such as 1500.50."},
+        {plain, "1 500", std::nullopt,
+         "Drugs: \"1 500\" is not an amount; type digits with at most one decimal point, such as 1500.50."},
+        {plain, ".", std::nullopt,
+         "Drugs: \".\" is not an amount; type digits with at most one decimal point, such as 1500.50."},
+        {plain, "-", std::nullopt,
+         "Drugs: \"-\" is not an amount; type digits with at most one decimal point, such as 1500.50."},
+        {plain, "10000000000000", std::nullopt,
+         "Drugs: 10000000000000 is too large; an amount here is at most 9,999,999,999,999.99."},
+        {plain, "99999999999999999999999", std::nullopt,
+         "Drugs: 99999999999999999999999 is too large; an amount here is at most 9,999,999,999,999.99."},
+        {credit, "-5", -500, ""},
+        {credit, "-1,500.25", -150025, ""},
+        {credit, "-0.005", std::nullopt, "Credit: -0.005 has more than two decimals; an amount is kept to the centavo."},
+        {filled, "", std::nullopt, "PCF: please type an amount."},
+        {filled, "40.13", 4013, ""},
+        {share, "600", 60000, ""},
+        {share, "600.01", std::nullopt, "PHIC of item D1: 600.01 is more than the item's charge, 600.00."},
+        {share, "1,100", std::nullopt, "PHIC of item D1: 1,100 is more than the item's charge, 600.00."},
+        {share, "-100", std::nullopt, "PHIC of item D1: -100 is below zero; the amount here cannot be negative."},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(cd::num::beyondCentavo(c.amount), c.beyond) << c.amount;
+    for (const auto &c : cases) {
+        const cd::num::TypedAmount read = cd::num::readTypedAmount(QString::fromLatin1(c.typed), c.box);
+        if (c.cents) {
+            EXPECT_TRUE(read) << c.typed << ": " << read.refusal.toStdString();
+            EXPECT_EQ(read.amount.value_or(Currency::fromWhole(-1)).raw(), *c.cents * 100) << c.typed;
+            EXPECT_EQ(read.refusal, QString()) << c.typed;
+        } else {
+            EXPECT_FALSE(read) << c.typed;
+            EXPECT_EQ(read.refusal, QString::fromLatin1(c.refusal)) << c.typed;
+        }
+    }
+    EXPECT_EQ(cd::num::nothingSaved(QStringLiteral("Drugs: 1000.005 has more than two decimals.")),
+              QStringLiteral("Drugs: 1000.005 has more than two decimals. Nothing was saved."));
 }
