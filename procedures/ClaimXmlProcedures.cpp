@@ -605,40 +605,52 @@ db::Recordset caseRates(db::Database &db, const QString &idNum)
     // The case rates of the computation: the package and the ICD or RVS code
     // it was chosen by (its case type '2' is by RVS code), the whole case
     // rate times its multiplier. A second package '1' means none. A package
-    // is named as every reader reads its ID, blanks aside.
+    // is named as every reader reads its ID, blanks aside; an ID stored more
+    // than once names none. The joins find each row stored under the ID, so
+    // such an ID is told by its rows here rather than by a search of the
+    // packages for each claim of a transmittal.
     db::Recordset rs = db.query(
         QStringLiteral("SELECT X.PackageID, X.PackageIDSecondary, X.FirstICDRVS, X.SecondICDRVS, X.FirstMultiplier, "
-                       "X.SecondMultiplier, K.CaseType AS CaseType1, K.Amount AS Amount1, "
-                       "S.CaseType AS CaseType2, S.Amount AS Amount2 FROM Medicare.tbMedActual X "
-                       "LEFT JOIN %1 LEFT JOIN %2 WHERE X.IDNum = ? AND %3")
-            .arg(packages::packageNamedBy(QStringLiteral("K"), QStringLiteral("X.PackageID")),
-                 packages::packageNamedBy(QStringLiteral("S"), QStringLiteral("X.PackageIDSecondary")),
+                       "X.SecondMultiplier, K.PackageID AS Stored1, K.CaseType AS CaseType1, K.Amount AS Amount1, "
+                       "S.PackageID AS Stored2, S.CaseType AS CaseType2, S.Amount AS Amount2 "
+                       "FROM Medicare.tbMedActual X LEFT JOIN Medicare.tbMedPackage K ON %1 "
+                       "LEFT JOIN Medicare.tbMedPackage S ON %2 WHERE X.IDNum = ? AND %3")
+            .arg(packages::sameKey(QStringLiteral("K.PackageID"), QStringLiteral("X.PackageID")),
+                 packages::sameKey(QStringLiteral("S.PackageID"), QStringLiteral("X.PackageIDSecondary")),
                  packages::someIn(QStringLiteral("X.PackageID"))),
         {idNum});
+    if (rs.eof())
+        return out.result();
+    // The computation is one row (its key is the claim's); more rows are
+    // the package rows of an ID stored more than once.
+    QSet<QString> stored1, stored2;
     for (; !rs.eof(); rs.moveNext()) {
-        out.startRow();
-        auto rate = [&](const char *codeColumn, const char *package, const char *byCode, const char *caseType,
-                        const char *amount, const char *multiplier, const char *icd, const char *rvs,
-                        const char *amountColumn) {
-            const QString id = packages::key(text(rs, package));
-            out.set(codeColumn, rs.isNull(QLatin1String(package)) ? QVariant() : QVariant(id));
-            if (packages::none(id)) {
-                out.set(icd, QString());
-                out.set(rvs, QString());
-                out.set(amountColumn, QString());
-                return;
-            }
-            const bool byRvs = text(rs, caseType) == u"2";
-            out.set(icd, byRvs ? QString() : text(rs, byCode));
-            out.set(rvs, byRvs ? text(rs, byCode) : QString());
-            const qint64 times = std::max<qint64>(1, rs.integer(QLatin1String(multiplier), 1));
-            out.set(amountColumn, amountText(rs.money(QLatin1String(amount)) * times));
-        };
-        rate("ACRCaseRateCode1", "PackageID", "FirstICDRVS", "CaseType1", "Amount1", "FirstMultiplier", "ACRICDCode1",
-             "ACRRVSCode1", "ACRCaseRateAmount1");
-        rate("ACRCaseRateCode2", "PackageIDSecondary", "SecondICDRVS", "CaseType2", "Amount2", "SecondMultiplier",
-             "ACRICDCode2", "ACRRVSCode2", "ACRCaseRateAmount2");
+        stored1.insert(text(rs, "Stored1"));
+        stored2.insert(text(rs, "Stored2"));
     }
+    rs.moveFirst();
+    out.startRow();
+    auto rate = [&](const char *codeColumn, const char *package, const char *byCode, const char *caseType,
+                    const char *amount, const char *multiplier, const char *icd, const char *rvs,
+                    const char *amountColumn, bool storedOnce) {
+        const QString id = packages::key(text(rs, package));
+        out.set(codeColumn, rs.isNull(QLatin1String(package)) ? QVariant() : QVariant(id));
+        if (packages::none(id)) {
+            out.set(icd, QString());
+            out.set(rvs, QString());
+            out.set(amountColumn, QString());
+            return;
+        }
+        const bool byRvs = storedOnce && text(rs, caseType) == u"2";
+        out.set(icd, byRvs ? QString() : text(rs, byCode));
+        out.set(rvs, byRvs ? text(rs, byCode) : QString());
+        const qint64 times = std::max<qint64>(1, rs.integer(QLatin1String(multiplier), 1));
+        out.set(amountColumn, amountText(storedOnce ? rs.money(QLatin1String(amount)) * times : Currency()));
+    };
+    rate("ACRCaseRateCode1", "PackageID", "FirstICDRVS", "CaseType1", "Amount1", "FirstMultiplier", "ACRICDCode1",
+         "ACRRVSCode1", "ACRCaseRateAmount1", stored1.size() == 1);
+    rate("ACRCaseRateCode2", "PackageIDSecondary", "SecondICDRVS", "CaseType2", "Amount2", "SecondMultiplier",
+         "ACRICDCode2", "ACRRVSCode2", "ACRCaseRateAmount2", stored2.size() == 1);
     return out.result();
 }
 

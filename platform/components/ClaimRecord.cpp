@@ -821,21 +821,40 @@ void readDiagnoses(db::Database &db, const QString &condition, const db::Params 
     QStringList columns;
     for (const auto &v : kDiagnosisValues)
         columns << QLatin1String(v.column);
-    db::Recordset rs = db.query(
-        QStringLiteral("SELECT IDNum, DiagID, %1 FROM %2 WHERE %4 "
-                       "ORDER BY IDNum, CASE WHEN DiagID IS NULL THEN 1 ELSE 0 END, DiagID, %3")
-            .arg(columns.join(QStringLiteral(", ")), kDiagnosisTable, db.sql().rowPlace(), condition),
-        params);
+    // Read in the order of the claim's key and number, which its index
+    // gives without a sort; the rows without a number (first on one
+    // engine, last on the other) are put after the numbered ones here.
+    db::Recordset rs = db.query(QStringLiteral("SELECT IDNum, DiagID, %1 FROM %2 WHERE %4 ORDER BY IDNum, DiagID, %3")
+                                    .arg(columns.join(QStringLiteral(", ")), kDiagnosisTable, db.sql().rowPlace(),
+                                         condition),
+                                params);
+    QString claim;
+    std::vector<ClaimRecord::DiagnosisRow> unnumbered;
+    auto endOfClaim = [&] {
+        for (ClaimRecord::DiagnosisRow &row : unnumbered)
+            each(claim, std::move(row));
+        unnumbered.clear();
+    };
+    // The columns by place: the key, the number, then the values in turn.
     for (; !rs.eof(); rs.moveNext()) {
+        const QString idNum = rs.text(0);
+        if (idNum != claim) {
+            endOfClaim();
+            claim = idNum;
+        }
         ClaimRecord::DiagnosisRow row;
+        int column = 2;
         for (const auto &v : kDiagnosisValues)
-            row.*v.value = rs.text(QLatin1String(v.column));
-        if (rs.isNull(QStringLiteral("DiagID")))
+            row.*v.value = rs.text(column++);
+        if (rs.value(1).isNull()) {
             row.unnumbered = static_cast<const ClaimRecord::DiagnosisValues &>(row);
-        else
-            row.DiagID = static_cast<int>(rs.integer(QStringLiteral("DiagID")));
-        each(rs.text(QStringLiteral("IDNum")), std::move(row));
+            unnumbered.push_back(std::move(row));
+            continue;
+        }
+        row.DiagID = static_cast<int>(rs.integer(QStringLiteral("DiagID")));
+        each(idNum, std::move(row));
     }
+    endOfClaim();
 }
 
 } // namespace

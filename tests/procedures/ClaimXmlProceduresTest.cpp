@@ -326,6 +326,32 @@ TEST_P(ClaimXmlProcedures, PackageIdsAreReadBlanksAside)
     }
 }
 
+// An ID stored twice, once with a blank around it, names no package: the
+// claim's row is sent once, that case rate's amount nothing, the other case
+// rate as stored.
+TEST_P(ClaimXmlProcedures, APackageIdStoredTwiceNamesNoPackage)
+{
+    const auto twin = [&](const char *id) {
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPackage (PackageID, Package, CaseType, Amount) "
+                                    "SELECT ?, Package, CaseType, Amount FROM Medicare.tbMedPackage WHERE PackageID = ?"),
+                     {QString::fromLatin1(id) + u' ', QString::fromLatin1(id)});
+    };
+    twin("9");
+    db::Recordset rates = list(QStringLiteral("1001"), "4");
+    ASSERT_EQ(rates.recordCount(), 1);
+    expectRow(rates, 0,
+              {{"ACRCaseRateCode1", "8"}, {"ACRICDCode1", "A09"}, {"ACRCaseRateAmount1", "6000.00"},
+               {"ACRCaseRateCode2", "9"}, {"ACRICDCode2", "47562"}, {"ACRRVSCode2", ""},
+               {"ACRCaseRateAmount2", "0.00"}});
+    twin("8");
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbMedPackage WHERE PackageID = '9 '"));
+    rates = list(QStringLiteral("1001"), "4");
+    ASSERT_EQ(rates.recordCount(), 1);
+    expectRow(rates, 0,
+              {{"ACRCaseRateCode1", "8"}, {"ACRICDCode1", "A09"}, {"ACRCaseRateAmount1", "0.00"},
+               {"ACRCaseRateCode2", "9"}, {"ACRRVSCode2", "47562"}, {"ACRCaseRateAmount2", "20000.00"}});
+}
+
 CLAIMSDESK_ON_BOTH_ENGINES(ClaimXmlProcedures);
 
 // The values the insurer's file format fixes, each rule as a table: what is
