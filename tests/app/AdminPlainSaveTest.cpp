@@ -13,6 +13,7 @@
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Ui.h"
 #include "platform/ui/Windows.h"
+#include "tests/support/AgreeingUi.h"
 #include "tests/support/DemoProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/StoredRows.h"
@@ -32,22 +33,8 @@ namespace {
 
 // A clerk who says yes to every question and saves every entry dialog
 // opened as it came; the messages are kept.
-class SavingUi : public ui::Ui {
+class SavingUi : public AgreeingUi {
 public:
-    SavingUi() : previous_(ui::install(this)) {}
-    ~SavingUi() override { ui::install(previous_); }
-    SavingUi(const SavingUi &) = delete;
-    SavingUi &operator=(const SavingUi &) = delete;
-
-    ui::Answer message(const ui::MessageRequest &request) override
-    {
-        messages << request.text;
-        const std::vector<ui::Answer> answers = ui::answersOf(request.style.buttons);
-        for (ui::Answer a : {ui::Answer::Yes, ui::Answer::OK})
-            if (std::find(answers.begin(), answers.end(), a) != answers.end())
-                return a;
-        return answers.empty() ? ui::Answer::OK : answers.front();
-    }
     int showModal(QDialog &dialog) override
     {
         if (auto *entry = qobject_cast<frmEntrySignatory *>(&dialog)) {
@@ -56,14 +43,6 @@ public:
         }
         return QDialog::Rejected;
     }
-    std::optional<QString> saveFileName(const ui::SaveFileRequest &) override { return std::nullopt; }
-    bool printerSetup(QPrinter &) override { return false; }
-    void startCalculator() override {}
-
-    QStringList messages;
-
-private:
-    ui::Ui *previous_;
 };
 
 class AdminPlainSave : public DemoProgramTest {

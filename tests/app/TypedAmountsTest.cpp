@@ -45,6 +45,7 @@
 #include "platform/ui/ListCellEditor.h"
 #include "platform/ui/ListGrid.h"
 #include "platform/ui/Windows.h"
+#include "tests/support/AgreeingUi.h"
 #include "tests/support/DemoProgramTest.h"
 #include "tests/support/RecordingNavigator.h"
 #include "tests/support/WidgetFinder.h"
@@ -72,32 +73,7 @@ namespace {
 
 // A clerk who answers Yes (else OK) to every question and backs out of every
 // dialog; the messages are kept.
-class ClerkUi : public ui::Ui {
-public:
-    ClerkUi() : previous_(ui::install(this)) {}
-    ~ClerkUi() override { ui::install(previous_); }
-    ClerkUi(const ClerkUi &) = delete;
-    ClerkUi &operator=(const ClerkUi &) = delete;
-
-    ui::Answer message(const ui::MessageRequest &request) override
-    {
-        messages << request.text;
-        const std::vector<ui::Answer> answers = ui::answersOf(request.style.buttons);
-        for (ui::Answer a : {ui::Answer::Yes, ui::Answer::OK})
-            if (std::find(answers.begin(), answers.end(), a) != answers.end())
-                return a;
-        return answers.empty() ? ui::Answer::OK : answers.front();
-    }
-    int showModal(QDialog &) override { return QDialog::Rejected; }
-    std::optional<QString> saveFileName(const ui::SaveFileRequest &) override { return std::nullopt; }
-    bool printerSetup(QPrinter &) override { return false; }
-    void startCalculator() override {}
-
-    QStringList messages;
-
-private:
-    ui::Ui *previous_;
-};
+using ClerkUi = AgreeingUi;
 
 // What a typing left: the editor's text as its keys took it, and the
 // amount the window shows when it saves (a cell an editor wrote, or the
