@@ -18,9 +18,8 @@
 #include "platform/fmt/Format.h"
 #include "platform/report/Report.h"
 #include "platform/report/TemplateLocator.h"
-#include "printing/ViewerInputs.h"
-#include "printing/ViewerRules.h"
 #include "tests/followup/PaymentWindowFixture.h"
+#include "tests/printing/PrintedReport.h"
 #include "tests/support/ReportBands.h"
 
 #include <QLineEdit>
@@ -118,20 +117,10 @@ protected:
     // Each print's rendered text.
     QString viewerPrint(const ViewerPrint &p, const QString &receipt)
     {
-        const printing::ViewerRules &rules = printing::viewerRules(p.viewer);
-        printing::ViewerInputState &in = rules.inputs();
-        in.clear();
-        for (const auto &[name, value] : p.inputs)
-            in.set(QString::fromLatin1(name), value);
-        in.set(QStringLiteral("ORNumber"), receipt);
-        printing::ViewerLoad load(in, db());
-        try {
-            printing::loadReport(rules.catalogue(), load);
-        } catch (...) {
-            ADD_FAILURE() << printing::failureDescription(std::current_exception()).toStdString();
-            return {};
-        }
-        return itemTexts(load.report->render()).join(u'\n');
+        Inputs inputs = p.inputs;
+        inputs.emplace_back("ORNumber", receipt);
+        const std::optional<report::Document> doc = renderedReport(db(), p.viewer, inputs);
+        return doc ? itemTexts(*doc).join(u'\n') : QString();
     }
     QString templatePrint(const TemplatePrint &p, const QString &receipt)
     {

@@ -14,6 +14,7 @@
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -48,13 +49,11 @@ inline void openReportsDemo(db::Database &db, const QDate &today)
 }
 
 // Opens a report number of a viewer with the inputs as a caller sets them
-// (and the window that stays open behind the viewer, when given), renders it
-// to PDF at the path and answers the PDF's text, and the pages as laid out
-// where `laidOut` is given; a failure of the load fails the test and
-// answers "".
-inline QString printedReport(db::Database &db, nav::Viewer viewer,
-                             const std::vector<std::pair<const char *, QVariant>> &inputs, const QString &pdfPath,
-                             const printing::ReportDialogValues *window = nullptr, report::Document *laidOut = nullptr)
+// (and the window that stays open behind the viewer, when given) and renders
+// it; a failure of the load fails the test and answers nothing.
+inline std::optional<report::Document> renderedReport(db::Database &db, nav::Viewer viewer,
+                                                      const std::vector<std::pair<const char *, QVariant>> &inputs,
+                                                      const printing::ReportDialogValues *window = nullptr)
 {
     const printing::ViewerRules &rules = printing::viewerRules(viewer);
     printing::ViewerInputState &in = rules.inputs();
@@ -67,12 +66,24 @@ inline QString printedReport(db::Database &db, nav::Viewer viewer,
         printing::loadReport(rules.catalogue(), load);
     } catch (...) {
         ADD_FAILURE() << printing::failureDescription(std::current_exception()).toStdString();
-        return {};
+        return std::nullopt;
     }
-    const report::Document doc = load.report->render();
-    report::exportDocument(doc, report::ExportFormat::Pdf, pdfPath);
+    return load.report->render();
+}
+
+// The report as renderedReport() opens it, rendered to PDF at the path: the
+// PDF's text, and the pages as laid out where `laidOut` is given; "" where
+// the load failed.
+inline QString printedReport(db::Database &db, nav::Viewer viewer,
+                             const std::vector<std::pair<const char *, QVariant>> &inputs, const QString &pdfPath,
+                             const printing::ReportDialogValues *window = nullptr, report::Document *laidOut = nullptr)
+{
+    const std::optional<report::Document> doc = renderedReport(db, viewer, inputs, window);
+    if (!doc)
+        return {};
+    report::exportDocument(*doc, report::ExportFormat::Pdf, pdfPath);
     if (laidOut)
-        *laidOut = doc;
+        *laidOut = *doc;
     return pdfText(pdfPath);
 }
 

@@ -8,8 +8,7 @@
 #include "common/Globals.h"
 #include "platform/components/ClaimRecord.h"
 #include "platform/report/Report.h"
-#include "printing/ViewerInputs.h"
-#include "printing/ViewerRules.h"
+#include "tests/printing/PrintedReport.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/ReportBands.h"
 
@@ -47,14 +46,7 @@ protected:
 
     report::Document rendered(const std::vector<std::pair<const char *, QVariant>> &inputs)
     {
-        const printing::ViewerRules &rules = printing::viewerRules(nav::Viewer::frmView);
-        printing::ViewerInputState &in = rules.inputs();
-        in.clear();
-        for (const auto &[name, value] : inputs)
-            in.set(QString::fromLatin1(name), value);
-        printing::ViewerLoad load(in, db());
-        printing::loadReport(rules.catalogue(), load);
-        return load.report->render();
+        return renderedReport(db(), nav::Viewer::frmView, inputs).value_or(report::Document());
     }
 
     // What a print of the month shows of its transmittals: report 50 of
