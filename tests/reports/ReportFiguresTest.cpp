@@ -5,8 +5,7 @@
 #include "common/Globals.h"
 #include "platform/report/Measure.h"
 #include "platform/report/Report.h"
-#include "printing/ViewerInputs.h"
-#include "printing/ViewerRules.h"
+#include "tests/printing/PrintedReport.h"
 #include "tests/support/ProgramTest.h"
 #include "tests/support/ReportBands.h"
 
@@ -103,14 +102,7 @@ protected:
 
     report::Document rendered(nav::Viewer viewer, const std::vector<std::pair<const char *, QVariant>> &inputs)
     {
-        const printing::ViewerRules &rules = printing::viewerRules(viewer);
-        printing::ViewerInputState &in = rules.inputs();
-        in.clear();
-        for (const auto &[name, value] : inputs)
-            in.set(QString::fromLatin1(name), value);
-        printing::ViewerLoad load(in, db());
-        printing::loadReport(rules.catalogue(), load);
-        return load.report->render();
+        return renderedReport(db(), viewer, inputs).value_or(report::Document());
     }
 };
 
